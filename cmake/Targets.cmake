@@ -25,10 +25,13 @@ function(lanefall_floor name)
   lanefall_library(${name} src/${name} ${ARGN})
 endfunction()
 
+add_custom_target(programs)
+
 function(lanefall_program name folder library)
   file(GLOB main CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
   if(main)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${library})
+    add_dependencies(programs ${name})
   endif()
 endfunction()
