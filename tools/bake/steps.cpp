@@ -1,0 +1,20 @@
+#include "bake/steps.h"
+
+#include "bake/text/languages.h"
+#include "bake/text/plain_files.h"
+#include "bake/text/tables.h"
+
+namespace lanefall::bake {
+
+bool BakeGame(const BakeFolders& folders, std::ostream& report) {
+  const std::vector<Step> steps = {
+      CopyPlainFiles,
+      BakeTables,
+      BakeLanguages,
+  };
+  // These read the finished package.
+  const std::vector<Step> checks = {};
+  return Bake(folders, report).Run(steps, checks);
+}
+
+}  // namespace lanefall::bake
