@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/base/event.h"
+
+namespace lanefall::inline engine {
+
+class PreferenceFile;
+
+// The stored key-value settings, reached as Shared<Preferences>().
+//
+// Reads come from memory. A write is in the database when the call returns, so it survives the process being
+// killed. When the disk fails, the game goes on from memory and the next write that succeeds catches up.
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  // Opens or creates the database. A damaged one is renamed, never deleted, and a new one is begun.
+  explicit Preferences(std::filesystem::path file);
+  ~Preferences();
+
+  // A key that is missing, or that holds another type, gives the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  const Value* Find(std::string_view key) const;
+  bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+  const Values& All() const { return values_; }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void Set(std::string_view key, Value value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // The writes made during its life are stored together or not at all, as a price and what it bought.
+  // They can be read at once. Transactions nest.
+  class Transaction {
+   public:
+    explicit Transaction(Preferences& preferences);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    Preferences& preferences_;
+  };
+
+  // Where a damaged database was put at this start, if there was one.
+  const std::optional<std::filesystem::path>& SetAsideFile() const { return setAside_; }
+  // True while some write exists only in memory.
+  bool Failing() const { return failing_; }
+  // Raised with the reason when writes begin to fail; not again until one has succeeded.
+  Event<const std::string&> onWriteFailed;
+
+ private:
+  void Load();
+  void Changed(std::string_view key);
+  void Store();
+
+  std::filesystem::path path_;
+  std::unique_ptr<PreferenceFile> file_;
+  Values values_;
+  std::vector<std::string> unstored_;
+  std::optional<std::filesystem::path> setAside_;
+  int transactions_ = 0;
+  bool failing_ = false;
+};
+
+}  // namespace lanefall::inline engine
