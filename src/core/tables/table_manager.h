@@ -1,0 +1,86 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/launch.h"
+#include "core/singleton.h"
+#include "core/tables/table_parser.h"
+
+namespace lanefall::inline core {
+
+void LogUnreadableTable(std::string_view name);
+
+// One configuration table, whose rows are found by their `Key()`. `Manager` is the deriving class, and names
+// the text in `static std::string TableName()`.
+//
+// The table is read on first use. A manager first used before the configuration is loaded stays empty until
+// `Reload`. Rows live until the game stops, even across a reload, so a pointer to one may be kept.
+template <class Row, class Manager>
+class TableManager : public Singleton<Manager> {
+ public:
+  TableManager() {
+    if (Launch::Instance().isConfigFinish) Reload();
+  }
+
+  // Null when no row has the key. Of rows that share one the last is found; key 0 finds none.
+  Row* GetItem(int key) const {
+    const auto found = byKey_.find(key);
+    return found == byKey_.end() ? nullptr : found->second;
+  }
+  bool ContainsItem(int key) const { return byKey_.contains(key); }
+  // In file order.
+  std::span<Row> GetAllItem() const { return rows_; }
+  int GetAllCount() const { return static_cast<int>(rows_.size()); }
+
+  void ClearAllItem() {
+    rows_ = {};
+    byKey_.clear();
+  }
+
+  // Reads the table again, under the name that it has now.
+  void Reload() {
+    ClearAllItem();
+    const std::string name = Manager::TableName();
+    auto rows = TableParser::Parse<Row>(name);
+    if (!rows) return LogUnreadableTable(name);
+    rows_ = everRead_.emplace_back(std::move(*rows));
+    for (Row& row : rows_) {
+      if (row.Key() != 0) byKey_[row.Key()] = &row;
+    }
+  }
+
+ private:
+  std::list<std::vector<Row>> everRead_;
+  std::span<Row> rows_;
+  std::unordered_map<int, Row*> byKey_;
+};
+
+// Whole tables of one row class, each read once and kept under the name of its text until the game stops.
+template <class Row, class Manager>
+class TableListManager : public Singleton<Manager> {
+ public:
+  // Null when the text cannot be read; the next call tries again.
+  std::vector<Row>* Load(const std::string& table) {
+    if (auto* rows = GetTable(table)) return rows;
+    auto rows = TableParser::Parse<Row>(table);
+    if (rows) return &(tables_[table] = std::move(*rows));
+    LogUnreadableTable(table);
+    return nullptr;
+  }
+
+  // Null unless it has been read.
+  std::vector<Row>* GetTable(const std::string& table) {
+    const auto found = tables_.find(table);
+    return found == tables_.end() ? nullptr : &found->second;
+  }
+
+ private:
+  std::map<std::string, std::vector<Row>> tables_;
+};
+
+}  // namespace lanefall::inline core
