@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lanefall::inline engine {
+
+class FontFace;
+
+enum class Font { Regular, Bold, Icons };
+
+// "regular", "bold" or "icons".
+bool ParseField(std::string_view text, Font& value);
+
+// The game's fonts and their fallbacks, reached as Shared<FontLibrary>(). A file is opened when a character
+// first needs it.
+class FontLibrary {
+ public:
+  FontLibrary();
+  ~FontLibrary();
+
+  // A tag such as "ja", "ko", "zh-CN" or "zh-TW", which chooses among the regional forms of Han characters.
+  void SetLanguage(std::string_view tag);
+  // Changes when text that is already laid out would now look different.
+  int Generation() const { return generation_; }
+
+  // Whether the font or one of its fallbacks can show the character.
+  bool HasGlyph(Font font, char32_t character) { return FaceFor(font, character) != nullptr; }
+  // The first face that has the character, or null.
+  FontFace* FaceFor(Font font, char32_t character);
+
+ private:
+  struct Host;
+
+  FontFace* Family(std::string_view family, bool bold);
+  FontFace* Search(Font font, char32_t character);
+
+  std::unique_ptr<Host> host_;
+  std::string_view hanFamily_;
+  std::map<std::pair<Font, char32_t>, FontFace*> faceOfCharacter_;
+  int generation_ = 0;
+};
+
+}  // namespace lanefall::inline engine
