@@ -110,7 +110,7 @@ inline constexpr auto JpCountryCode = "JP";
 // In seconds.
 inline constexpr float nativeWaitTime = 20;
 
-// The five steps of a day's ad revenue in dollars, lowest first, by country. The ad adapter replaces the
+// The five steps of a day's ad revenue in dollars, by country. The ad adapter replaces the
 // built-in ones with those it downloads.
 using RevenueThresholds = std::map<std::string, std::vector<double>>;
 RevenueThresholds& AdLTV_OneDay_Top_Dic();

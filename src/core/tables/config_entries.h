@@ -28,8 +28,9 @@ inline constexpr int kSensitivityHigh = 23;
 
 // The revive offer.
 inline constexpr int kReviveSeconds = 14;
-inline constexpr int kReviveBarFirstTarget = 16;
-inline constexpr int kReviveBarSecondTarget = 17;
+inline constexpr int kReviveBarSlideLowRow =
+    16;  // how far its bar slides when the missed row is low, or high
+inline constexpr int kReviveBarSlideHighRow = 17;
 inline constexpr int kReviveBarSeconds = 18;
 
 // The gold rain.
