@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/ref.h"
 #include "engine/scene/routine.h"
 
@@ -7,6 +9,7 @@ namespace lanefall::inline engine {
 
 class Fields;
 class Node;
+enum class Role : std::uint8_t;
 
 // A behaviour or a look, attached to a node.
 //
@@ -33,7 +36,12 @@ class Component : public Object {
   // built and before any of it is activated; the bake runs it too, so it must do nothing but read.
   virtual void Configure(Fields&) {}
 
+  // The mark by which the toolkit's passes over the whole tree find their components without a cast.
+  Role GetRole() const { return role_; }
+
  protected:
+  void SetRole(Role role) { role_ = role; }
+
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
@@ -57,6 +65,7 @@ class Component : public Object {
 
   Node* node_ = nullptr;
   int slot_ = kNotRunning;
+  Role role_{};
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
