@@ -10,6 +10,8 @@
 // The names that the code and the content share.
 namespace lanefall::inline core::Const {
 
+inline constexpr auto AppVersion = "1.0.0";
+
 // Resource groups and their version files.
 inline constexpr auto RES_VER = "-182";
 inline constexpr auto FILE_VERSION = "allver-182.ver.txt";

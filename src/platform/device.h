@@ -21,6 +21,8 @@ struct DeviceFacts {
   int processorKhz = 0;
   // In pixels from the top of the screen; 0 without a notch.
   int notchHeight = 0;
+  // Pixels to an inch of the screen.
+  float dpi = 400;
   ConsentRegion consentRegion = ConsentRegion::Unknown;
 };
 

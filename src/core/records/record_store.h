@@ -62,7 +62,7 @@ class RecordStore {
   int unlockPlayCount = 0;
 
  protected:
-  // Takes ',' for the decimal point too, as some phones once wrote it.
+  // Takes ',' for the decimal point too.
   static double ParseRevenue(std::string text);
 
  private:

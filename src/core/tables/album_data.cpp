@@ -1,5 +1,6 @@
 #include "core/tables/album_data.h"
 
+#include "core/records/record_data_mgr.h"
 namespace lanefall::inline core {
 
 void AlbumData::Describe(Columns& columns) {
@@ -16,5 +17,7 @@ void SongAlbumData::Describe(Columns& columns) {
   SongData::Describe(columns);
   columns.Add("AlbumType", AlbumType);
 }
+
+std::string AlbumDataManager::TableName() { return RecordDataMgr::Instance().IsInIp() ? "Tables/AlbumData_ip" : "Tables/AlbumData"; }
 
 }  // namespace lanefall::inline core

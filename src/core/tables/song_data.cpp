@@ -1,10 +1,21 @@
 #include "core/tables/song_data.h"
 
+#include "core/game_log.h"
+#include "core/records/record_keys.h"
+#include "core/tables/song_table_choice.h"
+#include "engine/storage/preferences.h"
 namespace lanefall::inline core {
 namespace {
 
 const Columns::Enumeration kSongDataUnlockTypeNames{"SongDataUnlockType",
                                                     {{"Free", 0}, {"Coin", 1}, {"Ad", 2}, {"CoinAndAd", 3}}};
+
+// Apart from the manager, whose constructor reads it.
+struct DebugChoice {
+  std::string table;
+};
+
+std::string DailyFreeKey(int songId) { return std::to_string(songId) + RecordKey::kIsDailyFreeSongSuffix; }
 
 }  // namespace
 
@@ -36,6 +47,23 @@ void SongData::Describe(Columns& columns) {
       .Add("CardType", CardType)
       .Add("offset", offset)
       .Add("OrignSortID", OrignSortID);
+}
+
+bool SongData::isDailyFreeSong() const { return Shared<Preferences>().GetInt(DailyFreeKey(SongId)) == 1; }
+void SongData::SetDailyFreeSong(bool free) const { Shared<Preferences>().SetInt(DailyFreeKey(SongId), free); }
+
+std::string SongDataManager::TableName() {
+  return debugStr().empty() ? ChooseSongTable(Market::Current()) : "Tables/" + debugStr();
+}
+
+std::string& SongDataManager::debugStr() { return Shared<DebugChoice>().table; }
+
+SongData* SongDataManager::GetSongBySongId(int songId) const {
+  for (SongData& song : GetAllItem()) {
+    if (song.SongId == songId) return &song;
+  }
+  GameLog::Error("No such song sortId:   {}", songId);
+  return nullptr;
 }
 
 }  // namespace lanefall::inline core

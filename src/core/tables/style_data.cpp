@@ -1,5 +1,6 @@
 #include "core/tables/style_data.h"
 
+#include "core/util/strings.h"
 namespace lanefall::inline core {
 
 void ChangeData::Describe(Columns& columns) {
@@ -58,5 +59,7 @@ void EffectData::Describe(Columns& columns) {
 void SceneData::Describe(Columns& columns) {
   columns.Add("Id", Id).Add("Name", Name).Add("DefaultChangeId", DefaultChangeId);
 }
+
+std::vector<std::string> BlockData::GetPointList() const { return Strings::Split(PointListRes, '/'); }
 
 }  // namespace lanefall::inline core

@@ -1,0 +1,61 @@
+#include "core/global_func.h"
+
+#include "core/records/record_data_mgr.h"
+#include "core/tables/global_data.h"
+#include "core/tables/song_data.h"
+#include "core/time/calendar.h"
+#include "engine/storage/preferences.h"
+#include "platform/folders.h"
+#include "platform/music_library.h"
+
+namespace lanefall::GlobalFunc {
+namespace {
+
+RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
+
+bool HappenedWithin(std::string_view dateRecord, int secondsEntry) {
+  const std::optional<double> since = SecondsSince(Records().GetRecordDataStr(dateRecord));
+  return since && *since <= ConfigValue(secondsEntry);
+}
+
+}  // namespace
+
+bool IsSongUnlocked(int songId) { return Records().GetRecordDataInt(RecordKey::kUnlockSongList, songId) != 0; }
+void MarkSongUnlocked(int songId) { Records().SetRecordDataInt(RecordKey::kUnlockSongList, 1, songId); }
+
+bool IsSongLocked(const SongData& song) {
+  using enum SongDataUnlockType;
+  const bool hasPrice = song.UnlockType == Coin || song.UnlockType == Ad || song.UnlockType == CoinAndAd;
+  return hasPrice && !IsSongUnlocked(song.SongId);
+}
+
+bool BuySongWithCoins(const SongData& song) {
+  const int coins = Records().Game_Coin();
+  if (IsSongUnlocked(song.SongId) || coins < song.UnlockNum) return false;
+
+  const Preferences::Transaction together(Shared<Preferences>());
+  Records().SetGame_Coin(coins - song.UnlockNum);
+  MarkSongUnlocked(song.SongId);
+  return true;
+}
+
+bool IsInterstitialCoolingDown() {
+  using namespace ConfigEntry;
+  return HappenedWithin(RecordKey::kPrepareAdiTime,
+                        Records().IsInTargetIp("RU") ? kInterstitialGapSecondsRussia : kInterstitialGapSeconds);
+}
+
+bool IsNativeAdAllowed() {
+  return !Records().IsInTargetIp("RU", /*removeInIpApi=*/true) && !IsInterstitialCoolingDown() &&
+         !HappenedWithin(RecordKey::kNativeNormalCdRecord, ConfigEntry::kNativeAdGapSeconds);
+}
+
+std::map<std::string, std::string> ScanningSongs() {
+  std::map<std::string, std::string> songs;
+  for (const auto& file : Shared<MusicLibrary>().Scan()) songs.emplace(file.stem().string(), file.string());
+  return songs;
+}
+
+std::string GetPersisentPath() { return "file://" + Shared<Folders>().data.string(); }
+
+}  // namespace lanefall::GlobalFunc

@@ -1,0 +1,106 @@
+#include "core/records/data_manager.h"
+
+#include "core/en_us.h"
+#include "core/language/language_manager.h"
+#include "core/records/record_data_mgr.h"
+#include "core/tables/global_data.h"
+#include "core/time/calendar.h"
+#include "core/util/device_type_checker.h"
+#include "engine/storage/preferences.h"
+#include "platform/device.h"
+
+namespace lanefall::inline core {
+namespace {
+
+using namespace RecordKey;
+
+constexpr LocalTime kNever = std::chrono::local_days(std::chrono::year(2000) / 1 / 1);
+constexpr int kNoSong = -1;
+constexpr float kSmallestPadInches = 7;
+
+RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
+Preferences& Stored() { return Shared<Preferences>(); }
+
+LocalTime StoredDate(std::string_view key) { return EnUs::ParseDateTime(Stored().GetString(key)).value_or(kNever); }
+
+std::string PlayedKey(int songId) { return kDailyFreeSongIsPlayed + std::to_string(songId); }
+
+}  // namespace
+
+const DataManager::StoredInt DataManager::EventFirstPlay{kEventFirstPlay};
+const DataManager::StoredInt DataManager::EventFirstShowAdiSuccess{kEventFirstShowAdiSuccess};
+const DataManager::StoredInt DataManager::EventFirstShowAdvSuccess{kFirstShowAdvSuccess};
+const DataManager::StoredInt DataManager::EnterSettlementCount{kEnterSettlementCount};
+const DataManager::StoredInt DataManager::DailyFreeSongID{kDailyFreeSongID, kNoSong};
+const DataManager::StoredInt DataManager::DailyFreeSongID2{kDailyFreeSongID2, kNoSong};
+const DataManager::StoredInt DataManager::LastDayDailyFreeSongID{kLastDayDailyFreeSongID, kNoSong};
+const DataManager::StoredInt DataManager::LastDayDailyFreeSongID2{kLastDayDailyFreeSongID2, kNoSong};
+
+int DataManager::StoredInt::Get() const { return Stored().GetInt(key, fallback); }
+void DataManager::StoredInt::Set(int value) const { Stored().SetInt(key, value); }
+
+bool DataManager::LimitTimeFreeSongSwitch() {
+  return !Records().IsInIp() || ConfigInt(ConfigEntry::kFreePeriodInIpRegion) == 1;
+}
+
+bool DataManager::CanShowDailyLimitTimeBanner() {
+  if (Records().IsInIp() || TodayUsedLimitTimeFree() || IsLimitTimeStart()) return false;
+  const int visitsNeeded = Records().IsNewUser() ? LimitTimeFreeNewUserCount() : LimitTimeFreeOldUserCount();
+  return Records().GetRecordDataForDayInt(kDailyEnterPrepareWndCount) >= visitsNeeded;
+}
+
+bool DataManager::IsLimitTimeStart() {
+  return Records().GetRecordDataForDayInt(kDailyLimitTimeFreeIsStart) == 1 && !Records().IsInIp();
+}
+
+void DataManager::SetIsLimitTimeStart(bool started) {
+  const Preferences::Transaction together(Stored());
+  if (started) {
+    Stored().SetString(kDailyLimitTimeFreeSongTime, EnUs::LongTime(LocalNow()));
+    Records().SetRecordDataForDayInt(kDailyUsedLimitTimeFree, 1);
+  }
+  Records().SetRecordDataForDayInt(kDailyLimitTimeFreeIsStart, started);
+}
+
+bool DataManager::IsLimitTimeDuring() {
+  return IsLimitTimeStart() && LocalNow() <= DailyLimitTimeFreeSongTime() + std::chrono::minutes(LimitTimeMinutes());
+}
+
+bool DataManager::TodayUsedLimitTimeFree() { return Records().GetRecordDataForDayInt(kDailyUsedLimitTimeFree) == 1; }
+LocalTime DataManager::DailyLimitTimeFreeSongTime() { return StoredDate(kDailyLimitTimeFreeSongTime); }
+int DataManager::LimitTimeMinutes() { return ConfigInt(ConfigEntry::kFreePeriodMinutes); }
+int DataManager::LimitTimeFreeNewUserCount() { return ConfigInt(ConfigEntry::kFreePeriodVisitsNewPlayer); }
+int DataManager::LimitTimeFreeOldUserCount() { return ConfigInt(ConfigEntry::kFreePeriodVisitsOldPlayer); }
+
+LocalTime DataManager::DailyFreeSongTime() { return StoredDate(kDailyFreeSongTime); }
+
+bool DataManager::isDailyFreeSong(int songId) {
+  return songId != kNoSong && (songId == DailyFreeSongID.Get() || songId == DailyFreeSongID2.Get());
+}
+
+bool DataManager::isLastDayDailyFreeSong(int songId) {
+  return songId != kNoSong && (songId == LastDayDailyFreeSongID.Get() || songId == LastDayDailyFreeSongID2.Get());
+}
+
+bool DataManager::IsDailyFreeSongPlayed(int songId) { return Stored().GetInt(PlayedKey(songId)) == 1; }
+void DataManager::SetDailyFreeSongPlayed(int songId, bool played) { Stored().SetInt(PlayedKey(songId), played); }
+
+std::string DataManager::GetSongType(int songId) {
+  if (songId < 0) return "diy";
+  return isDailyFreeSong(songId) ? "daily" : "normal";
+}
+
+int DataManager::EnterPrepareCount() { return Stored().GetInt(kEnterPrepareCount); }
+void DataManager::SetEnterPrepareCount(int count) { Stored().SetInt(kEnterPrepareCount, count); }
+
+std::string DataManager::GetCountryCode() { return Shared<Device>().Facts().country; }
+std::string DataManager::GetSIMCountryCode() { return Shared<Device>().Facts().simCountry; }
+
+std::string DataManager::Language() {
+  const std::string system = LanguageNameOf(Shared<Device>().Facts().language);
+  return Stored().GetString(kLanguage, LanguageManager::GetLangIndex(system) >= 0 ? system : "English");
+}
+
+bool DataManager::GetIsPadByPlatform() { return DeviceTypeChecker::DeviceDiagonalSizeInInches() >= kSmallestPadInches; }
+
+}  // namespace lanefall::inline core
