@@ -68,7 +68,7 @@ struct Settings {
 
   // Each throws a `SettingError` that names the unknown key or the bad value.
   void Set(std::string_view key, std::string_view value);
-  void ReadFile(const std::filesystem::path& toml);
+  void ReadFile(const std::filesystem::path& file);
 };
 
 struct SettingError : std::runtime_error {

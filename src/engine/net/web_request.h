@@ -35,9 +35,9 @@ class WebRequest : public Object {
   // The status and headers of a successful answer are known; the body follows.
   std::function<void()> onHeaders;
   // Takes the body piece by piece in place of `Body`; false ends the request. It is never given the body of
-  // an HTTP error. This and `onHeaders` must not destroy or abort the request.
+  // an HTTP error.
   std::function<bool(std::string_view)> onData;
-  // The request has ended, other than by `Abort`. It may destroy the request.
+  // The request has ended, other than by `Abort`. Any of the three may abort or destroy the request.
   std::function<void()> onDone;
 
   void Send();
@@ -65,9 +65,10 @@ class WebRequest : public Object {
   struct Transfer;
 
   void TakeHeaderLine(std::string_view line);
-  bool TakeData(std::string_view data);
-  void AnnounceHeaders();
-  void Finish(int curlCode);
+  // Hands what has arrived since the last frame to the callbacks.
+  void Deliver();
+  void DeliverData(const std::string& data);
+  void Finish(WebResult result, std::string error);
 
   std::string url_;
   std::vector<std::string> requestHeaders_;
@@ -103,6 +104,7 @@ class Web : public Object {
   };
 
   void Pump();
+  void Receive();
 
   void* multi_;
   std::vector<WebRequest*> running_;

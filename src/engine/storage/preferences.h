@@ -64,8 +64,9 @@ class Preferences {
   Event<const std::string&> onWriteFailed;
 
  private:
-  void Load();
-  void Changed(std::string_view key);
+  void LoadSnapshot();
+  void SetAside();
+  void MarkUnstored(std::string_view key);
   void Store();
 
   std::filesystem::path path_;
@@ -75,6 +76,8 @@ class Preferences {
   std::optional<std::filesystem::path> setAside_;
   int transactions_ = 0;
   bool failing_ = false;
+  // A database is there that could not be read. What this run begins afresh must not be written over it.
+  bool unread_ = false;
 };
 
 }  // namespace lanefall::inline engine

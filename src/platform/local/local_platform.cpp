@@ -1,0 +1,52 @@
+#include "platform/local/local_platform.h"
+
+#include "engine/base/random.h"
+#include "engine/base/registry.h"
+#include "engine/net/web_request.h"
+#include "engine/storage/preferences.h"
+#include "platform/addresses.h"
+#include "platform/folders.h"
+#include "platform/journal.h"
+#include "platform/local/embedded_server.h"
+#include "platform/local/local_device.h"
+#include "platform/local/local_media.h"
+#include "platform/local/local_permissions.h"
+
+namespace lanefall::inline platform {
+namespace {
+
+template <class Interface, class Local = Interface, class... Args>
+Interface& Install(Args&&... args) {
+  return Provide<Interface>(std::make_unique<Local>(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+void InstallLocalPlatform(const Settings& given) {
+  const Settings& settings = Install<Settings>(given);
+  if (settings.seed) Shared<Random>().Seed(*settings.seed);
+  if (settings.clock) Shared<Clock>().SetNow(*settings.clock);
+
+  const Folders& folders = Install<Folders>(settings);
+  Install<Preferences>(folders.data / "preferences.db");
+  Install<Journal>(folders.data / "journal.jsonl");
+
+  const Device& device = Install<Device, LocalDevice>(settings);
+  Install<Permissions, LocalPermissions>(settings);
+  Install<MusicLibrary, LocalMusicLibrary>();
+  Install<PicturePicker, LocalPicturePicker>();
+
+  const std::string& ipCountry = settings.device.ipCountry;
+  const EmbeddedServer& server =
+      Install<EmbeddedServer>(folders.serverTree, ipCountry.empty() ? device.Facts().country : ipCountry);
+  Install<Addresses>(settings, server.Address());
+  // Younger than the server, so that its connections are closed before the server waits for them.
+  Shared<Web>().offline = settings.device.network == Reachability::None;
+}
+
+void SetLocalNetwork(Reachability network) {
+  Shared<Settings>().device.network = network;
+  Shared<Web>().offline = network == Reachability::None;
+}
+
+}  // namespace lanefall::inline platform
