@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "resources/download/down_task.h"
+
+namespace lanefall::inline resources {
+
+// Runs requests in the order they came, a few at a time. Callbacks come from `Update`, and may use the queue.
+class DownloadQueue {
+ public:
+  DownloadQueue();
+  ~DownloadQueue();
+
+  // An address that is already queued or running is requested once, and all who asked are answered.
+  void Load(DownTask task, OnDownResult onload, OnProgress onProgress = {});
+
+  // The pump. It delivers at most one finished request, so that a burst is spread over several frames.
+  void Update();
+
+  // Calls `finish` once, from the next pump that finds nothing queued or running.
+  void WaitForTaskFinish(std::function<void()> finish);
+
+  // Drops what is queued and stops the running downloads, keeping what they have fetched. Nobody is called
+  // back.
+  void ClearTask();
+
+  // The progress of the first running request whose address holds `text`, unless that has failed.
+  std::optional<float> GetRunTask(std::string_view text) const;
+
+  int TaskCount() const;
+  int RunnerCount() const;
+
+  int taskMaxCount = 5;
+
+ private:
+  struct Job;
+
+  void StartQueued();
+  void Deliver(Job& job);
+
+  // The running ones come first.
+  std::vector<std::shared_ptr<Job>> jobs_;
+  std::vector<std::function<void()>> onIdle_;
+  double lastPump_ = 0;
+};
+
+}  // namespace lanefall::inline resources

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/texture.h"
+#include "resources/download/download_queue.h"
+#include "resources/version/local_version.h"
+
+namespace lanefall::inline resources {
+
+// The files of the resource groups: knows where each is, downloads those that the device lacks, and reads
+// them. The game goes through `ResourceManager`, which keeps what is loaded.
+class ResmgrNative : public Singleton<ResmgrNative> {
+ public:
+  using OnText = std::function<void(std::optional<std::string>)>;
+
+  // Reads the device's version set anew and, with `checkRemote`, merges the server's into it. `onInit` is
+  // told whether the server could not be asked.
+  void BeginInit(std::string remoteUrl, std::function<void(bool failed)> onInit,
+                 std::vector<std::string> groups, int taskMaxCount, bool checkRemote);
+  // The names of a group's files that are marked for an update.
+  std::vector<std::string> GetNeedDownloadRes(std::string_view group);
+
+  // Whether the file is listed and on the device.
+  bool CheckFileExist(std::string_view group, std::string_view path);
+
+  // The address of a path on the server.
+  std::string UrlOf(std::string_view path) const;
+  // A plain request for a path on the server.
+  void LoadFromRemote(std::string_view path, OnDownResult onload);
+  // Downloads a file into the version cache and records it, listing it first if need be.
+  void Download(const std::string& group, const std::string& path, OnDownResult onDown,
+                OnProgress onProgress = {});
+
+  // Each reads and decodes a file off the main thread, after downloading it if the device lacks it; a file
+  // that the server has merely changed is read from where it is. They answer nothing when they fail, and a
+  // file that turned out missing or damaged is downloaded again by the next load.
+  void LoadAssetTextAsync(const std::string& group, const std::string& path, OnText onLoad,
+                          OnProgress onProgress = {});
+  void LoadAssetAudioAsync(const std::string& group, const std::string& path,
+                           std::function<void(AudioClipPtr)> onLoad, OnProgress onProgress = {});
+  void LoadAssetImageAsync(const std::string& group, const std::string& path,
+                           std::function<void(TexturePtr)> onLoad);
+
+  // Reads a listed text without downloading. When its downloaded copy is lost the package's stands in, and
+  // the next version check fetches it again.
+  void LoadHeldText(const std::string& group, const std::string& path, OnText onLoad);
+
+  // Gives the connection to the song that is about to be played, or to the home window.
+  void ClearTask() { queue.ClearTask(); }
+
+  DownloadQueue queue;
+  LocalVersion verLocal;
+  // The package's folder and the version cache's.
+  std::filesystem::path localurl;
+  std::filesystem::path cacheurl;
+
+ private:
+  template <class T>
+  using Decoder = std::function<T(std::string bytes)>;
+
+  void MergeRemote(const RemoteVersion& remote);
+  void RecordDownload(const std::string& group, const std::string& path, const DownResult& result);
+  template <class T>
+  void Read(const std::string& group, const std::string& path, Decoder<T> decode,
+            std::function<void(T)> onLoad);
+  template <class T>
+  void DownloadAndRead(const std::string& group, const std::string& path, Decoder<T> decode,
+                       std::function<void(T)> onLoad, OnProgress onProgress,
+                       std::function<void()> onDownloaded = {});
+
+  std::string remoteurl_;
+  // By "group/name", as the server has listed them in this run. Those of an earlier run may be out of date.
+  std::map<std::string, std::string> servedHashes_;
+};
+
+}  // namespace lanefall::inline resources

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "resources/version/remote_version.h"
+#include "resources/version/ver_info.h"
+
+namespace lanefall::inline resources {
+
+// The device's version set: the package's lists, overlaid by the version cache, which remembers what the
+// server has announced and what has been downloaded.
+class LocalVersion {
+ public:
+  LocalVersion() = default;
+  // Reads these groups from both folders, and writes the cache if there is no readable one. A group whose
+  // built-in list is missing or malformed is left out.
+  LocalVersion(const std::filesystem::path& package, std::filesystem::path cache,
+               std::vector<std::string> groups);
+
+  VerInfo* FindGroup(std::string_view group);
+  ResInfo* FindFile(std::string_view group, std::string_view name);
+  // Whether the package's own list names the file.
+  bool Ships(std::string_view group, std::string_view name);
+  // Whether the server, at this version, has a list of the group that the device has not seen.
+  bool IsBehind(std::string_view group, int serverVer);
+
+  // Adds the server's new files and marks its changed ones. A group whose newer list could not be had keeps
+  // its version, so that the next check asks again.
+  void MergeRemote(const RemoteVersion& remote);
+
+  // Writes what has changed of the version cache, each file in one step. The player is told when that fails.
+  void Save();
+
+  int ver = 0;
+
+ private:
+  void ReadBuiltIn(const std::filesystem::path& package);
+  bool MergeCache();
+  bool Write(const std::string& name, std::string text);
+
+  std::filesystem::path cache_;
+  std::vector<std::string> groupNames_;
+  std::map<std::string, VerInfo, std::less<>> builtIn_;
+  std::map<std::string, VerInfo, std::less<>> groups_;
+  std::map<std::string, std::string> written_;
+};
+
+}  // namespace lanefall::inline resources

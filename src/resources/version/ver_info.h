@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "resources/version/version_text.h"
+
+namespace lanefall::inline resources {
+
+// Where a listed file is read from. The version cache stores these numbers.
+enum class ResState {
+  Error = 0,
+  UseLocal = 1,       // the package
+  UseDownloaded = 2,  // the version cache
+  UseRemote = 3,      // nowhere until it is downloaded
+};
+
+// One file of a group.
+struct ResInfo {
+  // The last part of `name`.
+  std::string_view FileName() const;
+
+  // The path inside the group.
+  std::string name;
+  // Empty until a list or a download gives it.
+  std::string hash;
+  int size = 0;
+  ResState state = ResState::UseLocal;
+  // The server holds another copy, or the file has yet to be downloaded.
+  bool needupdate = false;
+};
+
+// What the device knows of one group.
+class VerInfo {
+ public:
+  // In the order they were added.
+  const std::vector<ResInfo>& Files() const { return files_; }
+  ResInfo* Find(std::string_view name);
+  // Counts a file that the record's list did not name. One of the same name is replaced.
+  ResInfo& Add(ResInfo file);
+
+  // Takes the list's version and its files.
+  void Read(const FileList& list, FileList::Format format);
+  std::string CacheText() const;
+
+  std::string grouphash;
+  int groupfilecount = 0;
+  int listverid = 0;
+
+ private:
+  ResInfo& Put(ResInfo file);
+
+  std::vector<ResInfo> files_;
+  std::map<std::string, size_t, std::less<>> places_;
+};
+
+}  // namespace lanefall::inline resources

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The texts of the version files. Each has a header, "Ver:3", and lines of fields between '|'. Readers pass
+// over a byte-order mark and blank lines, leave out names that would lead out of the version cache, and give
+// nothing for a text with a bad number or too few fields.
+namespace lanefall::inline resources {
+
+// Base64 of the SHA-1 digest.
+std::string FileHash(std::string_view bytes);
+
+// The name of a group's version file.
+std::string GroupFileName(std::string_view group);
+
+// The list of all groups.
+struct GroupIndex {
+  struct Line {
+    std::string group;
+    std::string hash;
+    int fileCount = 0;
+  };
+
+  static std::optional<GroupIndex> Parse(std::string_view text);
+  std::string ToText() const;
+
+  int ver = 0;
+  std::vector<Line> lines;
+};
+
+// The list of a group's files.
+struct FileList {
+  enum class Format {
+    Published,  // in the package and on the server: three fields, which '@' also separates
+    Cached,     // in the version cache: the flags follow
+  };
+
+  struct Line {
+    std::string name;
+    std::string hash;
+    int size = 0;
+    int flags = 0;
+  };
+
+  static std::optional<FileList> Parse(std::string_view text, Format format);
+  std::string ToText(Format format) const;
+
+  int ver = 0;
+  int fileCount = 0;
+  std::vector<Line> lines;
+};
+
+}  // namespace lanefall::inline resources
