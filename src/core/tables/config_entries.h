@@ -60,8 +60,8 @@ inline constexpr int kPkSongs2 = 36;
 inline constexpr int kPkFailProgress1 =
     38;  // by the opponent's level: per cent of the song that it is sure to last
 inline constexpr int kPkFailProgress2 = 42;
-inline constexpr int kPkPerfectChance1 = 39;  // by the opponent's level: per cent
-inline constexpr int kPkPerfectChance2 = 43;
+inline constexpr int kPkGreatChance1 = 39;  // by level: per cent of its hits that fall short of perfect
+inline constexpr int kPkGreatChance2 = 43;
 
 // Coins and the blind box.
 inline constexpr int kShortfallAdCoins = 37;
