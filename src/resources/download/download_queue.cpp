@@ -1,0 +1,98 @@
+#include "resources/download/download_queue.h"
+
+#include <algorithm>
+
+#include "core/game_log.h"
+#include "engine/base/clock.h"
+#include "engine/base/problems.h"
+#include "engine/base/registry.h"
+#include "resources/download/down_task_runner.h"
+
+namespace lanefall::inline resources {
+
+struct DownloadQueue::Job {
+  void ReportProgress() const {
+    // A copy, since a listener may ask for the same address again.
+    for (const OnProgress& listener : std::vector(onProgress)) Guarded([&] { listener(runner->Progress()); });
+  }
+
+  DownTask task;
+  std::vector<OnDownResult> onload;
+  std::vector<OnProgress> onProgress;
+  std::optional<DownTaskRunner> runner;
+};
+
+DownloadQueue::DownloadQueue() = default;
+DownloadQueue::~DownloadQueue() = default;
+
+void DownloadQueue::Load(DownTask task, OnDownResult onload, OnProgress onProgress) {
+  auto job = std::ranges::find(jobs_, task.url, [](const auto& known) { return known->task.url; });
+  if (job != jobs_.end()) {
+    GameLog::Debug("(ResmgrNative) 已经在下载队列{}", task.url);
+  } else {
+    GameLog::Debug("(ResmgrNative) 加入到下载队列{}", task.url);
+    job = jobs_.insert(job, std::make_shared<Job>());
+  }
+  // The later caller may know a hash that the earlier did not.
+  (*job)->task = std::move(task);
+  if (onload) (*job)->onload.push_back(std::move(onload));
+  if (onProgress) (*job)->onProgress.push_back(std::move(onProgress));
+}
+
+void DownloadQueue::Update() {
+  // Time spent in the background is no stall.
+  const double now = Shared<Clock>().UnscaledTime();
+  const double seconds = std::min<double>(now - std::exchange(lastPump_, now), Clock::kLongestFrame);
+
+  StartQueued();
+  const std::vector running(jobs_.begin(), jobs_.begin() + RunnerCount());
+  bool delivered = false;
+  for (const std::shared_ptr<Job>& job : running) {
+    if (std::ranges::count(jobs_, job) == 0) continue;  // A callback has dropped it.
+    job->runner->Update(seconds);
+    if (!job->runner->IsDone()) {
+      job->ReportProgress();
+    } else if (!std::exchange(delivered, true)) {
+      std::erase(jobs_, job);
+      Deliver(*job);
+    }
+  }
+
+  if (!jobs_.empty()) return;
+  for (const auto& finish : std::exchange(onIdle_, {})) Guarded(finish);
+}
+
+void DownloadQueue::StartQueued() {
+  for (int next = RunnerCount(); next < taskMaxCount && next < std::ssize(jobs_); ++next) {
+    jobs_[next]->runner.emplace(jobs_[next]->task);
+  }
+}
+
+void DownloadQueue::Deliver(Job& job) {
+  const DownResult result = job.runner->Finish();
+  job.ReportProgress();
+  if (job.task.record) Guarded([&] { job.task.record(result); });
+  for (const OnDownResult& onload : job.onload) Guarded([&] { onload(result); });
+}
+
+void DownloadQueue::WaitForTaskFinish(std::function<void()> finish) { onIdle_.push_back(std::move(finish)); }
+
+void DownloadQueue::ClearTask() {
+  std::erase_if(jobs_, [](const auto& job) { return !job->runner || !job->task.file.empty(); });
+}
+
+std::optional<float> DownloadQueue::GetRunTask(std::string_view text) const {
+  for (const auto& job : jobs_) {
+    if (!job->runner || job->task.url.find(text) == std::string::npos) continue;
+    return job->runner->HasFailed() ? std::nullopt : std::optional(job->runner->Progress());
+  }
+  return std::nullopt;
+}
+
+int DownloadQueue::TaskCount() const { return static_cast<int>(jobs_.size()) - RunnerCount(); }
+
+int DownloadQueue::RunnerCount() const {
+  return static_cast<int>(std::ranges::count_if(jobs_, [](const auto& job) { return job->runner.has_value(); }));
+}
+
+}  // namespace lanefall::inline resources

@@ -1,0 +1,53 @@
+#include "resources/version/ver_info.h"
+
+namespace lanefall::inline resources {
+namespace {
+
+// Added to the state in the version cache's column of flags.
+constexpr int kNeedUpdateFlag = 16;
+
+ResState StateOf(int flags) {
+  const auto state = static_cast<ResState>(flags % kNeedUpdateFlag);
+  return state == ResState::UseLocal || state == ResState::UseDownloaded ? state : ResState::UseRemote;
+}
+
+}  // namespace
+
+std::string_view ResInfo::FileName() const { return std::string_view(name).substr(name.rfind('/') + 1); }
+
+ResInfo* VerInfo::Find(std::string_view name) {
+  const auto place = places_.find(name);
+  return place == places_.end() ? nullptr : &files_[place->second];
+}
+
+ResInfo& VerInfo::Add(ResInfo file) {
+  if (!Find(file.name)) ++groupfilecount;
+  return Put(std::move(file));
+}
+
+ResInfo& VerInfo::Put(ResInfo file) {
+  if (ResInfo* known = Find(file.name)) return *known = std::move(file);
+  places_.emplace(file.name, files_.size());
+  return files_.emplace_back(std::move(file));
+}
+
+void VerInfo::Read(const FileList& list, FileList::Format format) {
+  const bool cached = format == FileList::Format::Cached;
+  listverid = list.ver;
+  if (cached) groupfilecount = list.fileCount;
+  for (const FileList::Line& line : list.lines) {
+    Put({line.name, line.hash, line.size, cached ? StateOf(line.flags) : ResState::UseLocal,
+         line.flags >= kNeedUpdateFlag});
+  }
+}
+
+std::string VerInfo::CacheText() const {
+  FileList list{.ver = listverid, .fileCount = groupfilecount};
+  for (const ResInfo& file : files_) {
+    const int flags = static_cast<int>(file.state) + (file.needupdate ? kNeedUpdateFlag : 0);
+    list.lines.push_back({file.name, file.hash, file.size, flags});
+  }
+  return list.ToText(FileList::Format::Cached);
+}
+
+}  // namespace lanefall::inline resources
