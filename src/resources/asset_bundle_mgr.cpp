@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/util/strings.h"
 #include "engine/base/problems.h"
 #include "engine/storage/archive.h"
 #include "resources/decode_texture.h"
@@ -14,7 +15,7 @@ std::string ArchiveName(AssetBundleType type, std::string_view name) {
     case AssetBundleType::GameBg:
       return "gamebg";
     case AssetBundleType::Atlas:
-      return LowerCase(name);
+      return Strings::Lower(name);
     case AssetBundleType::MusicBGM:
       return "songs";
     case AssetBundleType::MuiscFx:
@@ -40,13 +41,14 @@ bool MatchesLoosely(AssetBundleType type, const Entry& entry, const std::string&
 struct AssetBundleMgr::Bundle {
   explicit Bundle(std::unique_ptr<Archive> opened) : archive(std::move(opened)) {
     for (const std::string& path : archive->Names()) {
-      entries.push_back({path, LowerCase(path), LowerCase(std::filesystem::path(path).stem().string())});
+      entries.push_back(
+          {path, Strings::Lower(path), Strings::Lower(std::filesystem::path(path).stem().string())});
     }
   }
 
   const Entry* Find(AssetBundleType type, std::string_view name) const {
     if (name.empty()) return nullptr;
-    const std::string search = LowerCase(name);
+    const std::string search = Strings::Lower(name);
     const Entry* loose = nullptr;
     for (const Entry& entry : entries) {
       if (entry.stem == search) return &entry;
@@ -57,7 +59,8 @@ struct AssetBundleMgr::Bundle {
 
   // The asset from `kept`, where it is put when it is first decoded.
   template <class T, class Decode>
-  T Take(std::map<std::string, T, std::less<>>& kept, AssetBundleType type, std::string_view name, Decode decode) {
+  T Take(std::map<std::string, T, std::less<>>& kept, AssetBundleType type, std::string_view name,
+         Decode decode) {
     if (const auto known = kept.find(name); known != kept.end()) return known->second;
     const Entry* entry = Find(type, name);
     auto bytes = entry ? archive->Read(entry->path) : std::nullopt;
@@ -102,15 +105,17 @@ template <>
 AudioClipPtr AssetBundleMgr::GetAssetBundle(AssetBundleType type, std::string_view name) {
   Bundle* bundle = Open(type, name);
   if (!bundle) return nullptr;
-  return bundle->Take(bundle->clips, type, name,
-                      [&](std::string bytes) { return AudioClip::FromMp3(std::string(name), std::move(bytes)); });
+  return bundle->Take(bundle->clips, type, name, [&](std::string bytes) {
+    return AudioClip::FromMp3(std::string(name), std::move(bytes));
+  });
 }
 
 template <>
 TexturePtr AssetBundleMgr::GetAssetBundle(AssetBundleType type, std::string_view name) {
   Bundle* bundle = Open(type, name);
   if (!bundle) return nullptr;
-  return bundle->Take(bundle->textures, type, name, [&](std::string bytes) { return DecodeTexture(bytes, name); });
+  return bundle->Take(bundle->textures, type, name,
+                      [&](std::string bytes) { return DecodeTexture(bytes, name); });
 }
 
 template <>

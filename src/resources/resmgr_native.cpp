@@ -4,6 +4,7 @@
 
 #include "core/game_log.h"
 #include "core/round/game_data_mgr.h"
+#include "core/util/strings.h"
 #include "engine/base/log.h"
 #include "engine/base/workers.h"
 #include "engine/net/url.h"
@@ -43,8 +44,8 @@ void ReadInBackground(const Object* owner, fs::path file, std::function<T(std::s
 
 void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> onInit,
                              std::vector<std::string> groups, int taskMaxCount, bool checkRemote) {
-  GameLog::Info("Resmgr Native Remote Url \n {0} \nTaskMaxCount {1}  CheckRemote {2}", remoteUrl, taskMaxCount,
-                checkRemote);
+  GameLog::Info("Resmgr Native Remote Url \n {0} \nTaskMaxCount {1}  CheckRemote {2}", remoteUrl,
+                taskMaxCount, checkRemote);
   remoteurl_ = std::move(remoteUrl);
   queue.taskMaxCount = taskMaxCount;
   cacheurl = Shared<Folders>().data / kCacheFolder;
@@ -89,7 +90,7 @@ std::string ResmgrNative::UrlOf(std::string_view path) const {
   std::string url = remoteurl_;
   const size_t place = url.find(kPathPlaceholder);
   if (place == url.npos) return url;
-  const std::string served = fs::path(path).has_extension() ? std::string(path) : LowerCase(path);
+  const std::string served = fs::path(path).has_extension() ? std::string(path) : Strings::Lower(path);
   return url.replace(place, kPathPlaceholder.size(), EscapeUrlPath(served));
 }
 
@@ -118,7 +119,8 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
              std::move(onDown), std::move(onProgress));
 }
 
-void ResmgrNative::RecordDownload(const std::string& group, const std::string& path, const DownResult& result) {
+void ResmgrNative::RecordDownload(const std::string& group, const std::string& path,
+                                  const DownResult& result) {
   // Looked up anew, since a version check may have replaced the set meanwhile.
   VerInfo* record = verLocal.FindGroup(group);
   if (record && result.Succeeded()) {
@@ -159,13 +161,15 @@ void ResmgrNative::DownloadAndRead(const std::string& group, const std::string& 
 
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, OnText onLoad,
                                       OnProgress onProgress) {
-  DownloadAndRead<std::optional<std::string>>(group, path, DecodeText, std::move(onLoad), std::move(onProgress));
+  DownloadAndRead<std::optional<std::string>>(group, path, DecodeText, std::move(onLoad),
+                                              std::move(onProgress));
 }
 
 void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::string& path,
                                        std::function<void(AudioClipPtr)> onLoad, OnProgress onProgress) {
   const std::string name = fs::path(path).stem();
-  if (auto builtIn = AssetBundleMgr::Instance().GetAssetBundle<AudioClipPtr>(AssetBundleType::MusicBGM, name)) {
+  if (auto builtIn =
+          AssetBundleMgr::Instance().GetAssetBundle<AudioClipPtr>(AssetBundleType::MusicBGM, name)) {
     return onLoad(std::move(builtIn));
   }
   const auto decode = [name](std::string bytes) { return AudioClip::FromMp3(name, std::move(bytes)); };

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "bake/bake_error.h"
-#include "bake/packing.h"
+#include "resources/version/version_text.h"
 
 namespace lanefall::bake {
 namespace {
@@ -67,7 +67,7 @@ std::optional<Files> ReadEntry(const std::filesystem::path& file) {
 Recipe::Recipe(std::string_view step, int version) : step_(fmt::format("{}-{}", step, version)) {}
 
 Recipe& Recipe::Add(std::string_view bytes) {
-  hashes_ += HashOf(bytes);
+  hashes_ += FileHash(bytes);
   return *this;
 }
 
@@ -76,7 +76,7 @@ Recipe& Recipe::AddFile(const std::filesystem::path& file) {
 }
 
 std::string Recipe::Key() const {
-  std::string key = step_ + "-" + HashOf(hashes_);
+  std::string key = step_ + "-" + FileHash(hashes_);
   std::ranges::replace(key, '/', '_');
   return key;
 }

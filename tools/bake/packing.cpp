@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include <openssl/evp.h>
 #include <zip.h>
 
 #include "engine/base/temp_folder.h"
@@ -19,13 +18,6 @@ std::time_t FixedDate() {
 }
 
 }  // namespace
-
-std::string HashOf(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE], text[64];
-  unsigned size = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha1(), nullptr);
-  return std::string(text, text + EVP_EncodeBlock(text, digest, size));
-}
 
 std::string PackArchive(const Files& files) {
   const TempFolder folder;

@@ -1,10 +1,10 @@
 #include "bake/products.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "bake/bake_error.h"
 #include "bake/packing.h"
+#include "core/const.h"
+#include "core/util/strings.h"
+#include "resources/version/version_text.h"
 
 namespace lanefall::bake {
 namespace {
@@ -15,32 +15,32 @@ void Put(Files& files, const std::string& name, std::string bytes) {
 
 // Puts the groups, their version files and the list of groups under `root`.
 void PutGroups(Files& tree, const std::string& root, int version, std::map<std::string, Files> groups) {
-  std::string index = fmt::format("Ver:{}\n", version);
+  GroupIndex index{.ver = version};
   for (auto& [group, files] : groups) {
-    std::string list = fmt::format("Ver:{}|FileCount:{}\n", version, files.size());
+    FileList list{.ver = version, .fileCount = static_cast<int>(files.size())};
     for (auto& [name, bytes] : files) {
-      list += fmt::format("{}|{}|{}\n", name, HashOf(bytes), bytes.size());
+      list.lines.push_back({name, FileHash(bytes), static_cast<int>(bytes.size())});
       Put(tree, root + group + "/" + name, std::move(bytes));
     }
-    index += fmt::format("{}|{}|{}\n", group, HashOf(list), files.size());
-    Put(tree, root + group + ".ver.txt", std::move(list));
+    const std::string text = list.ToText(FileList::Format::Published);
+    index.lines.push_back({group, FileHash(text), list.fileCount});
+    Put(tree, root + GroupFileName(group), text);
   }
-  Put(tree, root + "allver-182.ver.txt", std::move(index));
+  Put(tree, root + Const::FILE_VERSION, index.ToText());
 }
 
 std::map<std::string, Files> Named(Files& config, Files& resources) {
   std::map<std::string, Files> groups;
-  groups["config-182"] = std::move(config);
-  groups["resources"] = std::move(resources);
+  groups[Const::RES_GROUP_CONFIG] = std::move(config);
+  groups[Const::RES_GROUP_RES] = std::move(resources);
   return groups;
 }
 
 }  // namespace
 
-void Products::AddToArchive(std::string archive, const std::string& name, std::string bytes) {
-  std::ranges::transform(archive, archive.begin(), [](unsigned char letter) { return std::tolower(letter); });
+void Products::AddToArchive(std::string_view archive, const std::string& name, std::string bytes) {
   const std::scoped_lock lock(mutex_);
-  Put(archives_[archive], name, std::move(bytes));
+  Put(archives_[Strings::Lower(archive)], name, std::move(bytes));
 }
 
 void Products::AddToPackage(const std::string& path, std::string bytes) {

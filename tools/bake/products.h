@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "bake/files.h"
 
@@ -26,7 +27,7 @@ class Products {
  public:
   // An entry of package/AssetBundle/<archive>: "gamebg", "songs", "fx", or an atlas's name (lower-cased
   // here).
-  void AddToArchive(std::string archive, const std::string& name, std::string bytes);
+  void AddToArchive(std::string_view archive, const std::string& name, std::string bytes);
   // package/<path>
   void AddToPackage(const std::string& path, std::string bytes);
   // server/<path>

@@ -67,7 +67,7 @@ class GameDataMgr : public Singleton<GameDataMgr> {
   ClickEffectData* clickData = nullptr;
   std::vector<NoteData> songNoteData;
   // The song being previewed, and the one whose audio is loading.
-  SongData* tryListenSongData = nullptr;
+  const SongData* tryListenSongData = nullptr;
   int loadingSongId = 0;
 
   // The rows on the field, oldest first. Only the front one is judged.

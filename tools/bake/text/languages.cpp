@@ -4,6 +4,8 @@
 #include <set>
 
 #include "bake/text/sheet.h"
+#include "core/const.h"
+#include "core/language/languages.h"
 
 namespace lanefall::bake {
 namespace fs = std::filesystem;
@@ -11,24 +13,11 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-const Cells kColumns = {"Key",
-                        "Arabic",
-                        "ChineseSimplified",
-                        "ChineseTraditional",
-                        "English",
-                        "French",
-                        "German",
-                        "Indonesian",
-                        "Italian",
-                        "Japanese",
-                        "Korean",
-                        "Portuguese",
-                        "Russian",
-                        "Spanish",
-                        "Thai",
-                        "Vietnamese",
-                        "Turkish",
-                        "Hindi"};
+const Cells kColumns = [] {
+  Cells columns = {"Key"};
+  columns.insert(columns.end(), kLanguageNames.begin(), kLanguageNames.end());
+  return columns;
+}();
 
 size_t IndexOf(const Cells& cells, std::string_view text) {
   return std::ranges::find(cells, text) - cells.begin();
@@ -99,7 +88,7 @@ void BakeLanguages(Bake& bake) {
     }
   }
   if (merged.Empty()) return;
-  bake.Out().AddToGroup(Group::kConfig, "Translator/Languages.txt", merged.Text(), Shipping::kInPackage);
+  bake.Out().AddToGroup(Group::kConfig, Const::GetLanguagePath(), merged.Text(), Shipping::kInPackage);
 }
 
 }  // namespace lanefall::bake

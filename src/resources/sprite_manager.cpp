@@ -1,0 +1,64 @@
+#include "resources/sprite_manager.h"
+
+#include "core/game_log.h"
+#include "core/util/strings.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/template.h"
+#include "engine/toolkit/image.h"
+#include "resources/sprite_mgr.h"
+
+namespace lanefall::inline resources {
+
+LANEFALL_COMPONENT(SpriteManager);
+
+SpriteManager* SpriteManager::Instance() {
+  auto& instance = Shared<Ref<SpriteManager>>();
+  if (instance) return instance.Get();
+  if (const TemplatePtr source = Shared<TemplateLibrary>().Load("SpriteManager")) {
+    Node& node = Instantiate(source, nullptr);
+    node.KeepAcrossScenes();
+    instance = node.GetComponent<SpriteManager>();
+  }
+  if (!instance) GameLog::Error("Can not get a instance of SpriteManager from prefab.");
+  return instance.Get();
+}
+
+void SpriteManager::Configure(Fields& fields) {
+  fields.Read("default", defaultSprite_);
+  fields.Read("grey", DeSaturatMat);
+  fields.Read("atlases", atlases_);
+  fields.Each("group", [this](Fields& group) {
+    std::vector<SpritePtr> sprites;
+    group.Read("sprites", sprites);
+    for (const SpritePtr& sprite : sprites) {
+      if (sprite) spritesByLowerName_.try_emplace(Strings::Lower(sprite->name), sprite);
+    }
+  });
+}
+
+SpritePtr SpriteManager::Find(std::string_view name) const {
+  for (const std::string& atlas : atlases_) {
+    if (SpritePtr sprite = SpriteMgr::Instance().FindSprite(atlas, name)) return sprite;
+  }
+  if (const auto grouped = spritesByLowerName_.find(Strings::Lower(name));
+      grouped != spritesByLowerName_.end()) {
+    return grouped->second;
+  }
+  GameLog::Debug("Missing Sprite : <color=magenta>[{0}]</color>", name);
+  return defaultSprite_;
+}
+
+SpritePtr SpriteManager::GetSprite(std::string_view name) {
+  return Instance() && !name.empty() ? Instance()->Find(name) : GetDefaultSprite();
+}
+
+SpritePtr SpriteManager::GetDefaultSprite() { return Instance() ? Instance()->defaultSprite_ : nullptr; }
+
+void SpriteManager::SetGray(Image& image) {
+  if (!Instance()) return;
+  image.SetMaterial(Instance()->DeSaturatMat);
+  const Color color = image.GetColor();
+  image.SetColor({0, color.g, color.b, 1});
+}
+
+}  // namespace lanefall::inline resources
