@@ -1,0 +1,95 @@
+#include "platform/settings.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/temp_folder.h"
+#include "engine/storage/files.h"
+#include "platform/command_line.h"
+#include "platform/folders.h"
+#include "platform/local/host_facts.h"
+
+namespace lanefall {
+namespace {
+
+using testing::HasSubstr;
+
+class SettingsTest : public testing::Test {
+ protected:
+  SettingsTest() { setenv("XDG_CONFIG_HOME", temp.Path().c_str(), 1); }
+  ~SettingsTest() override { unsetenv("XDG_CONFIG_HOME"); }
+
+  std::optional<int> Read(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "lanefall");
+    testing::internal::CaptureStderr();
+    const auto status = ReadCommandLine(static_cast<int>(arguments.size()), arguments.data(), program, settings);
+    errors = testing::internal::GetCapturedStderr();
+    return status;
+  }
+
+  TempFolder temp;
+  ProgramInfo program{.name = "lanefall"};
+  Settings settings = RepeatableSettings();
+  std::string errors;
+};
+
+TEST_F(SettingsTest, TheCommandLineOverridesTheFileWhichOverridesTheDefaults) {
+  ReplaceFile(UserSettingsFile(), R"(
+    seed = 5
+    ads = "empty"
+    browser = true
+    clock = 2027-01-02T03:04:05
+    [device]
+    country = "br"
+  )");
+  ASSERT_FALSE(Read({"--set", "seed=9", "--set", "data=/a=b", "--set", "device.network=mobile"})) << errors;
+  EXPECT_EQ(settings.seed, 9u);
+  EXPECT_EQ(settings.data, "/a=b");
+  EXPECT_EQ(settings.device.network, Reachability::Mobile);
+  EXPECT_EQ(settings.ads, AdsSetting::Empty);
+  EXPECT_TRUE(settings.browser);
+  using namespace std::chrono;
+  EXPECT_EQ(settings.clock, local_days(2027y / 1 / 2) + 3h + 4min + 5s);
+  EXPECT_EQ(settings.device.country, "BR");
+  EXPECT_EQ(settings.device.language, "English");
+}
+
+TEST_F(SettingsTest, AMistakeIsNamedAndEndsWithStatusTwo) {
+  for (const std::string wrong : {"colour=red", "screen=540", "screen=0x960", "seed=-1", "seed=1x", "ads=full",
+                                  "clock=2026-02-30T10:00:00", "clock=2026-06-15", "clock=", "server=ftp://a",
+                                  "device.country=USA", "device.network"}) {
+    EXPECT_EQ(Read({"--set", wrong.c_str()}), 2) << wrong;
+    EXPECT_THAT(errors, HasSubstr(wrong.substr(0, wrong.find('='))));
+  }
+  EXPECT_EQ(Read({"--frobnicate"}), 2);
+  EXPECT_EQ(Read({"--settings", "/no/such.toml"}), 2);
+
+  ReplaceFile(UserSettingsFile(), "seed = 1\nseed == 2");
+  EXPECT_EQ(Read({}), 2);
+  EXPECT_THAT(errors, HasSubstr("settings.toml:2"));
+  program.readsUserSettings = false;
+  EXPECT_FALSE(Read({}));
+}
+
+TEST_F(SettingsTest, HelpListsTheKeys) {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Read({"--help"}), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("device.pictures"));
+}
+
+TEST_F(SettingsTest, TheMusicFolderIsTheOneThatTheDesktopNames) {
+  ReplaceFile(temp.Path() / "user-dirs.dirs", "# comment\nXDG_MUSIC_DIR=\"/srv/Musik\"\n");
+  EXPECT_EQ(Folders(settings).music, "/srv/Musik");
+}
+
+TEST(HostFacts, ALocaleGivesALanguageAndACountry) {
+  const std::array<const char*, 3> cases[] = {
+      {"pt_BR.UTF-8", "Portuguese", "BR"},   {"de_AT@euro", "German", "AT"}, {"zh_CN", "ChineseSimplified", "CN"},
+      {"zh_TW", "ChineseTraditional", "TW"}, {"C.UTF-8", "English", ""},     {"", "English", ""}};
+  for (const auto& [locale, language, country] : cases) {
+    EXPECT_EQ(LanguageOfLocale(locale), language);
+    EXPECT_EQ(CountryOfLocale(locale), country);
+  }
+}
+
+}  // namespace
+}  // namespace lanefall
