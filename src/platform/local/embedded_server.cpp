@@ -18,6 +18,7 @@ constexpr int kPatienceSeconds = 1;
 
 const char* ContentType(std::string_view name) {
   if (name.ends_with(".html")) return "text/html; charset=utf-8";
+  if (name.ends_with(".css")) return "text/css";
   if (name.ends_with(".txt")) return "text/plain; charset=utf-8";
   if (name.ends_with(".mp3")) return "audio/mpeg";
   if (name.ends_with(".jpg")) return "image/jpeg";
