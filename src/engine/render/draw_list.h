@@ -114,7 +114,10 @@ class DrawList {
     State state;
   };
 
-  Piece Pack(const Mesh& mesh, Affine toWorld, Color tint, BlendMode blend, const Rect& clip);
+  struct Paint;
+
+  // Gives a piece of no triangles when none would show.
+  Piece Pack(const Mesh& mesh, Affine toWorld, const Paint& paint, const Rect& clip);
   void Place(const Piece& piece, const State& state);
   std::size_t BatchFor(const Rect& bounds, const State& state);
   bool Overlaps(const Chain& chain, const Rect& bounds) const;

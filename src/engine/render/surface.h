@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/base/math.h"
-#include "engine/render/picture.h"
+#include "engine/render/texture.h"
 
 struct SDL_Window;
 
@@ -43,12 +43,14 @@ class Surface {
   Picture Capture(const DrawList& list);
 
  private:
-  Surface() = default;
+  // `driver` is one of SDL's, or null for its own choice.
+  explicit Surface(const char* driver);
   void Open(const std::string& title, Vec2 size, unsigned flags);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  TexturePtr hiddenScreen_;
 };
 
 }  // namespace lanefall::inline engine

@@ -43,6 +43,8 @@ class Texture {
   void WriteCoverage(int x, int y, int width, std::span<const std::uint8_t> rows);
 
   TextureWrap wrap = TextureWrap::Clamp;
+  // Keeps a picture smooth when it is shown much smaller than it is. Read when it is first drawn.
+  bool mipmaps = false;
 
  private:
   friend class TextureStore;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace lanefall::inline engine {
 
@@ -33,14 +32,13 @@ class FontLibrary {
   FontFace* FaceFor(Font font, char32_t character);
 
  private:
-  struct Host;
+  class Installed;
 
-  FontFace* Family(std::string_view family, bool bold);
   FontFace* Search(Font font, char32_t character);
 
-  std::unique_ptr<Host> host_;
+  std::unique_ptr<Installed> installed_;
   std::string_view hanFamily_;
-  std::map<std::pair<Font, char32_t>, FontFace*> faceOfCharacter_;
+  std::map<std::pair<Font, char32_t>, FontFace*> fallbacks_;
   int generation_ = 0;
 };
 
