@@ -1,5 +1,6 @@
 #include "bake/steps.h"
 
+#include "bake/music/music.h"
 #include "bake/text/languages.h"
 #include "bake/text/plain_files.h"
 #include "bake/text/tables.h"
@@ -11,6 +12,7 @@ bool BakeGame(const BakeFolders& folders, std::ostream& report) {
       CopyPlainFiles,
       BakeTables,
       BakeLanguages,
+      BakeMusic,
   };
   // These read the finished package.
   const std::vector<Step> checks = {};

@@ -22,8 +22,9 @@ int Accent(const Section& section, int tick) {
 }
 
 void Strike(Track& track, const Section& section, const Note& note, int velocity) {
-  const double start = section.SecondsAt(note.tick);
-  const double end = std::max(section.SecondsAt(note.tick + note.ticks) - kBreathSeconds, start + kBreathSeconds);
+  const auto at = [&](int tick) { return std::max(0.0, section.SecondsAt(tick) - track.instrument.early / 1000.0); };
+  const double start = at(note.tick);
+  const double end = std::max(at(note.tick + note.ticks) - kBreathSeconds, start + kBreathSeconds);
   track.strokes.push_back({start, end, note.pitch, velocity + Accent(section, note.tick)});
 }
 

@@ -41,7 +41,7 @@ Band ReadBand(const std::filesystem::path& folder) {
   Band band;
   for (const Record& record : ReadRecords(folder / "instruments.tsv")) {
     band.instruments[record.Text("Name")] = {record.Number("Bank"), record.Number("Program"),
-                                             record.Number("Pan"), record.Number("Reverb")};
+                                             record.Number("Pan"), record.Number("Reverb"), record.Number("Early")};
   }
   for (const Record& record : ReadRecords(folder / "figures.tsv"))
     band.figures[record.Text("Name")] = ReadFigure(record);

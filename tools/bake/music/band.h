@@ -13,6 +13,7 @@ struct Instrument {
   int program = 0;
   int pan = 0;     // -100 to 100
   int reverb = 0;  // 0 to 127
+  int early = 0;   // milliseconds by which it must start a note to be heard on time
 };
 
 // One drum's steps through a bar.

@@ -17,14 +17,14 @@ constexpr std::array<Difficulty, kHardest> kDifficulties = {{
     {.speed = 0.66, .leastGap = 270, .holdsPerTurn = 2},
     {.speed = 0.80, .leastGap = 200, .holdsPerTurn = 2, .barsPerDouble = 4},
     {.speed = 0.95, .leastGap = 165, .holdsPerTurn = 1, .barsPerDouble = 2},
-    {.speed = 1.10, .leastGap = 125, .holdsPerTurn = 1, .barsPerDouble = 1},
+    {.speed = 1.10, .leastGap = 125, .holdsPerTurn = 1, .barsPerDouble = 2},
 }};
 
 constexpr int kLongestHold = 2400;
 constexpr int kShortestHold = 450;
 constexpr double kShortestHoldInTaps = 1.3;
 // Both thumbs need this long to come to a double, and to leave it.
-constexpr int kRoomAroundDouble = 200;
+constexpr int kRoomAroundDouble = 165;
 
 int Milliseconds(double seconds) { return static_cast<int>(std::lround(seconds * 1000)); }
 

@@ -19,7 +19,7 @@ constexpr double kBlockSeconds = 0.2;
 constexpr double kGate = 0.1;           // blocks 10 dB below the mean are pauses
 constexpr float kDiedAway = 0.004f;     // -48 dB
 constexpr int kKilobitsPerSecond = 128;
-constexpr int kEncoderEffort = 7;  // 0 is the slowest
+constexpr int kEncoderEffort = 5;  // 0 is the slowest
 
 size_t Frames(const Pcm& sound) { return sound.samples.size() / sound.channels; }
 

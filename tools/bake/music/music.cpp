@@ -38,7 +38,7 @@ class Studio {
     Recipe recipe(use == Use::kSong ? "song" : "sound", kAudioVersion);
     recipe.Add(Fingerprint(arrangement)).Add(fmt::to_string(Length(score)));
     Files made = bake_.Cached(score.file.string(), recipe, [&] {
-      Pcm sound = synthesizer_.Render(arrangement, Length(score));
+      Pcm sound = Render(score, arrangement);
       Normalise(sound, use == Use::kSong ? kSongLoudness : kEffectLoudness);
       FadeOut(sound, kRingOutSeconds);
       if (use == Use::kEffect) TrimEnd(sound);
@@ -48,6 +48,14 @@ class Studio {
   }
 
  private:
+  Pcm Render(const Score& score, const Arrangement& arrangement) {
+    try {
+      return synthesizer_.Render(arrangement, Length(score));
+    } catch (const std::range_error& fault) {
+      throw BakeError(score.file, fault.what());
+    }
+  }
+
   Bake& bake_;
   Band band_;
   Synthesizer synthesizer_;

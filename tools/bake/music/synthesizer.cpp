@@ -1,7 +1,7 @@
 #include "bake/music/synthesizer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <stdexcept>
 
 #include <fluidsynth.h>
 
@@ -92,13 +92,22 @@ class Synthesizer::Stage {
     for (const KeyEvent& event : events) {
       if (event.time >= seconds) break;
       renderUpTo(static_cast<int>(event.time * kSampleRate));
-      fluid_synth_noteon(synth_.get(), event.channel, event.pitch, event.velocity);
+      Send(event);
     }
     renderUpTo(frames);
     return sound;
   }
 
  private:
+  // A note beyond an instrument's range would be dropped in silence, and leave its tile without a sound.
+  void Send(const KeyEvent& event) {
+    const int voices = fluid_synth_get_active_voice_count(synth_.get());
+    fluid_synth_noteon(synth_.get(), event.channel, event.pitch, event.velocity);
+    if (event.velocity == 0 || fluid_synth_get_active_voice_count(synth_.get()) != voices) return;
+    const char* preset = fluid_preset_get_name(fluid_synth_get_channel_preset(synth_.get(), event.channel));
+    throw std::range_error(fmt::format("{} cannot play note {}", preset, event.pitch));
+  }
+
   std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{new_fluid_settings(),
                                                                                 delete_fluid_settings};
   std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
@@ -112,10 +121,7 @@ Pcm Synthesizer::Render(const Arrangement& arrangement, double seconds) {
   std::vector<KeyEvent> events;
   for (int channel = 0; const Track& track : arrangement) {
     stage.Seat(channel, track.instrument);
-    const double loudness = stage.SoundCheck(track, channel);
-    if (!std::isfinite(loudness))
-      throw BakeError(kSoundFont, fmt::format("preset {} is silent at these pitches", track.instrument.program));
-    excess.push_back(loudness - track.level);
+    excess.push_back(stage.SoundCheck(track, channel) - track.level);
     AddKeyEvents(track, channel++, 0, events);
   }
   // A channel can only be turned down, so the weakest track sets the level of all.

@@ -13,6 +13,7 @@ class Synthesizer {
  public:
   // The first `seconds` in stereo, at no particular loudness. Presets differ widely in how loud they are, so
   // each track is first measured alone and then set to the level that its figure asks for.
+  // Throws a std::range_error at a note that its instrument does not have.
   Pcm Render(const Arrangement& arrangement, double seconds);
 
  private:
