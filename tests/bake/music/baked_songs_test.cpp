@@ -18,7 +18,10 @@ namespace {
 using namespace bake;
 using testing::IsSupersetOf;
 
-std::string Served(const std::string& name) { return ReadSource(BakedFolder() / "server/android" / name); }
+std::string Served(const std::string& name) {
+  const char* group = name.starts_with("Tables/") ? "config-182" : "resources";
+  return ReadSource(BakedFolder() / "server/android" / group / name);
+}
 
 template <typename Row>
 std::vector<Row> Rows(const std::string& name) {
@@ -96,7 +99,8 @@ TEST(BakedSongs, HarderSongsAreDenserAndHaveTurnsAndDoubles) {
   size_t turning = 0;
   for (const auto& [id, song] : songs) {
     const std::vector<NoteData> chart = ChartOf(song);
-    densities[song.Hard].push_back(1000.0 * chart.size() / (chart.back().StartTime - chart.front().StartTime));
+    densities[song.Hard].push_back(1000.0 * chart.size() /
+                                   (chart.back().StartTime - chart.front().StartTime));
     turning += std::ranges::any_of(chart, &NoteData::isTurning);
     const bool hasDouble = std::ranges::adjacent_find(chart, {}, &NoteData::StartTime) != chart.end();
     EXPECT_TRUE(hasDouble || song.Hard < 4) << song.Name;
@@ -110,7 +114,8 @@ TEST(BakedSongs, HarderSongsAreDenserAndHaveTurnsAndDoubles) {
 
 TEST(BakedSongs, EveryMarketOpensGentlyAndFillsEveryFilter) {
   std::vector<std::string> tables(SongDataManager::tableList.begin(), SongDataManager::tableList.end());
-  tables.insert(tables.end(), {"SoundData_ip", "SoundData168", "SoundData168_us", "SoundDataIOS_ar", "SoundDataIOS_vn"});
+  tables.insert(tables.end(),
+                {"SoundData_ip", "SoundData168", "SoundData168_us", "SoundDataIOS_ar", "SoundDataIOS_vn"});
   const auto shipped = Archive::Open(BakedFolder() / "package/AssetBundle/songs");
   for (const std::string& table : tables) {
     SCOPED_TRACE(table);

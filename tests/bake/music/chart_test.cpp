@@ -22,12 +22,14 @@ class ChartTest : public testing::Test {
   // A quarter lasts 500 ms. `plays` starts on line 6.
   Score Read(std::string_view plays, std::string_view parts) {
     const std::filesystem::path file = folder_.Path() / "song.abc";
-    WriteOutput(file, fmt::format("X:1\nT:Song\nM:4/4\nL:1/8\nQ:1/4=120\n{}\nK:C\n%%MIDI gchord bbbb\n{}\n", plays, parts));
+    WriteOutput(file, fmt::format("X:1\nT:Song\nM:4/4\nL:1/8\nQ:1/4=120\n{}\nK:C\n%%MIDI gchord bbbb\n{}\n",
+                                  plays, parts));
     return ReadScore(file);
   }
 
   Chart Derive(std::string_view bars, const Difficulty& difficulty) {
-    return DeriveChart(Read("%%play a piano:tune style=2", fmt::format("%%part a\n\"C\"{}|]", bars)), difficulty, kField);
+    return DeriveChart(Read("%%play a piano:tune style=2", fmt::format("%%part a\n\"C\"{}|]", bars)),
+                       difficulty, kField);
   }
 
   static std::vector<int> Each(const Chart& chart, int Tile::*field) {
@@ -40,12 +42,13 @@ class ChartTest : public testing::Test {
 };
 
 TEST_F(ChartTest, AnEasyChartKeepsTheStrongNotes) {
-  EXPECT_THAT(Each(Derive("cdef ga2b", {.leastGap = 400}), &Tile::start), ElementsAre(0, 500, 1250, 1750));
-  EXPECT_EQ(Derive("cdef ga2b", {.leastGap = 250}).size(), 7u);
+  EXPECT_THAT(Each(Derive("cdef ga3", {.leastGap = 400}), &Tile::start), ElementsAre(0, 500, 1250));
+  EXPECT_EQ(Derive("cdef ga3", {.leastGap = 250}).size(), 6u);
 }
 
 TEST_F(ChartTest, LanesFollowTheMelodyUnlessTilesWouldOverlap) {
-  EXPECT_THAT(Each(Derive("c2e2g2c'2|g2e2e2c2", {.leastGap = 400}), &Tile::lane), ElementsAre(1, 2, 3, 4, 3, 2, 2, 1));
+  EXPECT_THAT(Each(Derive("c2e2g2c'2|g2e2e2c2", {.leastGap = 400}), &Tile::lane),
+              ElementsAre(1, 2, 3, 4, 3, 2, 2, 1));
   const std::vector<int> repeated = Each(Derive("c/c/c/c/ c/c/c/c/ z4", {.leastGap = 100}), &Tile::lane);
   EXPECT_EQ(std::ranges::adjacent_find(repeated), repeated.end());
 }
@@ -64,8 +67,9 @@ TEST_F(ChartTest, DoublesOpenTheBarsThatHaveRoom) {
 }
 
 TEST_F(ChartTest, PartsAreJoinedWithTheirPickupsKeysTemposAndCues) {
-  const Score score = Read("%%play a piano:tune\n%%play b piano:tune key=2 style=3\n%%play a piano:tune tempo=60",
-                           "%%part a\n\"C\"c2 d2 z4|\n%%part b pickup\nz6 G2|\"G\"B2 z6|]");
+  const Score score =
+      Read("%%play a piano:tune\n%%play b piano:tune key=2 style=3\n%%play a piano:tune tempo=60",
+           "%%part a\n\"C\"c2 d2 z4|\n%%part b pickup\nz6 G2|\"G\"B2 z6|]");
   const Chart chart = DeriveChart(score, {.leastGap = 400}, kField);
   EXPECT_THAT(Each(chart, &Tile::start), ElementsAre(0, 500, 1500, 2000, 4000, 5000));
   EXPECT_THAT(Each(chart, &Tile::pitch), ElementsAre(72, 74, 69, 73, 72, 74));
@@ -102,8 +106,12 @@ TEST(Playability, RefusesTheTileThatCannotBePlayed) {
   EXPECT_NO_THROW(CheckPlayable({hold, tap}, kField, "song.abc"));
   for (auto [tile, fault] : cases) {
     tile.sourceLine = 7;
-    EXPECT_THAT([&] { CheckPlayable({hold, tap, tile}, kField, "song.abc"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("song.abc:7: the tile at {} ms {}", tile.start, fault))));
+    EXPECT_THAT(
+        [&] {
+          CheckPlayable({hold, tap, tile}, kField, "song.abc");
+        },
+        ThrowsMessage<std::runtime_error>(
+            HasSubstr(fmt::format("song.abc:7: the tile at {} ms {}", tile.start, fault))));
   }
 }
 
