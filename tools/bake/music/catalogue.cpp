@@ -20,9 +20,11 @@ const std::map<std::string, int> kUnlockTypes = {{"free", 0}, {"coins", 1}, {"ad
                                                  {"gift", 4}, {"bonus", 5}, {"special", 6}};
 const std::map<std::string, int> kTags = {{"", 0}, {"new", 1}, {"hot", 2}};
 const std::map<std::string, int> kSongTypes = {{"", 0}, {"classic", 2}, {"carnival", 5}};
-const std::map<std::string, Genre> kGenres = {
-    {"pop", kPop},   {"classic", kClassic}, {"edm", kEdm}, {"rock", kRock}, {"kpop", kKpop}, {"nostalgia", kNostalgia},
-    {"jpop", kJpop}, {"acg", kAcg},         {"mug", kMug}, {"rnb", kRnb}};
+const std::map<std::string, Genre> kGenres = {{"pop", kPop},   {"classic", kClassic},
+                                              {"edm", kEdm},   {"rock", kRock},
+                                              {"kpop", kKpop}, {"nostalgia", kNostalgia},
+                                              {"jpop", kJpop}, {"acg", kAcg},
+                                              {"mug", kMug},   {"rnb", kRnb}};
 
 Song ReadSong(const Record& record, const std::filesystem::path& folder) {
   Song song{.score = folder / (record.Text("Score") + ".abc"),
@@ -38,13 +40,15 @@ Song ReadSong(const Record& record, const std::filesystem::path& folder) {
   row.UnlockNum = record.Number("Price");
   row.Tag = record.Meaning(record.Text("Tag"), kTags);
   row.SongType = record.Meaning(record.Text("Type"), kSongTypes);
-  for (const std::string& genre : Words(record.Text("Genres"), ',')) row.CardType.push_back(record.Meaning(genre, kGenres));
+  for (const std::string& genre : Words(record.Text("Genres"), ','))
+    row.CardType.push_back(record.Meaning(genre, kGenres));
   return song;
 }
 
 void CheckSong(const Song& song, const Catalogue& earlier, const Record& record) {
   const SongData& row = song.row;
-  const bool sold = row.UnlockType == SongDataUnlockType::Coin || row.UnlockType == SongDataUnlockType::CoinAndAd;
+  const bool sold =
+      row.UnlockType == SongDataUnlockType::Coin || row.UnlockType == SongDataUnlockType::CoinAndAd;
   if (row.SongId < 1000 || row.SongId > 9999) throw record.Fault("a song's id has four digits");
   if (std::ranges::any_of(earlier.songs, [&](const Song& other) { return other.row.SongId == row.SongId; }))
     throw record.Fault("another song has this id");
@@ -62,7 +66,7 @@ void CheckSong(const Song& song, const Catalogue& earlier, const Record& record)
 Catalogue ReadCatalogue(const std::filesystem::path& folder) {
   Catalogue catalogue;
   for (const Record& record : ReadRecords(folder / "albums.tsv"))
-    catalogue.albums.push_back({record.Number("Id"), record.Text("Key")});
+    catalogue.albums.push_back({record.Number("Id"), record.Text("Key"), record.line});
   for (const Record& record : ReadRecords(folder / "catalogue.tsv")) {
     Song song = ReadSong(record, folder);
     CheckSong(song, catalogue, record);
@@ -88,7 +92,8 @@ void CheckSongReferences(const Catalogue& catalogue, const std::filesystem::path
   }
   const SourceTable<RewardData> milestones(content, "RewardData");
   for (const RewardData& row : milestones.Rows()) {
-    if (static_cast<int>(row.RewardType) == kSongReward) require(fmt::to_string(row.RewardSum), milestones, row);
+    if (static_cast<int>(row.RewardType) == kSongReward)
+      require(fmt::to_string(row.RewardSum), milestones, row);
   }
 }
 

@@ -20,7 +20,10 @@ struct Song {
 
 struct Album {
   int id = 0;
-  std::string textKey;  // of its name; with "_about", of its description
+  std::string nameKey;
+  int line = 0;
+
+  std::string DescriptionKey() const { return nameKey + "_about"; }
 };
 
 // The first song is the one that a newcomer plays at once.
@@ -32,8 +35,8 @@ struct Catalogue {
 // Reads catalogue.tsv and albums.tsv of that folder.
 Catalogue ReadCatalogue(const std::filesystem::path& folder);
 
-// Throws at a row of content/tables that names a song which not every player has: in the head-to-head pools, the
-// blind box's list or the star milestones.
+// Throws at a row of content/tables that names a song which not every player has: in the head-to-head pools,
+// the blind box's list or the star milestones.
 void CheckSongReferences(const Catalogue& catalogue, const std::filesystem::path& content);
 
 }  // namespace lanefall::bake

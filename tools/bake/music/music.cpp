@@ -1,12 +1,15 @@
 #include "bake/music/music.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include "bake/music/catalogue.h"
 #include "bake/music/mastering.h"
 #include "bake/music/playability.h"
 #include "bake/music/song_tables.h"
 #include "bake/music/synthesizer.h"
+#include "bake/text/sheet.h"
 #include "core/const.h"
 
 namespace lanefall::bake {
@@ -23,6 +26,13 @@ constexpr double kLongestSong = 150;
 constexpr double kPreviewSeconds = 20;
 // The first songs of the catalogue ship in the package; the others download.
 constexpr size_t kShippedSongs = 3;
+
+constexpr std::array kSoundsOfTheGame = {
+    Const::sound_1101,        Const::sound_2001,        Const::sound_2002,         Const::sound_2003,
+    Const::sound_2004,        Const::sound_2005,        Const::sound_2008,         Const::sound_2009,
+    Const::sound_2010,        Const::sound_death,       Const::sound_hitgold,      Const::sound_goldStart,
+    Const::sound_goldExplore, Const::sound_adjustMusic, Const::sound_usePropSpeed, Const::sound_costsound,
+    Const::sound_pk,          Const::sound_count,       Const::sound_start};
 
 enum class Use { kSong, kEffect };
 
@@ -80,7 +90,8 @@ void CompleteRow(SongData& row, const Score& score, const Chart& chart, const Fi
 void BakeSong(Bake& bake, Studio& studio, Song& song, Field field, Shipping shipping) {
   const Score score = ReadScore(song.score);
   if (Length(score) < kShortestSong || Length(score) > kLongestSong) {
-    throw BakeError(song.score, fmt::format("lasts {:.0f} seconds, not {} to {}", Length(score), kShortestSong, kLongestSong));
+    throw BakeError(song.score, fmt::format("lasts {:.0f} seconds, not {} to {}", Length(score),
+                                            kShortestSong, kLongestSong));
   }
   const Difficulty& difficulty = DifficultyOf(song.row.Hard);
   field.speed = difficulty.speed;
@@ -94,22 +105,46 @@ void BakeSong(Bake& bake, Studio& studio, Song& song, Field field, Shipping ship
   bake.Out().AddToGroup(Group::kResources, "Songs/" + song.row.File + ".mp3", mp3, Shipping::kServerOnly);
 }
 
+void BakeSounds(Bake& bake, Studio& studio) {
+  bake.ForEach(bake.Sources("sounds", ".abc"), [&](const std::filesystem::path& abc) {
+    bake.Out().AddToArchive("fx", abc.stem().string() + ".mp3",
+                            studio.RecordMp3(ReadScore(abc), Use::kEffect));
+  });
+  for (const char* id : kSoundsOfTheGame) {
+    const std::filesystem::path abc = bake.Content() / "sounds" / fmt::format("{}.abc", id);
+    if (!exists(abc)) bake.Fail(BakeError(abc, "is missing, and the game plays it"));
+  }
+}
+
+void CheckAlbumTexts(const Bake& bake, const std::vector<Album>& albums) {
+  std::set<std::string> keys;
+  for (const std::filesystem::path& file : bake.Sources("languages", ".tsv")) {
+    for (const SheetLine& line : ReadSheet(file)) keys.insert(line.cells.front());
+  }
+  for (const Album& album : albums) {
+    for (const std::string& key : {album.nameKey, album.DescriptionKey()}) {
+      if (!keys.contains(key))
+        throw BakeError(bake.Content() / "songs/albums.tsv", album.line, fmt::format("no text \"{}\"", key));
+    }
+  }
+}
+
 }  // namespace
 
 void BakeMusic(Bake& bake) {
   Studio studio(bake);
-  bake.ForEach(bake.Sources("sounds", ".abc"), [&](const std::filesystem::path& abc) {
-    bake.Out().AddToArchive("fx", abc.stem().string() + ".mp3", studio.RecordMp3(ReadScore(abc), Use::kEffect));
-  });
+  BakeSounds(bake, studio);
 
   Catalogue catalogue = ReadCatalogue(bake.Content() / "songs");
   const Field field = ReadField(bake.Content());
   bake.RunJobs(catalogue.songs.size(), [&](size_t i) {
-    BakeSong(bake, studio, catalogue.songs[i], field, i < kShippedSongs ? Shipping::kInPackage : Shipping::kServerOnly);
+    BakeSong(bake, studio, catalogue.songs[i], field,
+             i < kShippedSongs ? Shipping::kInPackage : Shipping::kServerOnly);
   });
   for (auto& [name, text] : SongTables(catalogue))
     bake.Out().AddToGroup(Group::kConfig, "Tables/" + name + ".txt", std::move(text), Shipping::kInPackage);
   CheckSongReferences(catalogue, bake.Content());
+  CheckAlbumTexts(bake, catalogue.albums);
 }
 
 }  // namespace lanefall::bake

@@ -14,8 +14,14 @@ struct Market {
 };
 
 // Each has a table for Android and one for the other platforms.
-constexpr std::array<Market, 8> kMarkets = {{{"", kPop}, {"_ar", kRnb}, {"_es", kPop}, {"_pt", kEdm},
-                                             {"_jp", kJpop}, {"_vn", kKpop}, {"_us", kRock}, {"_ru", kClassic}}};
+constexpr std::array<Market, 8> kMarkets = {{{"", kPop},
+                                             {"_ar", kRnb},
+                                             {"_es", kPop},
+                                             {"_pt", kEdm},
+                                             {"_jp", kJpop},
+                                             {"_vn", kKpop},
+                                             {"_us", kRock},
+                                             {"_ru", kClassic}}};
 // The ip region and the test channel have one table each.
 constexpr std::array<Market, 3> kSpecialMarkets = {{{"_ip", kClassic}, {"168", kEdm}, {"168_us", kRnb}}};
 
@@ -102,8 +108,8 @@ std::string AlbumTable(const Catalogue& catalogue) {
   std::vector<Cells> rows;
   for (int sortId = 1; const Album& album : catalogue.albums) {
     rows.push_back({{"Id", fmt::to_string(album.id)},
-                    {"AlbumName", album.textKey},
-                    {"AlbumDescription", album.textKey + "_about"},
+                    {"AlbumName", album.nameKey},
+                    {"AlbumDescription", album.DescriptionKey()},
                     {"AlbumIconRes", fmt::format("album{}", album.id)},
                     {"AlbumBgRes", fmt::format("album{}_wide", album.id)},
                     {"SortId", fmt::to_string(sortId++)},
