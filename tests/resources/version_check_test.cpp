@@ -1,0 +1,146 @@
+#include "resources/site_test.h"
+
+namespace lanefall {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using VersionCheck = SiteTest;
+
+TEST_F(VersionCheck, AChangedTableIsInUseAfterTheNextStartAndIsFetchedOnce) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table("Tables/Prices"), "shipped");
+  EXPECT_THAT(server.Requests(kConfigList), IsEmpty());
+
+  Publish(2, {{kTable, "changed"}, {"Tables/New.txt", "added"}});
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "changed");
+  EXPECT_EQ(Table("Tables/New"), "added");
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "changed");
+  EXPECT_EQ(server.Requests(kServedTable).size(), 1u);
+  EXPECT_EQ(server.Requests(kConfigList).size(), 1u);
+}
+
+TEST_F(VersionCheck, ANewerPackageWinsOverDownloadsButAnOlderServerDoesNot) {
+  Publish(2, {{kTable, "changed"}, {"Tables/New.txt", "added"}});
+  ASSERT_TRUE(Start());
+  Ship(3, {{kTable, "updated"}});
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "updated");
+  EXPECT_EQ(Table("Tables/New"), "added");
+}
+
+// Whichever file the server spoils, the game starts on what it holds, and the next start has the update.
+class SpoiledUpdate : public SiteTest,
+                      public testing::WithParamInterface<std::tuple<const char*, UnrulyServer::Fault>> {};
+
+TEST_P(SpoiledUpdate, IsMadeUpForByTheNextStart) {
+  const auto [path, fault] = GetParam();
+  const std::string changed(4000, 'c');
+  Publish(2, {{kTable, changed}});
+  server.SetFault(path, fault);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "shipped");
+  EXPECT_FALSE(fs::exists(Cached(kServedTable)));
+  EXPECT_THAT(results, testing::Each(false));
+
+  server.SetFault(path, Fault::None);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), changed);
+}
+
+using enum UnrulyServer::Fault;
+INSTANTIATE_TEST_SUITE_P(Each, SpoiledUpdate,
+                         testing::Combine(testing::Values("allver-182.ver.txt", "config-182.ver.txt",
+                                                          "config-182/Tables/Prices.txt"),
+                                          testing::Values(NotFound, RangeRefused, NotAFile, CutShort, WrongBytes,
+                                                          Empty, StallsAtOnce, StallsHalfway)));
+
+TEST_F(VersionCheck, StartsWithNoServerAndWithNoNetwork) {
+  Publish(2, {{kTable, "changed"}});
+  settings.server = UnrulyServer().Address();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "shipped");
+
+  settings.server = server.Address();
+  settings.device.network = Reachability::None;
+  ASSERT_TRUE(Start());
+  EXPECT_THAT(server.Requests("allver-182.ver.txt"), IsEmpty());
+}
+
+TEST_F(VersionCheck, NamesCannotLeadOutOfTheCache) {
+  const std::string absolute = temp.Path() / "absolute.txt";
+  Publish(2, {{kTable, "changed"}, {"../../escaped.txt", "evil"}, {absolute, "evil"}, {"a/../../b.txt", "evil"}});
+  server.Serve("allver-182.ver.txt", "Ver:2\n../../group|h|1\nconfig-182|h|4\n");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "changed");
+  EXPECT_THAT(results, ElementsAre(true)) << "only the honest file is asked for";
+
+  EXPECT_EQ(LoadText("../../escaped"), "(none)");
+  EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(VersionCheck, ALostDownloadFallsBackToThePackageAndIsFetchedAgain) {
+  Publish(2, {{kTable, "changed"}});
+  ASSERT_TRUE(Start());
+  fs::remove(Cached(kServedTable));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "shipped");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "changed");
+}
+
+TEST_F(VersionCheck, ANewTableThatCannotBeHadDoesNotHoldUpTheStart) {
+  Publish(2, {{kTable, "shipped"}, {"Tables/New.txt", "added"}});
+  server.SetFault("config-182/Tables/New.txt", Fault::NotFound);
+  EXPECT_TRUE(Start());
+  EXPECT_EQ(Table("Tables/New"), "(none)");
+}
+
+TEST_F(VersionCheck, SaysSoWhenThereIsNoUsableConfiguration) {
+  settings.device.network = Reachability::None;
+  Ship(1, {{kTable, "shipped"}, {"Tables/Other.txt", "other"}});
+  fs::remove(settings.package / kServedTable);
+  EXPECT_FALSE(Start());
+  fs::remove_all(settings.package);
+  EXPECT_FALSE(Start());
+
+  settings.device.network = Reachability::Wifi;
+  EXPECT_TRUE(Start()) << "the server can stand in for the package";
+}
+
+TEST_F(VersionCheck, ADamagedCacheIsRebuilt) {
+  Publish(2, {{kTable, "changed"}});
+  for (const char* file : {"vercache.ver.txt", kConfigList}) {
+    ReplaceFile(Cached(file), "Ver:garbage");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Table(), "changed") << file;
+  }
+}
+
+TEST_F(VersionCheck, ACacheThatCannotBeWrittenIsReportedAndTheStartGoesOn) {
+  ReplaceFile(settings.data / "vercache", "a file in the folder's place");
+  Publish(2, {{kTable, "changed"}});
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "shipped");
+  EXPECT_THAT(toasts, Contains("The phone is full of storage space"));
+  EXPECT_THAT(results, ElementsAre(false));
+}
+
+TEST_F(VersionCheck, ASecondCheckDoesNotDisturbARunningDownload) {
+  PublishResources({{"Notes/1.txt", "chart"}});
+  ASSERT_TRUE(Start());
+  const auto* chart = Await<const std::string*>([](auto answer) {
+    ResourceManager::Instance().LoadText("Notes/1", answer);
+    VersionMgr::Instance().StartVersionCheck();
+  });
+  EXPECT_THAT(chart, testing::Pointee(std::string("chart")));
+  EXPECT_TRUE(ResmgrNative::Instance().CheckFileExist("resources", "Notes/1.txt"));
+}
+
+}  // namespace
+}  // namespace lanefall

@@ -1,0 +1,39 @@
+#include "resources/version/version_text.h"
+
+#include <gtest/gtest.h>
+
+#include "resources/version/ver_info.h"
+
+namespace lanefall {
+namespace {
+
+using Format = FileList::Format;
+
+TEST(VersionText, HashIsBase64OfSha1) { EXPECT_EQ(FileHash("abc"), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0="); }
+
+TEST(VersionText, PublishedListsAreReadLeniently) {
+  const auto list = FileList::Parse("\xEF\xBB\xBFVer:7|FileCount:2\r\n\r\na.txt@h1@10\r\nb/c.txt|h2|20|more\n", Format::Published);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->ToText(Format::Published), "Ver:7|FileCount:2\na.txt|h1|10\nb/c.txt|h2|20\n");
+}
+
+TEST(VersionText, MalformedTextsGiveNothing) {
+  for (const char* text : {"Ver:x|FileCount:1", "Ver:1", "a|h", "a|h|1x", "a|h|99999999999", "<html>"}) {
+    EXPECT_FALSE(FileList::Parse(text, Format::Published)) << text;
+  }
+  for (const char* text : {"a|h|1", "a@h@1@2"}) EXPECT_FALSE(FileList::Parse(text, Format::Cached)) << text;
+  for (const char* text : {"Ver:", "Ver:1\ng|h", "Ver:1\ng|h|x"}) EXPECT_FALSE(GroupIndex::Parse(text)) << text;
+}
+
+TEST(VersionText, CacheKeepsStatesMarksAndOrder) {
+  const std::string text = "Ver:3|FileCount:3\nz|h|1|1\nm|h|2|18\na||0|19\n";
+  VerInfo record;
+  record.Read(FileList::Parse(text, Format::Cached).value(), Format::Cached);
+  EXPECT_FALSE(record.Find("z")->needupdate);
+  EXPECT_TRUE(record.Find("m")->needupdate);
+  EXPECT_EQ(record.Find("m")->state, ResState::UseDownloaded);
+  EXPECT_EQ(record.CacheText(), text);
+}
+
+}  // namespace
+}  // namespace lanefall
