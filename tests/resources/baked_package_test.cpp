@@ -1,0 +1,38 @@
+#include "core/language/language_manager.h"
+#include "engine/base/problems.h"
+#include "resources/asset_bundle_mgr.h"
+#include "resources/resmgr_native.h"
+#include "resources/sprite_manager.h"
+#include "resources/sprite_mgr.h"
+#include "support/resources_test.h"
+
+namespace lanefall {
+namespace {
+
+using BakedPackage = ResourcesTest;
+
+TEST_F(BakedPackage, AgreesWithTheBakedServerAndFeedsTheLanguages) {
+  const auto marked = ResmgrNative::Instance().GetNeedDownloadRes(Const::RES_GROUP_CONFIG);
+  EXPECT_TRUE(marked.empty());
+  EXPECT_FALSE(exists(settings.data / "vercache" / Const::RES_GROUP_CONFIG)) << "a table was downloaded";
+  EXPECT_EQ(LanguageManager::GetString("best"), "Best: ");
+  LanguageManager::UseLanguage("Japanese");
+  EXPECT_EQ(LanguageManager::GetString("free"), "無料");
+}
+
+TEST_F(BakedPackage, SpritesAreFoundByEveryRoadAndOutliveTheirArchive) {
+  const SpritePtr coin = SpriteMgr::Instance().GetSprite("UI", "coin");
+  ASSERT_TRUE(coin);
+  AssetBundleMgr::Instance().DestoryAssetBundle(AssetBundleType::Atlas, "UI");
+  EXPECT_EQ(Shared<SpriteLibrary>().Find("UI/coin"), coin);
+  EXPECT_EQ(SpriteManager::GetSprite("coin"), coin);
+  EXPECT_EQ(SpriteManager::GetSprite("unknown"), SpriteMgr::Instance().GetSprite("UI", "white"));
+  EXPECT_TRUE(Shared<Problems>().All().empty());
+
+  EXPECT_FALSE(SpriteMgr::Instance().GetSprite("Nowhere", "coin"));
+  EXPECT_TRUE(SpriteMgr::Instance().IsAtlasExit("Nowhere"));
+  EXPECT_EQ(Shared<Problems>().All(), std::vector<std::string>{"missing sprite: Nowhere/coin"});
+}
+
+}  // namespace
+}  // namespace lanefall
