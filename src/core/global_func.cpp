@@ -1,5 +1,7 @@
 #include "core/global_func.h"
 
+#include "core/en_us.h"
+#include "engine/base/log.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "core/tables/song_data.h"
@@ -46,8 +48,13 @@ bool IsInterstitialCoolingDown() {
 }
 
 bool IsNativeAdAllowed() {
-  return !Records().IsInTargetIp("RU", /*removeInIpApi=*/true) && !IsInterstitialCoolingDown() &&
-         !HappenedWithin(RecordKey::kNativeNormalCdRecord, ConfigEntry::kNativeAdGapSeconds);
+  if (Records().IsInTargetIp("RU", /*removeInIpApi=*/true)) return false;
+  const std::string lastFullScreen = Records().GetRecordDataStr(RecordKey::kPrepareAdiTime);
+  const std::string lastNative = Records().GetRecordDataStr(RecordKey::kNativeNormalCdRecord);
+  if (lastFullScreen.empty() && lastNative.empty()) return true;
+
+  LogInfo("全局CD记录时间：{},NativeCD记录时间：{}，当前时间：{}", lastFullScreen, lastNative, EnUs::DateTime(LocalNow()));
+  return !IsInterstitialCoolingDown() && !HappenedWithin(RecordKey::kNativeNormalCdRecord, ConfigEntry::kNativeAdGapSeconds);
 }
 
 std::map<std::string, std::string> ScanningSongs() {

@@ -1,0 +1,102 @@
+#include "core/records/load_country_info.h"
+#include "core/tables/channel_data.h"
+#include "engine/net/web_request.h"
+#include "engine/scene/node.h"
+#include "support/core_test.h"
+
+namespace lanefall {
+namespace {
+
+using namespace RecordKey;
+using RegionsTest = CoreTest;
+
+TEST_F(RegionsTest, FollowCountriesCampaignAndTheDebugOverride) {
+  const struct {
+    const char *locale, *sim, *address, *campaign;
+    RegionOverride debug;
+    bool ip, arabic;
+  } cases[]{{"US", "Error", "", "", {}, true, false}, {"US", "", "", "paid", {}, false, false},
+            {"US", "", "", "Organic", {}, true, false}, {"US", "", "", "organic", {}, true, false},
+            {"GB", "", "", "paid", {}, true, false}, {"US", "kr", "", "paid", {}, true, false},
+            {"US", "", "EG", "paid", {}, false, true}, {"US", "", "", "paid", RegionOverride::Both, true, true},
+            {"GB", "", "", "", RegionOverride::ArabicOnly, false, true}, {"GB", "EG", "", "", RegionOverride::Neither, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Records().SetRecordDataStr(kGamePlayCountry, c.locale);
+    Records().SetRecordDataStr(kGameSIMCountry, c.sim);
+    Records().SetRecordDataStr(kCountryCodeByIp, c.address);
+    Records().SetRecordDataStr(kAfChannelName, c.campaign);
+    Records().SetRecordDataInt(kShowIpSongDataDebugDoor, static_cast<int>(c.debug));
+    EXPECT_EQ(Records().IsInIp(), c.ip);
+    EXPECT_EQ(Records().IsInArabicRegion(), c.arabic);
+  }
+}
+
+TEST_F(RegionsTest, ALanguageStandsInForACountryOutsideTheIpRegion) {
+  settings.device.language = "Russian";
+  Restart();
+  EXPECT_FALSE(Records().IsInTargetIp("RU"));
+  EXPECT_TRUE(Records().IsInTargetIp("ru", true));
+  LeaveIpRegion();
+  EXPECT_TRUE(Records().IsInTargetIp("RU"));
+  EXPECT_FALSE(Records().IsInTargetIp("US"));
+  EXPECT_FALSE(Records().IsInTargetIp(""));
+}
+
+TEST_F(RegionsTest, TheLookupStoresTheCountryAndAFailureKeepsIt) {
+  settings.device.ipCountry = "BR";
+  Restart();
+  auto& lookup = Node::Create("Lookup").AddComponent<LoadCountryInfo>();
+  ASSERT_TRUE(StepUntil([] { return Records().GetRecordDataStr(kCountryCodeByIp) == "BR"; }));
+  Shared<Web>().offline = true;
+  lookup.LoadCountry();
+  Step(0.2);
+  EXPECT_EQ(Records().GetRecordDataStr(kCountryCodeByIp), "BR");
+}
+
+TEST_F(RegionsTest, AChannelIsDrawnByItsShare) {
+  texts["Tables/Channel"] = Table("Id|Name|Percent\n1|Z|0\n2|A|0.5\n3|B|0\n4|C|0.25");
+  const ChannelDataManager& channels = ChannelDataManager::Instance();
+  EXPECT_EQ(channels.PickByShare(0)->Name, "A");
+  EXPECT_EQ(channels.PickByShare(0.5f)->Name, "A");
+  EXPECT_EQ(channels.PickByShare(0.7f)->Name, "C");
+  EXPECT_EQ(channels.PickByShare(0.8f), nullptr);
+}
+
+TEST_F(RegionsTest, AChannelIsKeptUntilTheTableOrTheVersionChanges) {
+  const auto launchWithOnly = [&](const std::string& channel) {
+    texts["Tables/Channel"] = Table("Id|Name|Percent\n1|" + channel + "|1");
+    Restart();
+    Records().InitRecordData();
+    return Records().GameChannel();
+  };
+  EXPECT_EQ(launchWithOnly("A"), "A");
+  Records().SetChannel("forced");
+  EXPECT_EQ(launchWithOnly("A"), "forced");
+  EXPECT_EQ(launchWithOnly("B"), "B");
+  Records().SetRecordDataStr(kChannelPickVersion, "0.9");
+  EXPECT_EQ(launchWithOnly("B"), "default");
+}
+
+TEST_F(RegionsTest, RevenueIsReportedInFiveStepsADay) {
+  Object listener;
+  std::vector<std::string> events;
+  Records().OnRevenueStep.Bind(&listener, [&](const std::string& name, double) { events.push_back(name); });
+  Records().SetRecordDataStr(kGamePlayCountry, "US");
+  const auto earn = [](double dollars) { Records().SetPlayerRevenue(Records().PlayerRevenue() + dollars); };
+
+  earn(0.2);
+  EXPECT_TRUE(events.empty());
+  for (int ad = 0; ad < 7; ++ad) earn(0.11);
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events.front(), "AdLTV_OneDay_Top50Percent");
+  EXPECT_EQ(events.back(), "AdLTV_OneDay_Top10Percent");
+
+  SetNow("2027-01-01T09:00:00");
+  EXPECT_EQ(Records().PlayerRevenue(), 0);
+  earn(1);
+  EXPECT_EQ(events.back(), "AdLTV_OneDay_Top50Percent");
+}
+
+}  // namespace
+}  // namespace lanefall
