@@ -28,8 +28,8 @@ inline constexpr int kSensitivityHigh = 23;
 
 // The revive offer.
 inline constexpr int kReviveSeconds = 14;
-inline constexpr int kReviveBarSlideLowRow =
-    16;  // how far its bar slides when the missed row is low, or high
+// how far its bar slides when the missed row is low, or high
+inline constexpr int kReviveBarSlideLowRow = 16;
 inline constexpr int kReviveBarSlideHighRow = 17;
 inline constexpr int kReviveBarSeconds = 18;
 
@@ -57,8 +57,8 @@ inline constexpr int kPkFee1 = 33;
 inline constexpr int kPkFee2 = 34;
 inline constexpr int kPkSongs1 = 35;
 inline constexpr int kPkSongs2 = 36;
-inline constexpr int kPkFailProgress1 =
-    38;  // by the opponent's level: per cent of the song that it is sure to last
+// by the opponent's level: per cent of the song that it is sure to last
+inline constexpr int kPkFailProgress1 = 38;
 inline constexpr int kPkFailProgress2 = 42;
 inline constexpr int kPkGreatChance1 = 39;  // by level: per cent of its hits that fall short of perfect
 inline constexpr int kPkGreatChance2 = 43;
