@@ -3,6 +3,10 @@
 namespace lanefall::inline engine {
 namespace {
 
+// Covers are also shown as thumbnails. Anything larger is a background, whose smaller copies would only
+// stall the frame that first draws it.
+constexpr int kLongestMipmappedSide = 1024;
+
 // Filtering pixels that carry their alpha leaves no dark fringe around shapes.
 void MultiplyAlphaIn(Picture& picture) {
   for (Pixel& pixel : picture.Pixels()) {
@@ -28,7 +32,7 @@ TexturePtr Texture::FromPicture(Picture picture, std::string name) {
   TexturePtr texture(new Texture(Kind::Picture, picture.Width(), picture.Height()));
   texture->picture_ = std::move(picture);
   texture->name_ = std::move(name);
-  texture->mipmaps = true;
+  texture->mipmaps = std::max(texture->width_, texture->height_) <= kLongestMipmappedSide;
   return texture;
 }
 

@@ -10,8 +10,6 @@
 namespace lanefall::inline engine {
 namespace {
 
-constexpr std::string_view kTextFamily = "Quicksand";
-constexpr std::string_view kIconFamily = "Material Icons";
 constexpr std::string_view kScriptFamilies[] = {"Noto Sans", "Noto Sans Arabic", "Noto Sans Devanagari",
                                                 "Noto Sans Thai"};
 constexpr std::string_view kSymbolFamilies[] = {"Noto Sans Symbols2", "Noto Sans Symbols", "Noto Sans Math"};
@@ -23,8 +21,13 @@ std::string_view HanFamilyFor(std::string_view language) {
   return "Noto Sans CJK SC";
 }
 
-// Quicksand's regular cut is too thin to read at small sizes on a dark ground, so the medium one stands in.
-int WeightOf(Font font) { return font == Font::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM; }
+std::string_view OwnFamily(Font font) {
+  if (font == Font::Icons) return "Material Icons";
+  // The regular cut is too thin to read at small sizes on a dark ground.
+  return font == Font::Bold ? "Quicksand" : "Quicksand Medium";
+}
+
+int WeightOf(Font font) { return font == Font::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR; }
 
 int Number(const FcPattern* font, const char* property, int fallback) {
   FcPatternGetInteger(font, property, 0, &fallback);
@@ -133,8 +136,7 @@ void FontLibrary::SetLanguage(std::string_view tag) {
 }
 
 FontFace* FontLibrary::FaceFor(Font font, char32_t character) {
-  const std::string_view family = font == Font::Icons ? kIconFamily : kTextFamily;
-  if (FontFace* face = installed_->InFamily(family, WeightOf(font), character)) return face;
+  if (FontFace* face = installed_->InFamily(OwnFamily(font), WeightOf(font), character)) return face;
 
   const auto [entry, isNew] = fallbacks_.try_emplace({font, character});
   if (isNew) entry->second = Search(font, character);
