@@ -3,12 +3,9 @@
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "engine/tween/ease.h"
+#include "engine/tween/keyframes.h"
 
 namespace lanefall::inline engine {
-
-class Fields;
-class Node;
 
 // The keyframes of one property of one node. A <track> element makes one for each property that it names:
 //
@@ -22,24 +19,17 @@ class Track {
  public:
   static void Read(Fields& fields, Node& self, std::vector<Track>& tracks);
 
-  float Length() const { return keys_.back().time; }
+  float Length() const { return keys_.Length(); }
   void Apply(float time) const;
 
  private:
   enum class Property { X, Y, Scale, ScaleX, ScaleY, Rotation, Alpha, Fill, Active };
-  struct Key {
-    float time = 0;
-    float value = 0;
-  };
-  friend bool ParseField(std::string_view text, Key& key);
-
-  float ValueAt(float time) const;
 
   Ref<Node> node_;
   Property property_ = Property::X;
   Ease ease_ = Ease::Linear;
   float rest_ = 0;
-  std::vector<Key> keys_;
+  Keyframes<float> keys_;
 };
 
 }  // namespace lanefall::inline engine

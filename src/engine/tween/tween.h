@@ -89,6 +89,9 @@ class Sequence : public Tween {
 Tween StartTween(const Object* target, float seconds, std::function<void(float)> apply,
                  std::function<void()> begin = {});
 
+// A tween that only waits, and then calls.
+Tween DelayedCall(const Object* owner, float seconds, std::function<void()> call);
+
 // Kills every tween and sequence that has this target or owner. The target of a move is the node; that of a
 // fade is the graphic or the group.
 void KillTweens(const Object* targetOrOwner);

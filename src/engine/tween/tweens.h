@@ -32,8 +32,8 @@ Tween TweenFill(Image& image, float toAmount, float seconds);
 // Any number, as for a score that counts up.
 Tween TweenNumber(const Object* owner, float from, float to, float seconds, std::function<void(float)> show);
 
-// These two die down and leave the node as they found it, also when several overlap. To stop one early,
-// `Complete` it.
+// These two die down and leave the node as they found it; a new one takes over from the last. To stop one
+// early, `Complete` it.
 Tween TweenShake(Node& node, float strength, float seconds);
 // Swells by the share `amount`, as 0.2, and springs back.
 Tween TweenPunch(Node& node, float amount, float seconds);

@@ -1,0 +1,70 @@
+#include "ui/effects/gradients.h"
+
+#include "engine/scene/fields.h"
+
+namespace lanefall::inline ui {
+namespace {
+
+constexpr Vec2 kLetterCorners[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+
+// Multiplies each vertex by the colour of its place in the unit square.
+template <class ColorAt>
+void Tint(Mesh& mesh, const Rect& rect, bool perLetter, ColorAt colorAt) {
+  if (!perLetter && rect.Empty()) return;
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    Vertex& vertex = mesh.vertices[i];
+    const Color c = vertex.color *
+                    colorAt(perLetter ? kLetterCorners[i % 4] : (vertex.position - rect.min) / rect.Size());
+    vertex.color = {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)};
+  }
+}
+
+Vec2 CompensateAspectRatio(const Rect& rect, Vec2 direction) {
+  direction.x *= rect.Height() / rect.Width();
+  const float length = Length(direction);
+  return length > 1e-5f ? direction / length : Vec2(0);
+}
+
+}  // namespace
+
+LANEFALL_COMPONENT(UIGradient3);
+LANEFALL_COMPONENT(UITextGradient);
+LANEFALL_COMPONENT(UICornersGradient);
+LANEFALL_COMPONENT(UITextCornersGradient);
+
+void UIGradient3::Configure(Fields& fields) {
+  fields.Read("color1", color1_);
+  fields.Read("color2", color2_);
+  fields.Read("angle", angle_);
+  if (!perLetter_) fields.Read("ignoreRatio", ignoreRatio_);
+}
+
+void UIGradient3::SetColors(Color color1, Color color2) {
+  color1_ = color1;
+  color2_ = color2;
+  SetMeshDirty();
+}
+
+void UIGradient3::ModifyMesh(Mesh& mesh, const Rect& rect) {
+  Vec2 direction(std::cos(Radians(angle_)), std::sin(Radians(angle_)));
+  if (!ignoreRatio_) direction = CompensateAspectRatio(rect, direction);
+  Tint(mesh, rect, perLetter_, [&](Vec2 place) {
+    return Lerp(color2_, color1_,
+                Clamp01(0.5f + direction.y * (place.x - 0.5f) + direction.x * (place.y - 0.5f)));
+  });
+}
+
+void UICornersGradient::Configure(Fields& fields) {
+  fields.Read("topLeft", topLeft_);
+  fields.Read("topRight", topRight_);
+  fields.Read("bottomRight", bottomRight_);
+  fields.Read("bottomLeft", bottomLeft_);
+}
+
+void UICornersGradient::ModifyMesh(Mesh& mesh, const Rect& rect) {
+  Tint(mesh, rect, perLetter_, [this](Vec2 place) {
+    return Lerp(Lerp(bottomLeft_, bottomRight_, place.x), Lerp(topLeft_, topRight_, place.x), place.y);
+  });
+}
+
+}  // namespace lanefall::inline ui

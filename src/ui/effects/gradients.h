@@ -1,0 +1,52 @@
+#pragma once
+
+// Effects that multiply a gradient into the graphic of their node.
+
+#include "engine/toolkit/graphic.h"
+
+namespace lanefall::inline ui {
+
+// From `color2` to `color1`: upwards at `angle` 0, and to the right at 90. With `ignoreRatio` false, the
+// angle is that on the screen rather than in the rectangle taken as a square.
+class UIGradient3 : public MeshEffect {
+ public:
+  void SetColors(Color color1, Color color2);
+
+  void Configure(Fields& fields) override;
+  void ModifyMesh(Mesh& mesh, const Rect& rect) override;
+
+ protected:
+  bool perLetter_ = false;
+
+ private:
+  Color color1_, color2_;
+  float angle_ = 0;
+  bool ignoreRatio_ = true;
+};
+
+// Blends `topLeft`, `topRight`, `bottomRight` and `bottomLeft`.
+class UICornersGradient : public MeshEffect {
+ public:
+  void Configure(Fields& fields) override;
+  void ModifyMesh(Mesh& mesh, const Rect& rect) override;
+
+ protected:
+  bool perLetter_ = false;
+
+ private:
+  Color topLeft_, topRight_, bottomRight_, bottomLeft_;
+};
+
+// The same two, with the whole gradient on every letter of a text.
+
+class UITextGradient : public UIGradient3 {
+ public:
+  UITextGradient() { perLetter_ = true; }
+};
+
+class UITextCornersGradient : public UICornersGradient {
+ public:
+  UITextCornersGradient() { perLetter_ = true; }
+};
+
+}  // namespace lanefall::inline ui

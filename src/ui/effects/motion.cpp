@@ -1,0 +1,61 @@
+#include "ui/effects/motion.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/registry.h"
+#include "engine/scene/fields.h"
+#include "engine/tween/tweens.h"
+#include "ui/root/ui_root.h"
+
+namespace lanefall::inline ui {
+
+LANEFALL_COMPONENT(RotateUI);
+LANEFALL_COMPONENT(EffectUseGlobalPos);
+LANEFALL_COMPONENT(DyUIHandler);
+LANEFALL_COMPONENT(PopIn);
+
+void RotateUI::Configure(Fields& fields) { fields.Read("speed", speed); }
+
+void RotateUI::LateUpdate() {
+  GetNode().SetRotation(std::fmod(GetNode().Rotation() - speed * Shared<Clock>().DeltaTime(), 360.0f));
+}
+
+void EffectUseGlobalPos::Configure(Fields& fields) { fields.Read("globalOffsetY", globalOffsetY); }
+
+void EffectUseGlobalPos::Update() {
+  if (parent_) GetNode().SetWorldPosition(parent_->WorldPosition() + Vec2(0, globalOffsetY));
+}
+
+void DyUIHandler::Configure(Fields& fields) {
+  fields.Read("autoMove", autoMove);
+  fields.Read("moveSpeed", moveSpeed);
+  fields.Choice("dir", dir, {{"rightToLeft", Dir::rightToLeft}, {"bottomToUp", Dir::bottomToUp}});
+}
+
+void DyUIHandler::OnEnable() {
+  if (autoMove) ShowMoveList();
+}
+
+void DyUIHandler::ShowMoveList() {
+  tween_.Kill();
+  if (dir == Dir::rightToLeft) {
+    GetNode().SetX(UIRoot::GetMainCanvasV2X());
+    tween_ = TweenMoveX(GetNode(), 0, moveSpeed);
+  } else {
+    GetNode().SetY(UIRoot::GetMainCanvasV2Y());
+    tween_ = TweenMoveY(GetNode(), 0, moveSpeed);
+  }
+}
+
+void PopIn::Configure(Fields& fields) {
+  fields.Read("from", from_);
+  fields.Read("delay", delay_);
+  fields.Read("seconds", seconds_);
+}
+
+void PopIn::OnEnable() {
+  const Vec2 rest = GetNode().Scale();
+  GetNode().SetScale(rest * from_);
+  tween_ = TweenScale(GetNode(), rest, seconds_).SetEase(Ease::OutBack).SetDelay(delay_).SetUnscaled();
+}
+
+}  // namespace lanefall::inline ui

@@ -1,0 +1,43 @@
+#pragma once
+
+// Shorthands for changing one coordinate of a node or one channel of a graphic.
+
+#include "engine/toolkit/graphic.h"
+
+namespace lanefall::inline ui {
+
+enum class Space { Self, World };
+
+namespace TransformExtensions {
+
+inline void SetX(Node& node, float x) { node.SetWorldPosition({x, node.WorldPosition().y}); }
+inline void SetY(Node& node, float y) { node.SetWorldPosition({node.WorldPosition().x, y}); }
+inline void SetLocalX(Node& node, float x) { node.SetLocalPosition({x, node.LocalPosition().y}); }
+inline void SetLocalY(Node& node, float y) { node.SetLocalPosition({node.LocalPosition().x, y}); }
+inline void SetScaleX(Node& node, float x) { node.SetScale({x, node.Scale().y}); }
+inline void SetScaleY(Node& node, float y) { node.SetScale({node.Scale().x, y}); }
+
+// In degrees, from -180 to 180.
+inline float GetRotation2D(const Node& node, Space space) {
+  const float inherited = space == Space::World && node.Parent() ? GetRotation2D(*node.Parent(), space) : 0;
+  return std::remainder(node.Rotation() + inherited, 360.0f);
+}
+inline void SetRotation2D(Node& node, float degrees, Space space) {
+  node.SetRotation(degrees - (space == Space::World ? GetRotation2D(*node.Parent(), space) : 0));
+}
+
+}  // namespace TransformExtensions
+
+namespace GraphicExtensions {
+
+inline void SetChannel(Graphic& graphic, float Color::*channel, float value) {
+  Color color = graphic.GetColor();
+  color.*channel = value;
+  graphic.SetColor(color);
+}
+inline void SetRed(Graphic& graphic, float red) { SetChannel(graphic, &Color::r, red); }
+inline void SetGreen(Graphic& graphic, float green) { SetChannel(graphic, &Color::g, green); }
+inline void SetBlue(Graphic& graphic, float blue) { SetChannel(graphic, &Color::b, blue); }
+
+}  // namespace GraphicExtensions
+}  // namespace lanefall::inline ui

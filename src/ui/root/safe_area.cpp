@@ -1,0 +1,50 @@
+#include "ui/root/safe_area.h"
+
+#include "engine/engine.h"
+#include "engine/scene/fields.h"
+#include "ui/root/ui_root.h"
+
+namespace lanefall::inline ui {
+namespace {
+
+struct ScreenLift {
+  float width, height, lift;
+};
+constexpr ScreenLift kScreenLifts[] = {{720, 1280, 50}, {800, 1276, 20}, {800, 1216, 20}};
+
+}  // namespace
+
+LANEFALL_COMPONENT(SetCanvasBounds);
+LANEFALL_COMPONENT(ScreenResize);
+
+ScreenArea UsableArea(ScreenArea safeArea, float screenHeight, int notchHeight) {
+  const float top = notchHeight > 0 ? screenHeight - notchHeight : safeArea.y + safeArea.height;
+  return {safeArea.x, 0, safeArea.width, top};
+}
+
+void SetCanvasBounds::OnCreate() {
+  panel_ = GetNode().Find("SafeArea");
+  Update();
+}
+
+void SetCanvasBounds::Update() {
+  const Device* device = FindShared<Device>();
+  const Vec2 screen = Engine::Current().ScreenSize();
+  if (!panel_ || screen.x <= 0 || screen.y <= 0) return;
+  const ScreenArea area = device ? UsableArea(device->SafeArea(), screen.y, device->Facts().notchHeight)
+                                 : ScreenArea{0, 0, screen.x, screen.y};
+  panel_->SetAnchors(Vec2(area.x, 0) / screen, Vec2(area.x + area.width, area.height) / screen);
+  if (UIRoot* root = UIRoot::Find()) {
+    root->notchScale = area.height / screen.y;
+    root->notchOffsetY = screen.y - area.height;
+  }
+}
+
+void ScreenResize::OnStart() {
+  for (const auto& [width, height, lift] : kScreenLifts) {
+    if (Engine::Current().ScreenSize() == Vec2(width, height))
+      GetNode().SetY(GetNode().AnchoredPosition().y + lift);
+  }
+}
+
+}  // namespace lanefall::inline ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "platform/device.h"
+
+namespace lanefall::inline ui {
+
+// The part of the screen that windows may use. It always reaches the bottom edge, and ends under a notch if
+// there is one.
+ScreenArea UsableArea(ScreenArea safeArea, float screenHeight, int notchHeight);
+
+// On each layer's canvas: keeps the child "SafeArea" on the usable part of the screen.
+class SetCanvasBounds : public Component {
+ protected:
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  Ref<Node> panel_;
+};
+
+// Lifts its node on a few small screens, where it would stand too low.
+class ScreenResize : public Component {
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace lanefall::inline ui

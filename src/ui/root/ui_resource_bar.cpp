@@ -1,0 +1,59 @@
+#include "ui/root/ui_resource_bar.h"
+
+#include "core/records/record_data_mgr.h"
+#include "engine/toolkit/text.h"
+#include "engine/tween/tweens.h"
+
+namespace lanefall::inline ui {
+namespace {
+
+constexpr float kPunch = 0.3f, kPunchSeconds = 0.35f;
+
+void ShowChange(const Ref<Text>& counter, int value) {
+  if (!counter) return;
+  counter->SetNumber(value);
+  TweenPunch(counter->GetNode().Parent()->Get("Image"), kPunch, kPunchSeconds).SetUnscaled();
+}
+
+}  // namespace
+
+UIResourceBar::UIResourceBar(Node* parent, int count) { CreateItem(parent, count); }
+
+void UIResourceBar::OnOpen() {
+  SetName(PrefabName());
+  coinText_ = self->Get<Text>("CoinText");
+  starText_ = self->Get<Text>("StarText");
+  crownText_ = self->Get<Text>("CrownText");
+  coinTextImage = self->Get("Res1/Image");
+}
+
+void UIResourceBar::OnShow() {
+  RecordDataMgr& records = RecordDataMgr::Instance();
+  records.OnCoinUpdate.Bind(this, &UIResourceBar::OnCoinUpdate);
+  records.OnStarUpdate.Bind(this, &UIResourceBar::OnStarUpdate);
+  records.OnCrownUpdate.Bind(this, &UIResourceBar::OnCrownUpdate);
+  RefreshUI();
+}
+
+void UIResourceBar::OnClose() {
+  RecordDataMgr& records = RecordDataMgr::Instance();
+  records.OnCoinUpdate.Unbind(this);
+  records.OnStarUpdate.Unbind(this);
+  records.OnCrownUpdate.Unbind(this);
+}
+
+void UIResourceBar::RefreshUI() {
+  if (!self) return;
+  self->Get("Res2").SetActive(showTypeCount >= 2);
+  self->Get("Res3").SetActive(showTypeCount >= 3);
+  RecordDataMgr& records = RecordDataMgr::Instance();
+  coinText_->SetNumber(records.Game_Coin());
+  starText_->SetNumber(records.Game_Star());
+  crownText_->SetNumber(records.Game_Crown());
+}
+
+void UIResourceBar::OnCoinUpdate(int coins) { ShowChange(coinText_, coins); }
+void UIResourceBar::OnStarUpdate(int stars) { ShowChange(starText_, stars); }
+void UIResourceBar::OnCrownUpdate(int crowns) { ShowChange(crownText_, crowns); }
+
+}  // namespace lanefall::inline ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/language/language_manager.h"
+#include "engine/scene/component.h"
+
+namespace lanefall::inline engine {
+class Text;
+}
+
+namespace lanefall::inline ui {
+
+// Keeps the `Text` of its node in the player's language, and inside its box.
+//
+//   <Text name="Title" size="600 80"><LocalizationText key="settings" tag="tabs"/></Text>
+//
+// Fields: `key`; `iosKey`, in its place on iOS; `format`, which is `lower`, `upper` or `title`; `resize`,
+// true unless the text must not shrink to fit; and `tag`, which gives all texts with the same one the size of
+// the smallest. Values are given as they are typed, never already put in visual order. Once code sets the
+// text itself, it is left alone until it gets a key again.
+class LocalizationText : public Component {
+ public:
+  using Values = std::vector<std::string>;
+
+  const std::string& Key() const { return key_; }
+  // Each value replaces the placeholder at its index; those left over are appended, each after a blank.
+  void SetKey(std::string_view key, Values textToInsert = {}, Values textToReplace = {});
+  // Keeps the key and the placeholders.
+  void Refresh(Values textToInsert);
+  // Before the language file is loaded, the refresh is owed until it is.
+  void Refresh();
+
+  void Configure(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+  void LateUpdate() override;
+
+ private:
+  void Redraw();
+  Text& Label() const;
+
+  mutable Ref<Text> text_;
+  std::string key_, tag_;
+  Values textToInsert_, textToReplace_;
+  LanguageManager::TextFormatting formatting_ = LanguageManager::TextFormatting::None;
+  bool refreshOwed_ = true;
+  // What the text held when this component last had a say in it.
+  std::string shown_;
+};
+
+// Shows the text of `key` with "{0}", "{1}" and so on replaced by the values, and keeps it in the player's
+// language from then on.
+void SetLocalizedText(Text& text, std::string_view key, const LocalizationText::Values& values);
+template <class... Values>
+void SetLocalizedText(Text& text, std::string_view key, const Values&... values) {
+  SetLocalizedText(text, key, LocalizationText::Values{fmt::to_string(values)...});
+}
+
+// Shows words that are not the game's own, such as a song's name, as they are typed. It makes no difference
+// if they have been put in visual order already.
+void SetPlainText(Text& text, std::string_view words);
+
+}  // namespace lanefall::inline ui
