@@ -1,5 +1,6 @@
 #include "bake/steps.h"
 
+#include "bake/art/art.h"
 #include "bake/music/music.h"
 #include "bake/text/languages.h"
 #include "bake/text/plain_files.h"
@@ -9,10 +10,7 @@ namespace lanefall::bake {
 
 bool BakeGame(const BakeFolders& folders, std::ostream& report) {
   const std::vector<Step> steps = {
-      CopyPlainFiles,
-      BakeTables,
-      BakeLanguages,
-      BakeMusic,
+      CopyPlainFiles, BakeTables, BakeLanguages, BakeArt, BakeMusic,
   };
   // These read the finished package.
   const std::vector<Step> checks = {};
