@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/ads/ad_rewarded.h"
+#include "services/analytics/ad_analtic_data.h"
+
+// The sequences that screens go through to show an ad, each with its events.
+namespace lanefall::inline services {
+
+struct RewardedAdRequest {
+  AdType type;
+  PageName page;
+  AdSituation situation;
+  // The skin or click effect that the ad unlocks.
+  int itemId = 0;
+  // If given, "button_click" is sent first, with the page and this button.
+  std::string_view buttonId{};
+  // Whether "adv_buttonclick" is sent.
+  bool reportClick = true;
+};
+
+// Notes the request's context, sends "ads_request", and asks for the ad. A second tap, while an ad is on
+// screen, does nothing.
+//
+//   RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin, skinId});
+void RequestRewardedAd(AdRequester requester, const RewardedAdRequest& request);
+// Sends "advunlock_sucess" for the latest request; for `OnAdRewarded`.
+void ReportAdUnlock();
+
+// The interstitial of a result window, unless one was shown lately or the day's are used up. True if it is
+// showing, and then `AdsManager::OnAdiClosed` follows.
+bool RequestResultInterstitial();
+// The interstitial of the revive offer: once in a round, under the same limits, and neither before the first
+// result nor in Japan.
+bool RequestReviveInterstitial();
+
+// The player closed a pop-up. From the second since the last level load, that may bring a native ad.
+void NotePopupClosed();
+
+// One screen's claim on the banner, given up at the latest when the claim is destroyed. Unlike bare calls of
+// `AdsManager`, showing or hiding twice counts once.
+class BannerClaim {
+ public:
+  BannerClaim() = default;
+  BannerClaim(const BannerClaim&) = delete;
+  BannerClaim& operator=(const BannerClaim&) = delete;
+  ~BannerClaim() { Hide(); }
+
+  void Show();
+  void Hide();
+
+ private:
+  bool held_ = false;
+};
+
+// Whether the player lives where consent to advertising is asked for, and the form that asks for it.
+bool IsInConsentRegion();
+void ShowConsentForm();
+
+}  // namespace lanefall::inline services
+
+namespace lanefall::GlobalFunc {
+
+// Shows a native ad at a placement, such as "hometag", if one is loaded. False when none may be shown: in
+// Russia, or too soon after another ad.
+bool ShowNativeAd(std::string_view position);
+
+}  // namespace lanefall::GlobalFunc

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include "core/singleton.h"
+#include "engine/base/event.h"
+#include "services/ads/ad_network.h"
+#include "services/ads/ad_rewarded.h"
+
+namespace lanefall::inline services {
+
+struct MaxPriceData;
+
+// The one door through which screens ask for an ad. It decides what is shown, keeps the daily caps, and tells
+// the requester when the reward is earned. Most screens need only the short forms in ad_requests.h.
+class AdsManager : public MonoSingleton<AdsManager> {
+ public:
+  void Init() override;
+
+  // Shows a rewarded ad, or a native ad that pays better, or failing both an interstitial. With nothing to
+  // show and `wait`, it covers the screen for three seconds and tries once more. At the daily cap it shows a
+  // toast. While another ad is on screen it does nothing.
+  void ShowRewardAds(AdType type, AdRequester src, bool wait = true);
+  // Shows an interstitial, or a native ad in its place; true if it did, and then `OnAdiClosed` follows.
+  // The cool-down is the caller's to check.
+  bool ShowInterstitialVideo(AdType type);
+  // Each show must be matched by a hide. Nothing is shown before the first round has been played.
+  void ShowBanner();
+  void HideBanner();
+
+  // A rewarded ad, or an interstitial to stand in for it, is loaded.
+  bool IsRewardAvailable();
+  bool IsInterstitialCapReached() const;
+  // From the call that shows a full-screen ad until it is closed or fails.
+  bool IsAdOnScreen() const { return isAdOnScreen_; }
+
+  // The ad network; never empty.
+  Ref<AdNetwork> adn;
+  // The placement that the next ad is reported under.
+  std::string currentAdPosition;
+  // The daily caps of interstitials and of rewarded ads.
+  int adiCount = 20;
+  int advCount = 30;
+
+  // A rewarded request ended with nothing to show.
+  Event<> OnAdsLoadFailed;
+  // An interstitial, or a native ad in its place, is over: closed, or failed to show.
+  Event<> OnAdiClosed;
+  // A rewarded request is over, whatever was shown for it, if anything. Its reward, if any, came first or is
+  // still to come.
+  Event<> OnAdvClosed;
+
+  // For the ad network and the native ads.
+
+  // A full-screen ad begins or ends. Game time stands still under it.
+  void BeginFullScreenAd(bool stopTime = true);
+  void EndFullScreenAd();
+  // Stops game time, or lets it run unless an ad or the pause page is on screen.
+  void ToggleGameActivities(bool isActive);
+  void InterstitialAdClosedEvent();
+  void InterstitialAdShowFailedEvent();
+  void RewardedVideoAdRewardedEvent();
+  void RewardedVideoAdClosedEvent();
+  void RewardedVideoAdShowFailedEvent();
+
+ protected:
+  void OnStart() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void ShowNativeForReward(const MaxPriceData& native, AdRequester src);
+  void ShowInterstitialForReward();
+  Routine AskAgain(AdType type);
+  Routine PrepareVideo(double delay, bool isFirstLoad);
+  void OnNativeClose();
+  void PayReward();
+  void OnApplicationChange(bool returned);
+
+  // The pending rewarded request.
+  AdRequester source_;
+  // An interstitial is standing in for it.
+  bool noRewardAdAdi_ = false;
+  // The reward and the close come in either order; whichever is second pays.
+  bool canGetReward_ = false;
+  bool isRewardAdHide_ = false;
+  RoutineHandle waiting_;
+  bool isAdOnScreen_ = false;
+};
+
+}  // namespace lanefall::inline services

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/round/game_stage.h"
+#include "core/singleton.h"
+#include "engine/base/clock.h"
+
+namespace lanefall::inline services {
+
+// The idle ad: a native ad after half a minute without a touch, outside play.
+class MoreAdiMgr : public MonoSingleton<MoreAdiMgr> {
+ public:
+  static constexpr double kTouchGapSeconds = 30;
+
+  // Starts the idle clock; until then the manager does nothing.
+  void ClockInit();
+  // Counts as a touch.
+  void GetTouch();
+
+  // An idle ad has been tried. No other follows until the player returns to the game or an interstitial
+  // fails.
+  bool isInAd = false;
+
+ protected:
+  void Update() override;
+
+ private:
+  void NoTouch();
+  void ShowStayAdi();
+
+  bool isInit_ = false;
+  LocalTime lastTouchTime_{};
+  GameStage lastStage_ = GameStage::WaitPlaying;
+};
+
+}  // namespace lanefall::inline services

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "engine/base/clock.h"
+
+namespace lanefall::inline services {
+
+// Shows the app-open ad when the player comes back from another application, unless the game sent them there.
+class OpenAdManager : public MonoSingleton<OpenAdManager> {
+ public:
+  // The first round has been played, and no tiles are falling.
+  bool CanShowOpenAd() const;
+
+  // Set it before anything that leaves the game (a system prompt, a picker), so that the return shows no ad.
+  bool pauseOnOther = false;
+  // The launch's app-open ad has not loaded yet.
+  bool isLaunchGame = true;
+
+ protected:
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  LocalTime leftAt_{};
+  // How long the player must stay away for an ad to be shown.
+  double intervalTime_ = 0;
+  bool resumeCanShow_ = false;
+};
+
+}  // namespace lanefall::inline services
