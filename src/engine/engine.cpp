@@ -4,6 +4,8 @@
 #include "engine/base/workers.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/toolkit/canvas_stack.h"
+#include "engine/toolkit/input.h"
 
 namespace lanefall::inline engine {
 
@@ -18,6 +20,9 @@ Engine::Engine(Vec2 screenSize) {
   Shared<Workers>();
   Shared<Scheduler>();
   SetScreenSize(screenSize);
+  // These two take part in every frame.
+  Shared<Input>();
+  Shared<CanvasStack>();
 }
 
 Engine::~Engine() {

@@ -40,9 +40,7 @@ bool IsInvisible(char32_t character) {
   return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-bool IsHangul(char32_t character) {
-  return u_getIntPropertyValue(character, UCHAR_SCRIPT) == USCRIPT_HANGUL;
-}
+bool IsHangul(char32_t character) { return u_getIntPropertyValue(character, UCHAR_SCRIPT) == USCRIPT_HANGUL; }
 
 // Right-to-left scripts count as none in particular: HarfBuzz would turn them round and join them again.
 hb_script_t ScriptOf(char32_t character) {
@@ -104,7 +102,7 @@ void ShapeRun(const Run& run, const ColoredText& text, std::vector<ShapedGlyph>&
                       .character = cluster,
                       .advance = positions[i].x_advance / em,
                       .offset = Vec2(positions[i].x_offset, positions[i].y_offset) / em,
-                      .color = text.colors[cluster].value_or(kWhite),
+                      .color = text.colors[cluster],
                       .blank = u_isWhitespace(text.characters[cluster]) != 0,
                       .startsCluster = i == 0 || infos[i - 1].cluster != cluster});
   }
@@ -120,11 +118,12 @@ std::vector<bool> LineStarts(std::u32string_view characters) {
                                                   static_cast<int32_t>(characters.size()));
   breaks->setText(text);
   std::size_t index = 0;
-  for (int32_t from = 0, to = breaks->next(); to != icu::BreakIterator::DONE; from = to, to = breaks->next()) {
+  for (int32_t from = 0, to = breaks->next(); to != icu::BreakIterator::DONE;
+       from = to, to = breaks->next()) {
     index += text.countChar32(from, to - from);
     // Korean reads better broken between words, although the standard allows it between syllables.
-    starts[index] = index == characters.size() || !IsHangul(characters[index]) ||
-                    u_isWhitespace(characters[index - 1]);
+    starts[index] =
+        index == characters.size() || !IsHangul(characters[index]) || u_isWhitespace(characters[index - 1]);
   }
   return starts;
 }
@@ -160,7 +159,8 @@ void ShapedText::ShapeParagraph(std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end; ++i) {
     FontFace* face = ChooseFace(font_, text_.characters[i], run.face);
     const hb_script_t script = ScriptOf(text_.characters[i]);
-    const bool otherScript = script != run.script && script != HB_SCRIPT_COMMON && run.script != HB_SCRIPT_COMMON;
+    const bool otherScript =
+        script != run.script && script != HB_SCRIPT_COMMON && run.script != HB_SCRIPT_COMMON;
     if (face != run.face || otherScript) {
       ShapeRun(run, text_, glyphs_);
       run = {i, i, face};

@@ -20,7 +20,8 @@ struct ShapedGlyph {
   std::uint32_t character = 0;
   float advance = 0;
   Vec2 offset{};
-  Color color;
+  // That of its tag.
+  std::optional<Color> color;
   bool blank = false;
   bool startsCluster = false;
   // A line may be broken to its left. Known after `FindBreaks`.

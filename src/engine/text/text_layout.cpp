@@ -24,7 +24,7 @@ constexpr float kSmallSteps = 4;
 // Turns glyphs into quads on the screen's grid of pixels.
 class GlyphPainter {
  public:
-  GlyphPainter(Mesh& mesh, float size, float pixelsPerUnit) : mesh_(mesh) {
+  GlyphPainter(Mesh& mesh, float size, float pixelsPerUnit, Color color) : mesh_(mesh), color_(color) {
     const float wanted = size * pixelsPerUnit;
     pixelsPerEm_ = std::min(wanted, GlyphAtlas::kLargestPixelSize);
     unitsPerPixel_ = size / pixelsPerEm_;
@@ -51,10 +51,11 @@ class GlyphPainter {
     ranOutOfRoom_ |= !drawn;
     if (!drawn || drawn->rect.Empty()) return;
     mesh_.AddQuad({(corner + drawn->rect.min) * unitsPerPixel_, (corner + drawn->rect.max) * unitsPerPixel_},
-                  drawn->uv, glyph.color);
+                  drawn->uv, glyph.color.value_or(color_));
   }
 
   Mesh& mesh_;
+  Color color_;
   GlyphAtlas& atlas_ = Shared<GlyphAtlas>();
   float pixelsPerEm_;
   float unitsPerPixel_;
@@ -72,9 +73,13 @@ struct Reading {
   bool rightToLeft;
 
   std::size_t Length() const { return end - begin; }
-  const ShapedGlyph& After(std::size_t place) const { return glyphs[rightToLeft ? end - 1 - place : begin + place]; }
+  const ShapedGlyph& After(std::size_t place) const {
+    return glyphs[rightToLeft ? end - 1 - place : begin + place];
+  }
   // For a place between two glyphs.
-  const ShapedGlyph& RightOf(std::size_t place) const { return glyphs[rightToLeft ? end - place : begin + place]; }
+  const ShapedGlyph& RightOf(std::size_t place) const {
+    return glyphs[rightToLeft ? end - place : begin + place];
+  }
 
   // The glyphs between two places.
   std::pair<std::size_t, std::size_t> Range(std::size_t from, std::size_t to) const {
@@ -151,7 +156,8 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end, bool rightToLeft) {
 
 void TextLayout::Truncate(Vec2 box) {
   const std::size_t all = lines_.size();
-  while (lines_.size() > 1 && kLineHeight + LineStep() * (LineCount() - 1) > box.y + kSlack) lines_.pop_back();
+  while (lines_.size() > 1 && kLineHeight + LineStep() * (LineCount() - 1) > box.y + kSlack)
+    lines_.pop_back();
   for (Line& line : lines_) {
     const bool moreFollowed = &line == &lines_.back() && lines_.size() < all;
     if (moreFollowed || line.width > box.x + kSlack) EndInEllipsis(line, box.x);
@@ -176,23 +182,25 @@ std::string TextLayout::LineText(int number) const {
   return text;
 }
 
-void TextLayout::BuildMesh(Mesh& mesh, const Rect& box, Vec2 alignment, float pixelsPerUnit) const {
+void TextLayout::BuildMesh(Mesh& mesh, const Rect& box, Vec2 alignment, float pixelsPerUnit,
+                           Color color) const {
   mesh.vertices.reserve(kShortText * 4);
   mesh.indices.reserve(kShortText * 6);
   mesh.snapToPixels = true;
   GlyphAtlas& atlas = Shared<GlyphAtlas>();
-  if (!AddGlyphs(mesh, box, alignment, pixelsPerUnit)) {
+  if (!AddGlyphs(mesh, box, alignment, pixelsPerUnit, color)) {
     atlas.StartNewPage();
-    AddGlyphs(mesh, box, alignment, pixelsPerUnit);
+    AddGlyphs(mesh, box, alignment, pixelsPerUnit, color);
   }
   mesh.texture = atlas.PageTexture();
 }
 
-bool TextLayout::AddGlyphs(Mesh& mesh, const Rect& box, Vec2 alignment, float pixelsPerUnit) const {
+bool TextLayout::AddGlyphs(Mesh& mesh, const Rect& box, Vec2 alignment, float pixelsPerUnit,
+                           Color color) const {
   mesh.Clear();
   if (!(pixelsPerUnit > 0)) return true;
 
-  GlyphPainter painter(mesh, style_.size, pixelsPerUnit);
+  GlyphPainter painter(mesh, style_.size, pixelsPerUnit, color);
   const float top = Lerp(box.min.y + size_.y, box.max.y, alignment.y);
   float baseline = top - kBaseline * style_.size;
   for (const Line& line : lines_) {

@@ -51,10 +51,11 @@ class TextLayout {
   // Whether a word was wider than the box, so that `wrap` had to break inside it.
   bool BrokeWord() const { return brokeWord_; }
 
-  // Refills `mesh`, texture included, with a quad for each visible glyph: white, or the colour of its tag.
+  // Refills `mesh`, texture included, with a quad for each visible glyph, in `color` or in that of its tag.
   // `alignment` places the lines in `box`, from (0, 0) at its bottom left to (1, 1) at its top right.
   // `pixelsPerUnit` is the canvas's scale, which the glyphs are drawn sharp for.
-  void BuildMesh(Mesh& mesh, const Rect& box, Vec2 alignment, float pixelsPerUnit) const;
+  void BuildMesh(Mesh& mesh, const Rect& box, Vec2 alignment, float pixelsPerUnit,
+                 Color color = kWhite) const;
 
  private:
   // Glyphs from `begin` up to `end`. Widths are in ems.
@@ -71,7 +72,7 @@ class TextLayout {
   void Truncate(Vec2 box);
   void EndInEllipsis(Line& line, float width);
   float LineStep() const;
-  bool AddGlyphs(Mesh& mesh, const Rect& box, Vec2 alignment, float pixelsPerUnit) const;
+  bool AddGlyphs(Mesh& mesh, const Rect& box, Vec2 alignment, float pixelsPerUnit, Color color) const;
 
   TextStyle style_;
   ShapedText shaped_;

@@ -11,7 +11,7 @@ class DrawList;
 class Graphic;
 
 // Sees the tree as the player does: what is in front, what is clipped and what has faded. Reached as
-// Shared<CanvasStack>(). From its first use, it lays the tree out and fills Shared<DrawList>() every frame.
+// Shared<CanvasStack>(). It lays the tree out and fills Shared<DrawList>() every frame.
 class CanvasStack : public Object {
  public:
   CanvasStack();
@@ -47,6 +47,7 @@ class CanvasStack : public Object {
     int sequence;
     Context context;
   };
+  // The graphic of a `Mask`.
   struct Stencil {
     Graphic* shape;
     Context context;

@@ -37,7 +37,6 @@ class Control : public Component, public PressHandler {
   void OnPointerUp(const PointerEvent& event) override;
 
  protected:
-  void OnCreate() override;
   void OnDisable() override;
   void LateUpdate() override;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/render/sprite.h"
 #include "engine/toolkit/graphic.h"
+#include "engine/toolkit/shapes.h"
 
 namespace lanefall::inline engine {
 
@@ -13,9 +13,6 @@ enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class ImageFit { Stretch, Contain, Cover };
 // The way in which a filled image grows. The radial ones start at the top.
 enum class FillMethod { Right, Left, Up, Down, Clockwise, Anticlockwise };
-
-// Top left, top right, bottom right, bottom left. Each is limited to half the shorter side.
-using CornerRadii = std::array<float, 4>;
 
 // A sprite, or with none a plain panel, which can have a border and a glow. Corners are rounded by geometry
 // with a smooth edge, so neither needs a mask.
@@ -73,6 +70,7 @@ class Image : public Graphic {
   bool IsSliced() const;
   void AddBody(Mesh& mesh, const Rect& rect, const Rect& uv) const;
   void Paint(Mesh& mesh, std::size_t firstVertex, const Rect& rect) const;
+  void CutToFill(Mesh& mesh, const Rect& rect) const;
 
   SpritePtr sprite_;
   std::optional<ImageType> type_;

@@ -48,12 +48,13 @@ class InputField : public Control, public FocusHandler {
   void Erase(std::size_t from, std::size_t to);
   void Changed();
   void Show();
-  void PlaceCaret();
+  void MoveCaret(std::size_t offset);
 
   std::string text_;
   std::size_t caret_ = 0;
   bool focused_ = false;
   double blinkStart_ = 0;
+  float shownAtWidth_ = 0;
   Ref<Text> label_;
   Ref<Node> placeholder_, caretNode_;
 };

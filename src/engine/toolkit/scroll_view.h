@@ -6,6 +6,7 @@
 #include "engine/base/event.h"
 #include "engine/toolkit/axis.h"
 #include "engine/toolkit/pointer.h"
+#include "engine/toolkit/role.h"
 #include "engine/tween/ease.h"
 
 namespace lanefall::inline engine {
@@ -17,6 +18,8 @@ namespace lanefall::inline engine {
 // A subclass that overrides a hook calls the base's.
 class ScrollView : public Component, public DragHandler, public WheelHandler {
  public:
+  ScrollView() { SetRole(Role::TouchArea); }
+
   // With the new position.
   Event<double> onScrolled;
   // When `IsScrolling` changes.
@@ -46,7 +49,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   void SetVelocity(float velocity) { velocity_ = velocity; }
   void StopMovement() { velocity_ = 0; }
   bool IsDragging() const { return finger_.has_value(); }
-  // Dragged, coasting or springing back. A glide does not count.
+  // Dragged, coasting or springing back. `ScrollTo` does not count, but the wheel does.
   bool IsScrolling() const { return scrolling_; }
 
   // For an owner that places the content itself: how long it is. An endless one has no ends to stop at.
@@ -77,12 +80,15 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
     Ease ease;
     std::function<void()> done;
     float elapsed = 0;
+    bool byWheel = false;
   };
 
   double Clamped(double position) const;
   bool CanMove() const { return endless_ || MaxPosition() > 0; }
   ScrollView* Outer() const;
-  float FingerPosition(const PointerEvent& event) const;
+  float ViewLength() const { return Viewport().Size()[axis_]; }
+  void PrepareContent();
+  void Report();
   void MoveTo(double position);
   void Coast(float seconds);
   void SpringBack(float seconds);
@@ -102,7 +108,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   std::optional<Glide> glide_;
 
   std::optional<int> finger_;
-  float lastFingerPosition_ = 0;
   // How far the finger has taken the content past an end, before the elastic's resistance.
   float pull_ = 0;
   float draggedThisFrame_ = 0;

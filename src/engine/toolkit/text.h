@@ -95,4 +95,7 @@ class Text : public Graphic {
   int meshGeneration_ = 0;
 };
 
+// The text of a control: the node "Text" or "Label" under it, or else a new one.
+Text& FindOrAddLabel(Node& control);
+
 }  // namespace lanefall::inline engine

@@ -1,0 +1,123 @@
+#include "engine/scene/fields.h"
+#include "engine/toolkit/button.h"
+#include "engine/toolkit/canvas.h"
+#include "engine/toolkit/canvas_stack.h"
+#include "engine/toolkit/image.h"
+#include "engine/toolkit/inspect.h"
+#include "engine/toolkit/toolkit_test.h"
+
+namespace lanefall {
+namespace {
+
+using Touches = ToolkitTest;
+
+// Notes each event with the finger's number.
+class TouchLog : public Component, public PressHandler, public HoverHandler {
+ public:
+  std::string Take() { return std::exchange(log_, {}); }
+
+ private:
+  void Note(const char* what, const PointerEvent& event) { log_ += what + std::to_string(event.id) + ' '; }
+  void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
+  void OnPointerUp(const PointerEvent& event) override { Note("up", event); }
+  void OnPointerClick(const PointerEvent& event) override { Note("click", event); }
+  void OnPointerEnter(const PointerEvent& event) override { Note("enter", event); }
+  void OnPointerExit(const PointerEvent& event) override { Note("exit", event); }
+
+  std::string log_;
+};
+LANEFALL_COMPONENT(TouchLog);
+
+class LeftHalfImage : public Image {
+  bool HitTest(Vec2 screenPoint) override { return screenPoint.x < GetNode().WorldRect().Center().x; }
+};
+LANEFALL_COMPONENT(LeftHalfImage);
+
+TEST_F(Touches, TwoFingersUnderMasksKeepTheirOwnTargets) {
+  Show(R"(<Image name="Floor"><TouchLog/></Image>
+          <RectMask name="Window" anchor="bottom-left" size="400">
+            <Image name="A" inset="-300"><TouchLog/></Image>
+          </RectMask>
+          <LeftHalfImage name="Stencil" anchor="top-right" size="400" touch="false">
+            <Mask/><Image name="B" inset="-300"><TouchLog/></Image>
+          </LeftHalfImage>)");
+  for (const Vec2 cutOff : {Vec2(450, 200), Vec2(550, 800), Vec2(900, 800)}) {
+    Tap(cutOff);
+    EXPECT_EQ(Get<TouchLog>("Floor").Take(), "enter0 down0 up0 click0 exit0 ");
+  }
+  EXPECT_THAT(*VisibleRect(root->Get("A")), IsRect(0, 0, 400, 400));
+
+  input.FingerDown(1, {200, 200});
+  input.FingerDown(2, {700, 800});
+  Step();
+  input.FingerMove(1, {450, 200});
+  Step();
+  input.FingerUp(2);
+  input.FingerUp(1);
+  Step();
+  EXPECT_EQ(Get<TouchLog>("A").Take(), "enter1 down1 exit1 up1 ");
+  EXPECT_EQ(Get<TouchLog>("B").Take(), "enter2 down2 up2 click2 exit2 ");
+  EXPECT_EQ(Get<TouchLog>("Floor").Take(), "enter1 exit1 ");
+}
+
+TEST_F(Touches, ANodeThatMovesFromUnderARestingFingerIsLeft) {
+  Show(R"(<Image name="Tile" size="100"><TouchLog/></Image>)");
+  input.FingerDown(0, {500, 500});
+  Step();
+  root->Get("Tile").SetY(-200);
+  Step();
+  EXPECT_EQ(Get<TouchLog>("Tile").Take(), "enter0 down0 exit0 ");
+}
+
+TEST_F(Touches, SortingGroupsAndScaleDecideWhatIsHit) {
+  Show(R"(<RectMask name="Tiny" size="1">
+            <Image name="High" size="1000"><Canvas layer="1" order="-5"/><CanvasGroup alpha="0"/></Image>
+          </RectMask>
+          <Image name="Middle"><Canvas order="9"/></Image>
+          <Image name="Low"/>
+          <Text name="Words"/>)");
+  const auto hit = [] { return Shared<CanvasStack>().HitTest({100, 100})->Name(); };
+  EXPECT_EQ(hit(), "High");
+  EXPECT_FALSE(IsShown(root->Get("High")));
+  Get<CanvasGroup>("High").SetBlocksRaycasts(false);
+  EXPECT_EQ(hit(), "Middle");
+  root->Get("Middle").SetScale(0);
+  EXPECT_EQ(hit(), "Low");
+}
+
+TEST_F(Touches, AButtonClicksOnlyWhileItAnswersAndMayDestroyItself) {
+  Show(R"(<CanvasGroup name="Group"><Button name="Ok" size="100" reach="20"/></CanvasGroup>)");
+  int clicks = 0, sounds = 0;
+  Button& ok = Get<Button>("Ok");
+  ok.onClick.Bind(&owner, [&] { ++clicks; });
+  Shared<ControlEvents>().onClick.Bind(&owner, [&] { ++sounds; });
+
+  Tap({565, 500});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_LT(ok.DrawnScale(), 1);
+  EXPECT_TRUE(input.AnyFingerBegan());
+  Step(20);
+  EXPECT_EQ(ok.DrawnScale(), 1);
+  EXPECT_FALSE(input.AnyFinger());
+
+  input.FingerDown(0, {500, 500});
+  input.CancelFingers();
+  Step();
+  Get<CanvasGroup>("Group").SetInteractable(false);
+  Tap("Ok");
+  EXPECT_FALSE(TakesTaps(ok.GetNode()));
+  EXPECT_EQ(clicks, 1);
+
+  Get<CanvasGroup>("Group").SetInteractable(true);
+  ok.onClick.Bind(&owner, [&] { root->Destroy(); });
+  for (const int id : {1, 2}) input.FingerDown(id, {500, 500});
+  input.FingerUp(1);
+  Step();
+  input.FingerUp(2);
+  Step();
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(sounds, 2);
+}
+
+}  // namespace
+}  // namespace lanefall
