@@ -28,9 +28,9 @@ Mesh Quad(const Rect& rect, TexturePtr texture = nullptr) {
   return mesh;
 }
 
-class Drawing : public testing::Test {
+class Rendering : public testing::Test {
  protected:
-  Drawing() { list.Begin(kScreen); }
+  Rendering() { list.Begin(kScreen); }
 
   void Fill(const Rect& rect, Color color, const MaterialPtr& material = nullptr) {
     list.Add(Quad(rect), {}, color, material);
@@ -50,7 +50,7 @@ class Drawing : public testing::Test {
   std::size_t drawCalls = 0;
 };
 
-TEST_F(Drawing, NormalAndAdditiveBlendsShareADrawCall) {
+TEST_F(Rendering, NormalAndAdditiveBlendsShareADrawCall) {
   const MaterialPtr additive = Material::Create();
   additive->blend = BlendMode::Additive;
   Fill(kAll, kRed);
@@ -63,7 +63,7 @@ TEST_F(Drawing, NormalAndAdditiveBlendsShareADrawCall) {
   EXPECT_EQ(drawCalls, 1u);
 }
 
-TEST_F(Drawing, MasksNestWithinClipsAndLeaveNoTrace) {
+TEST_F(Rendering, MasksNestWithinClipsAndLeaveNoTrace) {
   Picture topHalf(1, 2, Pixel::From(kWhite));
   topHalf.At(0, 1) = {};
   list.PushClip({{10, 0}, kScreen});
@@ -88,7 +88,7 @@ TEST_F(Drawing, MasksNestWithinClipsAndLeaveNoTrace) {
   EXPECT_THAT(picture.At(95, 25), Shows(0x0000FF));
 }
 
-TEST_F(Drawing, MergingSavesDrawCallsAndNeverChangesWhatIsOnTop) {
+TEST_F(Rendering, MergingSavesDrawCallsAndNeverChangesWhatIsOnTop) {
   const Color colors[] = {kRed, kGreen, kBlue};
   const TexturePtr textures[] = {Flat(kRed), Flat(kGreen), Flat(kBlue)};
   Picture expected(100, 100, Pixel::From(kBlack));
@@ -96,7 +96,8 @@ TEST_F(Drawing, MergingSavesDrawCallsAndNeverChangesWhatIsOnTop) {
   for (int i = 0; i < 300; ++i) {
     const int x = random.Range(0, 88), y = random.Range(0, 88), side = random.Range(2, 13);
     list.Add(Quad(Rect::At(Vec2(x, y), Vec2(side)), textures[i % 3]), {});
-    for (int p = 0; p < side * side; ++p) expected.At(x + p % side, y + p / side) = Pixel::From(colors[i % 3]);
+    for (int p = 0; p < side * side; ++p)
+      expected.At(x + p % side, y + p / side) = Pixel::From(colors[i % 3]);
   }
   expected.FlipVertically();
 
@@ -105,7 +106,7 @@ TEST_F(Drawing, MergingSavesDrawCallsAndNeverChangesWhatIsOnTop) {
   EXPECT_LT(drawCalls, 40u);
 }
 
-TEST_F(Drawing, ShadersReadTheirOwnMaterialsPropertiesAndKeywords) {
+TEST_F(Rendering, ShadersReadTheirOwnMaterialsPropertiesAndKeywords) {
   const TempFolder folder;
   ReplaceFile(folder.Path() / "shaders/Mix.frag", R"(uniform sampler2D _SecondTex; uniform float _Ratio;
       void main() {
@@ -136,7 +137,7 @@ TEST_F(Drawing, ShadersReadTheirOwnMaterialsPropertiesAndKeywords) {
   EXPECT_THAT(Shared<Problems>().All(), testing::ElementsAre(testing::HasSubstr("broken shader: Broken")));
 }
 
-TEST_F(Drawing, TheGreyMaterialIsGreyOnlyWithoutRed) {
+TEST_F(Rendering, TheGreyMaterialIsGreyOnlyWithoutRed) {
   Shared<MaterialLibrary>().SetFolder(SourceFolder() / "content");
   const MaterialPtr grey = Shared<MaterialLibrary>().Load("Grey");
   list.Add(Quad(kAll, Flat(kGreen)), {}, kWhite, grey);
@@ -147,7 +148,7 @@ TEST_F(Drawing, TheGreyMaterialIsGreyOnlyWithoutRed) {
   EXPECT_THAT(picture.At(75, 50), Shows(0x00FF00));
 }
 
-TEST_F(Drawing, MaterialsTakeTheScenesLightAndFogAndTheirClip) {
+TEST_F(Rendering, MaterialsTakeTheScenesLightAndFogAndTheirClip) {
   Node::Create("Sun").AddComponent<Light>().color = {1, 0.5f, 0};
   Shared<RenderSettings>().fogColor = kBlue;
   const MaterialPtr hills = Material::Create();
@@ -162,7 +163,7 @@ TEST_F(Drawing, MaterialsTakeTheScenesLightAndFogAndTheirClip) {
   EXPECT_THAT(picture.At(50, 49), Shows(0x000000));
 }
 
-TEST_F(Drawing, ACameraDrawsIntoATextureThatTheSameFrameShows) {
+TEST_F(Rendering, ACameraDrawsIntoATextureThatTheSameFrameShows) {
   Camera& camera = Node::Create("Camera").AddComponent<Camera>();
   camera.backgroundColor = kBlue;
   camera.offset = {50, 0};
@@ -179,7 +180,7 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatTheSameFrameShows) {
   EXPECT_THAT(picture.At(25, 75), Shows(0x0000FF));
 }
 
-TEST_F(Drawing, GlyphsShowWhenAddedLaterAndAfterTheAtlasFillsUp) {
+TEST_F(Rendering, GlyphsShowWhenAddedLaterAndAfterTheAtlasFillsUp) {
   TextLayout layout;
   const auto block = [&](float size) {
     Mesh mesh;
