@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <fmt/format.h>
+
 #include "core/en_us.h"
 #include "core/records/record_keys.h"
 #include "core/time/calendar.h"
@@ -44,7 +45,9 @@ void Write(std::map<std::string, T, std::less<>>& cache, std::string_view key, T
 
 }  // namespace
 
-std::string RecordStore::GetKey(std::string_view key, int targetId) { return std::string(FullKey(key, targetId)); }
+std::string RecordStore::GetKey(std::string_view key, int targetId) {
+  return std::string(FullKey(key, targetId));
+}
 
 std::string RecordStore::GetKeyForDay(std::string_view key, std::string_view oneDay) {
   return fmt::format("{}_{}", key, oneDay.empty() ? EnUs::ShortDate(LocalNow()) : oneDay);
@@ -78,8 +81,8 @@ void RecordStore::Announce(std::string_view key, int targetId, int value) {
 
 int RecordStore::SetRecordIntAddOne(std::string_view key, int targetId, int addNum) {
   using Limits = std::numeric_limits<int>;
-  const auto sum = static_cast<int>(
-      std::clamp<long long>(GetRecordDataInt(key, targetId) + static_cast<long long>(addNum), Limits::min(), Limits::max()));
+  const auto sum = static_cast<int>(std::clamp<long long>(
+      GetRecordDataInt(key, targetId) + static_cast<long long>(addNum), Limits::min(), Limits::max()));
   SetRecordDataInt(key, std::max(sum, 0), targetId);
   return sum;
 }
@@ -122,17 +125,26 @@ std::string RecordStore::GetRecordDataForDayStr(std::string_view key, std::strin
   return GetRecordDataStr(GetKeyForDay(key, oneDay));
 }
 
-void RecordStore::SetRecordDataForDayStr(std::string_view key, std::string_view value, std::string_view oneDay) {
+void RecordStore::SetRecordDataForDayStr(std::string_view key, std::string_view value,
+                                         std::string_view oneDay) {
   Write(texts_, GetKeyForDay(key, oneDay), std::string(value));
 }
 
 double RecordStore::GetRevenue(std::string_view key) { return ParseRevenue(GetRecordDataStr(key)); }
 
-void RecordStore::SetRevenue(std::string_view key, double value) { SetRecordDataStr(key, EnUs::Number(value)); }
+void RecordStore::SetRevenue(std::string_view key, double value) {
+  SetRecordDataStr(key, EnUs::Number(value));
+}
 
 double RecordStore::ParseRevenue(std::string text) {
   std::ranges::replace(text, ',', '.');
   return EnUs::ParseDouble(text).value_or(0);
+}
+
+void RecordStore::ForgetCached() {
+  ints_.clear();
+  floats_.clear();
+  texts_.clear();
 }
 
 }  // namespace lanefall::inline core

@@ -45,6 +45,9 @@ class RecordStore {
   double GetRevenue(std::string_view key);
   void SetRevenue(std::string_view key, double value);
 
+  // For whoever has changed the stored settings directly.
+  void ForgetCached();
+
   // Each is raised when its record has been stored, with the value as stored.
   Event<int> OnCoinUpdate;
   Event<int> OnStarUpdate;

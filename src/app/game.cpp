@@ -1,0 +1,16 @@
+#include "app/game.h"
+
+#include "app/game_main.h"
+#include "app/wiring.h"
+#include "engine/scene/node.h"
+#include "platform/local/local_platform.h"
+
+namespace lanefall::inline app {
+
+Game::Game(const Settings& settings, Vec2 screenSize) : engine_(screenSize) {
+  InstallLocalPlatform(settings);
+  ConnectFloors();
+  Node::Create("GameMain").AddComponent<GameMain>();
+}
+
+}  // namespace lanefall::inline app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lanefall::inline app {
+
+// The root of the game. It alone decides the order of the start, from the loading window to the home window
+// or, on a first launch, the first song; after that it ticks the game clock and pauses a round that loses the
+// focus. The flags that it sets for the other floors are in core/launch.h.
+class GameMain : public Component {
+ protected:
+  void OnStart() override;
+  void Update() override;
+
+ private:
+  void OnGameInit();
+  void OnConfigLoaded(bool usable);
+  Routine StartGame();
+  void WatchTheSave();
+};
+
+}  // namespace lanefall::inline app

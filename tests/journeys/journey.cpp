@@ -1,0 +1,69 @@
+#include "journeys/journey.h"
+
+#include <fstream>
+
+#include <fmt/ranges.h>
+
+#include "engine/toolkit/inspect.h"
+#include "support/folders.h"
+
+namespace lanefall {
+
+Journey::Journey() {
+  settings.data = temp.Path() / "data";
+  settings.device.music = temp.Path() / "music";
+  settings.device.pictures = temp.Path() / "pictures";
+  settings.package = BakedFolder() / "package";
+  settings.serverTree = BakedFolder() / "server";
+}
+
+drive::Driver& Journey::Game() { return driver_ ? *driver_ : driver_.emplace(settings); }
+
+Preferences& Journey::Save() {
+  Game();
+  return Shared<Preferences>();
+}
+
+void Journey::Quit() {
+  if (!driver_) return;
+  EXPECT_THAT(Shared<Problems>().All(), testing::IsEmpty());
+  driver_.reset();
+}
+
+void Journey::WaitUntil(const std::function<bool()>& condition, double limit) {
+  if (Game().StepUntil(condition, limit)) return;
+  throw std::runtime_error(fmt::format("waited in vain; the windows are {}", drive::ShownWindows()));
+}
+
+void Journey::WaitForText(std::string_view text) {
+  SCOPED_TRACE(text);
+  WaitUntil([&] { return TextShown(text); });
+}
+
+void Journey::Tap(std::string_view path) { Game().Tap(Game().UntilShown(path)); }
+
+void Journey::TapText(std::string_view text) {
+  WaitForText(text);
+  Game().Tap(*drive::FindText(text));
+}
+
+std::string Journey::TextOf(std::string_view path) {
+  const Node& top = Game().UntilShown(path);
+  for (const Node* node : drive::ShownNodes()) {
+    if (node != &top && !node->IsUnder(top)) continue;
+    if (const auto text = ShownText(*node)) return *text;
+  }
+  return {};
+}
+
+std::vector<std::string> Journey::Journaled(std::string_view event) {
+  const std::string mark = fmt::format(R"("event":"{}")", event);
+  std::vector<std::string> lines;
+  std::ifstream journal(settings.data / "journal.jsonl");
+  for (std::string line; std::getline(journal, line);) {
+    if (line.find(mark) != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace lanefall

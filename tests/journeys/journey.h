@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "engine/base/temp_folder.h"
+#include "engine/storage/preferences.h"
+
+namespace lanefall {
+
+// Plays the real game through touches and reads what a player would see.
+//
+// The game is launched by the first thing that needs it, so a test first changes `settings`, then prepares
+// `Save()`, then plays. A wait that runs out throws, and every journey must end with no problem reported.
+class Journey : public testing::Test {
+ protected:
+  Journey();
+  void TearDown() override { Quit(); }
+
+  drive::Driver& Game();
+  Preferences& Save();
+  // Stops the game. The next thing that needs it starts it again on the same data.
+  void Quit();
+
+  void Step(double seconds) { Game().Step(seconds); }
+  void WaitFor(std::string_view path) { Game().UntilShown(path); }
+  void WaitUntil(const std::function<bool()>& condition, double limit = drive::Driver::kPatience);
+  void WaitForText(std::string_view text);
+  // Both wait until the node is shown.
+  void Tap(std::string_view path);
+  void TapText(std::string_view text);
+
+  bool Shown(std::string_view path) { return drive::FindShown(path) != nullptr; }
+  bool TextShown(std::string_view text) { return drive::FindText(text) != nullptr; }
+  // The first text at or under a shown node.
+  std::string TextOf(std::string_view path);
+  // The journal's lines for an event, each as its JSON text.
+  std::vector<std::string> Journaled(std::string_view event);
+
+  TempFolder temp;
+  Settings settings = RepeatableSettings();
+
+ private:
+  std::optional<drive::Driver> driver_;
+};
+
+}  // namespace lanefall

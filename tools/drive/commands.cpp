@@ -1,0 +1,207 @@
+#include "drive/commands.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/records/record_data_mgr.h"
+#include "drive/sight.h"
+#include "engine/base/clock.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/template.h"
+#include "engine/storage/preferences.h"
+#include "engine/toolkit/input.h"
+#include "engine/toolkit/inspect.h"
+#include "ui/root/ui_root.h"
+
+namespace lanefall::drive {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A command being carried out: the words that follow its name, and its answer.
+struct Call {
+  std::string_view Word() {
+    const std::string_view word = Text().substr(0, rest.find(' '));
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ', word.size())));
+    return word;
+  }
+  // All the rest of the line.
+  std::string_view Text() const {
+    if (rest.empty()) throw std::runtime_error("too few arguments");
+    return rest;
+  }
+  template <class Number>
+  Number Read() {
+    const std::string_view word = Word();
+    Number number{};
+    if (!ParseField(word, number) || !std::isfinite(number))
+      throw std::runtime_error(fmt::format("bad number {}", word));
+    return number;
+  }
+  // Scripts measure from the top of the screen, the world from its bottom.
+  Vec2 Point() {
+    const float x = Read<float>();
+    return {x, Engine::Current().ScreenSize().y - Read<float>()};
+  }
+
+  Driver& driver;
+  std::string_view rest;
+  Json answer = {{"ok", true}};
+};
+
+double Tidy(double value) { return std::round(value * 1000) / 1000; }
+
+Json FromTopLeft(const Rect& rect) {
+  return {Tidy(rect.min.x), Tidy(Engine::Current().ScreenSize().y - rect.max.y), Tidy(rect.Width()),
+          Tidy(rect.Height())};
+}
+
+void Tree(Call& call) {
+  Json& nodes = call.answer["nodes"] = Json::array();
+  for (const Node* node : ShownNodes()) {
+    Json entry = {{"path", UniquePath(*node)}, {"rect", FromTopLeft(node->WorldRect())}};
+    if (const auto text = ShownText(*node)) entry["text"] = *text;
+    if (TakesTaps(*node)) entry["button"] = true;
+    if (TextOverflows(*node)) entry["overflow"] = true;
+    nodes.push_back(std::move(entry));
+  }
+}
+
+void State(Call& call) { call.answer["windows"] = ShownWindows(); }
+
+void ReadRecord(Call& call) {
+  Json& value = call.answer["value"];
+  if (const auto* stored = Shared<Preferences>().Find(call.Text())) {
+    std::visit([&](const auto& held) { value = held; }, *stored);
+  }
+}
+
+void SetRecord(Call& call) {
+  const std::string_view key = call.Word(), type = call.Word();
+  if (type == "int") {
+    Shared<Preferences>().SetInt(key, call.Read<int>());
+  } else if (type == "float") {
+    Shared<Preferences>().SetFloat(key, call.Read<float>());
+  } else if (type == "text") {
+    Shared<Preferences>().SetString(key, call.rest);
+  } else {
+    throw std::runtime_error("the type is int, float or text");
+  }
+  RecordDataMgr::Instance().ForgetCached();
+}
+
+void SetFocus(Call& call) {
+  if (call.Text() != "on" && call.Text() != "off") throw std::runtime_error("focus is on or off");
+  Engine::Current().SetFocused(call.Text() == "on");
+}
+
+// A phone takes the focus from an application before it sends it away, and gives it back after.
+void Background(Call&) {
+  Engine::Current().SetFocused(false);
+  Engine::Current().SetPaused(true);
+}
+
+void Foreground(Call&) {
+  Engine::Current().SetPaused(false);
+  Engine::Current().SetFocused(true);
+}
+
+void MoveClock(Call& call) {
+  const std::optional<LocalTime> time = ParseLocalTime(call.Text());
+  if (!time) throw std::runtime_error("a time is written as 2026-06-15T10:00:00");
+  Shared<Clock>().SetNow(*time);
+}
+
+void TapText(Call& call) {
+  const Node* node = FindText(call.Text());
+  if (!node) throw std::runtime_error(fmt::format("no text {} is shown", call.Text()));
+  call.driver.Tap(*node);
+}
+
+void Down(Call& call) {
+  const int id = call.Read<int>();
+  Shared<Input>().FingerDown(id, call.Point());
+}
+
+void Move(Call& call) {
+  const int id = call.Read<int>();
+  Shared<Input>().FingerMove(id, call.Point());
+}
+
+void Swipe(Call& call) {
+  const Vec2 from = call.Point(), to = call.Point();
+  call.driver.Swipe(from, to, call.Read<double>());
+}
+
+void Resize(Call& call) {
+  const int width = call.Read<int>(), height = call.Read<int>();
+  if (width < 1 || height < 1) throw std::runtime_error("a screen needs a size");
+  Engine::Current().SetScreenSize(Vec2(width, height));
+}
+
+void ShowTemplate(Call& call) {
+  if (!UIRoot::Find()) call.driver.Frame();
+  Instantiate(Shared<TemplateLibrary>().Load(call.Text()),
+              &UIRoot::Instance().SafeLayer(ECanvasLayer::Guide));
+}
+
+struct Command {
+  std::string_view usage;
+  std::string_view meaning;
+  void (*run)(Call&);
+};
+
+const Command kCommands[] = {
+    {"step SECONDS", "runs frames, at least one", [](Call& call) { call.driver.Step(call.Read<double>()); }},
+    {"until PATH", "runs frames until that node is shown",
+     [](Call& call) { call.driver.UntilShown(call.Text()); }},
+    {"tap PATH", "presses and releases at the node's centre",
+     [](Call& call) { call.driver.Tap(call.Text()); }},
+    {"taptext TEXT", "the same for the node that shows this text", TapText},
+    {"down ID X Y", "puts a finger down, in pixels from the top left", Down},
+    {"move ID X Y", "moves it", Move},
+    {"up ID", "lifts it", [](Call& call) { Shared<Input>().FingerUp(call.Read<int>()); }},
+    {"swipe X Y X Y SECONDS", "draws a finger from one point to another", Swipe},
+    {"type TEXT", "types into the focused box", [](Call& call) { Shared<Input>().TypeText(call.Text()); }},
+    {"key NAME", "presses a key", [](Call& call) { Shared<Input>().PressKey(call.Text()); }},
+    {"focus on|off", "gives or takes the focus", SetFocus},
+    {"background", "sends the application away", Background},
+    {"foreground", "brings it back", Foreground},
+    {"resize WIDTH HEIGHT", "changes the screen", Resize},
+    {"tree", "lists the nodes on the screen", Tree},
+    {"state", "tells the windows and the round", State},
+    {"record KEY", "reads a stored setting", ReadRecord},
+    {"set KEY int|float|text VALUE", "stores one", SetRecord},
+    {"clock TIME", "moves the local time", MoveClock},
+    {"shot FILE", "draws the frame to a PNG", [](Call& call) { call.driver.Shot(call.Text()); }},
+    {"show TEMPLATE", "builds a template over everything, to look at it", ShowTemplate},
+    {"problems", "lists what was missing or threw so far",
+     [](Call& call) { call.answer["problems"] = Shared<Problems>().All(); }},
+};
+
+const Command& FindCommand(std::string_view name) {
+  for (const Command& command : kCommands) {
+    if (command.usage.substr(0, command.usage.find(' ')) == name) return command;
+  }
+  throw std::runtime_error(fmt::format("unknown command {}", name));
+}
+
+}  // namespace
+
+std::string RunCommand(Driver& driver, std::string_view line) {
+  Call call{driver, line};
+  try {
+    FindCommand(call.Word()).run(call);
+  } catch (const std::exception& error) {
+    call.answer = {{"ok", false}, {"error", error.what()}};
+  }
+  return call.answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string DescribeCommands() {
+  std::string text;
+  for (const Command& command : kCommands) text += fmt::format("  {:30}{}\n", command.usage, command.meaning);
+  return text;
+}
+
+}  // namespace lanefall::drive

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/game.h"
+#include "engine/scene/node.h"
+
+namespace lanefall::inline engine {
+class Surface;
+}
+
+namespace lanefall::drive {
+
+// The whole game with no window, on a virtual clock, worked by touches. `lanefall-drive`, the benchmark and
+// the journey tests are built on it. What cannot be done throws an error that says why.
+class Driver {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+  static constexpr double kPatience = 120;
+
+  explicit Driver(const Settings& settings);
+  ~Driver();
+
+  // One frame. While a request or a worker is busy it also takes its real time, so that no limit fires
+  // falsely.
+  void Frame(double seconds = kFrame);
+  // At least one frame.
+  void Step(double seconds);
+  // Runs frames until the condition holds; false when it has not after `limit` seconds.
+  [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double limit = kPatience);
+  Node& UntilShown(std::string_view path);
+
+  // Presses and releases, a frame each, through the normal hit test.
+  void Tap(std::string_view path);
+  void Tap(const Node& node);
+  void TapAt(Vec2 world);
+  // Draws a finger from one point of the world to another, and lifts it.
+  void Swipe(Vec2 from, Vec2 to, double seconds);
+
+  // Where the frames are drawn; opened on first use.
+  Surface& Screen();
+  void Shot(const std::filesystem::path& png);
+
+ private:
+  std::unique_ptr<Surface> surface_;
+  Game game_;
+};
+
+}  // namespace lanefall::drive
