@@ -18,6 +18,7 @@ void Toast::Configure(Fields& fields) {
   fields.Read("toastText2", toastText2_);
   fields.Read("textImage1", textImage1_);
   fields.Read("textImage2", textImage2_);
+  fields.Read("plate", plate_);
   fields.Read("root", root_);
   fields.Read("moreAdiRoot", moreAdiRoot_);
   fields.Read("blackBg", blackBg_);
@@ -28,7 +29,9 @@ void Toast::ShowToast(std::string_view txt, float time, float offsetY, ToastType
   using enum ToastType;
   const bool centred = offsetY == 0 && type != stayAdi;
   rectImage_->GetNode().SetAnchoredPosition({0, centred ? -UIRoot::GetMainCanvasV2Y() / 2 : -offsetY});
-  rectImage_->SetColor(type == black || type == star ? kBlack.WithAlpha(alpha) : kWhite);
+  const bool dark = type == black || type == star;
+  rectImage_->SetColor(dark ? kBlack.WithAlpha(alpha) : kWhite);
+  plate_->SetActive(dark);
 
   toastText_->SetActive(type == black);
   toastText2_->SetActive(type == shop);

@@ -34,7 +34,7 @@ class Toast : public Component {
   Ref<CanvasGroup> group_;
   Ref<Image> rectImage_;
   Ref<Text> toastText_, toastText2_, textImage1_, textImage2_;
-  Ref<Node> root_, moreAdiRoot_, blackBg_;
+  Ref<Node> plate_, root_, moreAdiRoot_, blackBg_;
   Tween fade_;
 };
 
