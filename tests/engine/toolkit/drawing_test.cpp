@@ -6,9 +6,9 @@
 namespace lanefall {
 namespace {
 
-using Drawing = ToolkitTest;
+using Graphics = ToolkitTest;
 
-TEST_F(Drawing, ImagesMasksAndGroupsPaintTheRightPixels) {
+TEST_F(Graphics, ImagesMasksAndGroupsPaintTheRightPixels) {
   Show(R"(<Image name="Over" anchor="bottom-left" size="100" color="#F00"><Canvas order="1"/></Image>
           <Image name="Under" anchor="bottom-left" size="200" color="#0F0"/>
           <Image name="Clock" anchor="top-left" size="400" radius="999" fill="clockwise" amount="0.625"/>
@@ -37,7 +37,7 @@ TEST_F(Drawing, ImagesMasksAndGroupsPaintTheRightPixels) {
   }
 }
 
-TEST_F(Drawing, ASpriteIsSlicedTiledAndFitted) {
+TEST_F(Graphics, ASpriteIsSlicedTiledAndFitted) {
   Show(R"(<Image name="Plain" size="200 100"/><Image name="Tiles" size="100 50" type="tiled"/>)");
   const auto square = std::make_shared<Sprite>(Sprite{.size = {40, 40}});
   const auto framed = std::make_shared<Sprite>(Sprite{.size = {40, 40}, .border = {10, 10, 10, 10}});

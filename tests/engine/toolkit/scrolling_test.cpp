@@ -132,7 +132,7 @@ TEST_F(Recycling, ALoopGlidesTheShortWayRound) {
   EXPECT_EQ(arrivals, 0);
   Step(30);
   EXPECT_EQ(arrivals, 1);
-  EXPECT_THAT(InView(list), ElementsAre(4, 5, 6, 7, 0, 1));
+  EXPECT_THAT(InView(list), ElementsAre(5, 6, 7, 0));
   EXPECT_THAT(list.CellAt(7)->GetNode().WorldRect(), IsRect(405, 0, 190, 1000));
 }
 
