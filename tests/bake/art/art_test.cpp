@@ -28,16 +28,21 @@ class ArtTest : public testing::Test {
     return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' {}>\n{}</svg>", attributes, body);
   }
   void SetSharedColour(std::string_view colour) {
-    shared = Write("art/shared.svg", Svg(fmt::format("<defs><rect id='box' width='8' height='8' fill='{}'/></defs>", colour)));
+    shared = Write("art/shared.svg",
+                   Svg(fmt::format("<defs><rect id='box' width='8' height='8' fill='{}'/></defs>", colour)));
   }
-  std::vector<Drawing> Read(std::string_view body) { return ReadDrawings(Write("sheet.svg", Svg(body)), shared); }
+  std::vector<Drawing> Read(std::string_view body) {
+    return ReadDrawings(Write("sheet.svg", Svg(body)), shared);
+  }
 
   bool RunBake() {
     std::ostringstream report;
     const Step steps[] = {BakeArt};
     return Bake(folders, report).Run(steps);
   }
-  std::unique_ptr<Archive> Bundle(const std::string& name) { return Archive::Open(folders.out / "package/AssetBundle" / name); }
+  std::unique_ptr<Archive> Bundle(const std::string& name) {
+    return Archive::Open(folders.out / "package/AssetBundle" / name);
+  }
 
   TempFolder folder;
   BakeFolders folders{folder.Path() / "content", folder.Path() / "out", folder.Path() / "cache"};
@@ -90,7 +95,8 @@ TEST_F(ArtTest, FaultsNameTheirFileAndLine) {
       {"<svg id='a'><g></svg>", ""},
   };
   for (const auto& [body, message] : cases) {
-    EXPECT_THAT([&] { PackAtlas(Read(body), 1); }, ThrowsMessage<BakeError>(HasSubstr(fmt::format("sheet.svg:2: {}", message))));
+    EXPECT_THAT([&] { PackAtlas(Read(body), 1); },
+                ThrowsMessage<BakeError>(HasSubstr(fmt::format("sheet.svg:2: {}", message))));
   }
   EXPECT_THAT([&] { ReadIcons(Write("icons.txt", "home\nhomely\n")); },
               ThrowsMessage<BakeError>(HasSubstr("icons.txt:2: there is no icon \"homely\"")));
@@ -105,7 +111,8 @@ TEST_F(ArtTest, IconsStandUpright) {
 TEST_F(ArtTest, FilteringFindsNoForeignColourAtASpritesEdge) {
   const PackedAtlas atlas = PackAtlas(Read(R"(
     <svg id="full" width="8" height="8"><use href="#box"/></svg>
-    <svg id="half" width="8" height="8"><rect width="4" height="8" fill="#F00" opacity=".5"/></svg>)"), 1);
+    <svg id="half" width="8" height="8"><rect width="4" height="8" fill="#F00" opacity=".5"/></svg>)"),
+                                      1);
 
   const AtlasIndex::Entry& full = atlas.index.entries.at(0);
   EXPECT_THAT(atlas.page.At(full.x - 1, full.y - 1), Shows(0x00FF00));
@@ -124,10 +131,12 @@ TEST_F(ArtTest, EachSourceLandsInItsPlaceAndFollowsTheSharedDefinitions) {
   ASSERT_TRUE(RunBake());
 
   const auto songs = Bundle("songimage");
-  const AtlasPtr atlas = Atlas::Read("SongImage", *songs->Read(Atlas::kPageFile), *songs->Read(Atlas::kIndexFile));
+  const AtlasPtr atlas =
+      Atlas::Read("SongImage", *songs->Read(Atlas::kPageFile), *songs->Read(Atlas::kIndexFile));
   EXPECT_EQ(atlas->GetSprite("0")->size, Vec2(8)) << "a coarser page keeps the size on the canvas";
   EXPECT_THAT(Bundle("gamebg")->Names(), ElementsAre("sky.jpg", "veil.png"));
-  EXPECT_THAT(Picture::Load(folders.out / "server/android/Images/1002.jpg").At(4, 4), Shows(0x0000FF));
+  EXPECT_THAT(Picture::Load(folders.out / "server/android/resources/Images/1002.jpg").At(4, 4),
+              Shows(0x0000FF));
 }
 
 }  // namespace
