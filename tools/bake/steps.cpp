@@ -1,6 +1,7 @@
 #include "bake/steps.h"
 
 #include "bake/art/art.h"
+#include "bake/check/table_references.h"
 #include "bake/check/templates.h"
 #include "bake/music/music.h"
 #include "bake/text/languages.h"
@@ -14,7 +15,7 @@ bool BakeGame(const BakeFolders& folders, std::ostream& report) {
       CopyPlainFiles, BakeTables, BakeLanguages, BakeArt, BakeMusic,
   };
   // These read the finished package.
-  const std::vector<Step> checks = {CheckTemplates};
+  const std::vector<Step> checks = {CheckTemplates, CheckTableReferences};
   return Bake(folders, report).Run(steps, checks);
 }
 
