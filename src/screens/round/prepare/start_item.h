@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/round/game_stage.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+#include "engine/toolkit/pointer.h"
+#include "engine/tween/tween.h"
+#include "services/ads/ad_rewarded.h"
+
+namespace lanefall::inline screens {
+
+// The block on the touch line that starts the round (template "PathItem/GameStart"). It looks like a tile of
+// the present style. While the skin shop is open it is the shop's button: it leaves the shop, puts the
+// previewed skin on, or unlocks it with an ad.
+class StartItem : public Component, public PressHandler, public HoverHandler, public IAdRewarded {
+ public:
+  enum class PressState { Idle, Pressed, Released };
+
+  PressState State() const { return state_; }
+  void SetState(PressState state);
+  Event<PressState> OnStateChanged;
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  // Sliding off the pressed block releases it.
+  void OnPointerExit(const PointerEvent& event) override;
+
+  // The previewed skin is unlocked.
+  void OnAdRewarded(bool rewarded) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // What the previewed skin is to the player.
+  enum class SkinState { Selected, Unlocked, Locked };
+
+  void OnStateChangedResult(PressState state);
+  void Vanish();
+  void StartRound();
+  void ActInShop();
+  void UsePreviewedSkin();
+
+  void OnStageChange(GameStage stage);
+  void OnPreviewSkinChange(int effectId);
+  void OnChangeDataChange();
+  void CheckSkinState();
+  void RefreshUI();
+  void RefreshSkinText();
+
+  PressState state_ = PressState::Idle;
+  SkinState skinState_ = SkinState::Selected;
+  bool starting_ = false;
+  Tween scaling_;
+};
+
+}  // namespace lanefall::inline screens
