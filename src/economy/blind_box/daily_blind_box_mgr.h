@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/base/event.h"
+
+namespace lanefall::inline economy {
+
+// The daily blind box: two songs a day that may be played without unlocking them. Four stars between them
+// complete the box, which starts a period of double coins.
+//
+// A `day` is a date as `EnUs::ShortDate` writes it; an empty one is today. A round counts for the day on which
+// it started, its box day, even when it ends after midnight.
+class DailyBlindBoxMgr : public Singleton<DailyBlindBoxMgr> {
+ public:
+  static constexpr int kSongs = 2;
+  static constexpr int kStarsToComplete = 4;
+
+  // Takes up today's stored songs, or draws them. The start sequence calls it once.
+  void Init() override;
+  // Today's song ids in slot order: two, unless the catalogue has too few to offer.
+  const std::vector<int>& SongDataList() const { return songs_; }
+  // Draws and stores new songs if the day has changed.
+  void RefreshDailyBox();
+  // The two halves of that. The draw prefers songs that are still locked.
+  void GetSongTodaySongList();
+  void SaveDailyBox() const;
+
+  // The round being started or played comes from the box.
+  bool IsPlayDailyBox() const { return isPlayDailyBox_; }
+  void SetIsPlayDailyBox(bool playing);
+  // The box day of the latest box round; empty before the first. The level loader stamps it.
+  std::string BoxDay() const;
+  void StampBoxDay();
+
+  // A song's best in the box rounds of a day.
+  int SongStars(int songId, std::string_view day = {}) const;
+  int SongBestScore(int songId, std::string_view day = {}) const;
+  // The stars of the current songs on that day.
+  int GetStarCount(std::string_view checkDay = {}) const;
+  bool IsComplete(std::string_view day = {}) const { return GetStarCount(day) >= kStarsToComplete; }
+  // The round is a box round and today's box still lacks stars, so its result goes to the box and not to the
+  // song's own records.
+  bool RoundCountsForBox() const { return isPlayDailyBox_ && !IsComplete(); }
+  // Keeps the better score and stars under the box day. True when the score is a new best.
+  bool StoreRound(int songId, int score, int stars);
+
+  // Starts the double-coin period if the box day's box is complete and has not paid yet; true if it did. A
+  // period that is still running is followed by the new one.
+  bool GrantDoubleTime();
+  bool IsRewardGiven(std::string_view day = {}) const;
+  bool IsDoubleTime() const;
+  // "mm:ss" left of the period; empty when it is over.
+  std::string GetDailyBoxCountDown() const;
+
+  // "hh:mm:ss" until midnight.
+  std::string GetDailyBoxEndTime() const;
+  // The last seconds of the day, in which the box takes no taps.
+  bool IsOverRefresh() const;
+
+  // The stars that the song of a box round had before the round.
+  int nowStarCount = 0;
+  // `RefreshDailyBox` has drawn a new day's songs.
+  Event<> OnSongRefresh;
+
+ private:
+  std::vector<int> songs_;
+  bool isPlayDailyBox_ = false;
+};
+
+}  // namespace lanefall::inline economy
