@@ -8,6 +8,7 @@
 #include "core/records/record_data_mgr.h"
 #include "core/round/touch_mgr.h"
 #include "core/time/game_clock.h"
+#include "economy/blind_box/daily_blind_box_mgr.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "platform/device.h"
@@ -64,6 +65,7 @@ Routine GameMain::StartGame() {
   SetFestival();
   GameLog::SetDebugLevel(EDebugLevel::Exception);
   CalcMemorySize(Shared<Device>().Facts().memoryMb);
+  DailyBlindBoxMgr::Instance().Init();
   co_return;
 }
 
