@@ -1,0 +1,68 @@
+#pragma once
+
+#include "services/ads/ad_requests.h"
+#include "ui/window/window.h"
+
+namespace lanefall::inline core {
+struct SongData;
+}
+namespace lanefall::inline ui {
+class UIResourceBar;
+}
+
+namespace lanefall::inline screens {
+
+// Closes an ordinary round. It shows what was earned (`ResultSummary`) over a list of further songs
+// (`ResultWndList`), and offers three ways on: the next song, the same one again, or home.
+//
+// The round has paid its own coins before the window opens; the window pays only for the gold rain.
+class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
+ public:
+  ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Main; }
+
+  // Frees the finished round, closes the window if it is open, and loads a song. For the cards and pop-ups
+  // that lead on from a result.
+  static void LeaveForSong(int songId);
+
+  // Goes on with the pop-ups that follow a result.
+  void CheckMusicNoteShow() { ResultWndAction(); }
+  // Marks the Next button with what its song costs now.
+  void RefreshNextBtnInfo();
+
+  void OnAdRewarded(bool rewarded) override;
+
+  // The result's interstitial is on screen.
+  bool adiReady = false;
+  // This result has started the free period, and its announcement is not yet dismissed.
+  bool CanShowLimitWnd = false;
+  // The window's own coin counter.
+  UIResourceBar* resBar = nullptr;
+
+ private:
+  void OnOpen(const WindowArg&) override;
+  void OnActive() override;
+  void OnClose() override;
+
+  void BindButtons();
+  void RefreshUI();
+  void ShowInterstitial();
+  void StartFreePeriod();
+  void ResultWndAction();
+
+  void OnReplayBtnClick();
+  void OnNextBtnClick();
+  void OnBackBtnClick();
+  void ShowStayAd();
+
+  const SongData* nextSongData_ = nullptr;
+  Ref<Node> nextBtn_;
+  // The song that the pending ad unlocks.
+  int adSongId_ = 0;
+  int goldRainCoins_ = 0;
+  bool lastGameIsDailyBox_ = false;
+  // The player has stayed long enough for a native ad on the way out.
+  bool showNativeAd_ = false;
+  BannerClaim banner_;
+};
+
+}  // namespace lanefall::inline screens

@@ -1,0 +1,60 @@
+#pragma once
+
+// The components that count the blind box's times down. Templates carry them.
+
+#include "engine/scene/component.h"
+
+namespace lanefall::inline engine {
+class Text;
+}
+
+namespace lanefall::inline screens {
+
+// Shows the time to midnight in `clockText`, and with `refresh` has the new day's songs drawn then.
+class DailyBlindBoxClock : public Component {
+ public:
+  void RefreshText();
+  void Configure(Fields& fields) override;
+
+ protected:
+  void OnEnable() override { RefreshText(); }
+  void Update() override { RefreshText(); }
+
+ private:
+  Ref<Text> clockText_;
+  bool refresh_ = true;
+};
+
+// The round screen's mark of doubled coins (the piece `DoubleGoldPanel`): with a count-down during the box's
+// period, without one for the coin prop. It hides itself when coins are not doubled.
+class DoubleGoldWnd : public Component {
+ public:
+  void Configure(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  void ShowCountDown(bool shown);
+
+  Ref<Text> countDownTime_;
+  Ref<Node> bg_;
+  // So that a frame in which the second stays the same makes no text.
+  long long shownSecond_ = 0;
+};
+
+// The notice of the double-coin period on other screens (the piece `DoubleCoinNotice`). Its owner shows it;
+// it hides itself when the period ends.
+class DailyBlindBoxCountDownPopWndList : public Component {
+ public:
+  void Configure(Fields& fields) override;
+
+ protected:
+  void Update() override;
+
+ private:
+  Ref<Text> countDownText_;
+};
+
+}  // namespace lanefall::inline screens

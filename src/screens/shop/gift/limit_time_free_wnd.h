@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/window/window.h"
+
+namespace lanefall::inline screens {
+
+// Announces the daily period in which locked songs are free, and counts it down. It closes itself when the
+// period is over.
+class LimitTimeFreeWnd : public Window<LimitTimeFreeWnd> {
+ public:
+  ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Guide; }
+
+ private:
+  void OnOpen(const WindowArg&) override;
+  Routine CountDown();
+  void OnOkBtnClick();
+};
+
+}  // namespace lanefall::inline screens
