@@ -1,0 +1,41 @@
+#include "support/ui_test.h"
+#include "ui/item/ui_scroll_view.h"
+
+namespace lanefall {
+namespace {
+
+struct Row : UIScrollViewItem {
+  std::string PrefabName() const override { return "UIResourceBar"; }
+  void OnUpdate() override { Control("coinText")->Require<Text>().SetNumber(std::any_cast<int>(Data())); }
+};
+
+using UIItemTest = UiTest;
+
+TEST_F(UIItemTest, AListHoldsOneItemForEachEntry) {
+  UIScrollView<Row> list(nullptr);
+  list.SetElementSize({900, 100});
+  list.AddItems(std::vector{1, 2, 3, 4, 5});
+  list.RemoveRange(3);
+  list.RemoveRange(7);
+  list.AddItem(6, "Last");
+  EXPECT_TRUE(list.Remove(list.At(0)));
+  Frame();
+  EXPECT_EQ(TextOf(*list.At(0).SelfObject(), "CoinText"), "2");
+  EXPECT_EQ(list.ItemList()->Size().y, 300);
+  EXPECT_EQ(list.GetItem("last"), nullptr);
+  EXPECT_TRUE(list.Remove("last"));
+  EXPECT_EQ(list.ItemCount(), 2);
+}
+
+TEST_F(UIItemTest, AListReusesOnlyChildrenNamedAfterItsItems) {
+  UIScrollView<Row> list(Build(R"(<Node><Node name="ItemsList">
+      <Node name="row"><Text name="CoinText" active="false"/></Node><Node name="Other"/></Node></Node>)"),
+                         nullptr);
+  const std::vector<Row*> rows = list.AddItems(std::vector{1, 2, 3}, true);
+  ASSERT_THAT(rows, testing::ElementsAre(testing::NotNull(), nullptr, testing::NotNull()));
+  EXPECT_EQ(TextOf(*list.ItemList(), "row/CoinText"), "1");
+  EXPECT_EQ(rows[2]->SelfObject()->SiblingIndex(), 2);
+}
+
+}  // namespace
+}  // namespace lanefall

@@ -1,0 +1,62 @@
+#include "ui/text/localization_text.h"
+
+#include "support/ui_test.h"
+
+namespace lanefall {
+namespace {
+
+using LocalizedTest = UiTest;
+
+TEST_F(LocalizedTest, ALanguageSwitchRedrawsEveryKeyedTextButNoneThatCodeTookOver) {
+  Node& page = Build(R"(<Node><Label name="Keyed" key="play"/><Label name="Hidden" key="play" active="false"/>
+                          <Label name="Taken" key="play" active="false"/><Label name="Valued"/></Node>)");
+  SetLocalizedText(page.Get<Text>("Valued"), "score");
+  page.Get<LocalizationText>("Valued").Refresh({"42"});
+  page.Get<Text>("Taken").SetText("300");
+  page.Get("Taken").SetActive(true);
+  EXPECT_EQ(TextOf(page, "Valued"), "Score 42");
+
+  LanguageManager::UseLanguage("Arabic");
+  page.Get("Hidden").SetActive(true);
+  EXPECT_EQ(page.Get<Text>("Keyed").GetText(), LanguageManager::GetValidatedString("play"));
+  EXPECT_EQ(TextOf(page, "Hidden"), TextOf(page, "Keyed"));
+  EXPECT_EQ(TextOf(page, "Valued"),
+            "42 " + WithoutDirectionMarks(LanguageManager::GetValidatedString("score")));
+  EXPECT_EQ(TextOf(page, "Taken"), "300");
+}
+
+TEST_F(LocalizedTest, ATextAskedForBeforeTheConfigurationIsOwed) {
+  LanguageManager::UseDictionary({{"gain", "{1} of {0}"}});
+  Launch::Instance().isConfigFinish = false;
+  Node& label = Build("<Label/>");
+  SetLocalizedText(label.Require<Text>(), "gain", 4, "two");
+  EXPECT_EQ(TextOf(label, "."), "");
+  Launch::Instance().isConfigFinish = true;
+  Frame();
+  EXPECT_EQ(TextOf(label, "."), "two of 4");
+}
+
+TEST_F(LocalizedTest, ArabicWordsArePutInOrderExactlyOnce) {
+  Text& text = Build("<Label/>").Require<Text>();
+  SetPlainText(text, "العربية");
+  EXPECT_EQ(text.GetText(), kLanguageNativeNames[0]);
+  SetPlainText(text, text.GetText());
+  EXPECT_EQ(text.GetText(), kLanguageNativeNames[0]);
+}
+
+TEST_F(LocalizedTest, ASizeGroupShrinksTogetherAndGrowsBack) {
+  Node& page = Build(R"(<Node><Label name="Short" key="ok" tag="pair" size="420 60" wrap="false"/>
+                          <Label name="Long" key="no_ads" tag="pair" size="420 60" wrap="false"/></Node>)");
+  Text &brief = page.Get<Text>("Short"), &wordy = page.Get<Text>("Long");
+  EXPECT_LT(wordy.FittedFontSize(), 40);
+  EXPECT_FALSE(wordy.Overflows());
+  EXPECT_EQ(brief.FittedFontSize(), wordy.FittedFontSize());
+
+  LanguageManager::UseLanguage("ChineseSimplified");
+  Frame();
+  EXPECT_EQ(brief.FittedFontSize(), 40);
+  EXPECT_EQ(wordy.FittedFontSize(), 40);
+}
+
+}  // namespace
+}  // namespace lanefall
