@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "analysis/import/diy_data.h"
+#include "core/singleton.h"
+#include "core/tables/song_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/base/event.h"
+
+namespace lanefall::inline analysis {
+
+class BasicController;
+
+// Imports the player's own music: it has a file analysed and charted, stores the song and hands it on to be
+// played. Every play of such a song is a new import, with a new chart.
+class DIYMgr : public MonoSingleton<DIYMgr> {
+ public:
+  void Init() override;
+
+  // Imports the file at an `audioPath` behind the waiting overlay; it ends in `onSongReady` or in a toast.
+  // The import is the manager's, so it outlives its caller. While one runs, the call does nothing.
+  void LoadDIYSong(std::string path);
+  bool IsLoading() const { return isLoading_; }
+
+  // The imported songs, in the order of their first import.
+  static std::vector<DIYData> GetDIYList();
+  static void SaveDIYSong(const DIYData& data);
+  // The same on every run and device, since it keys the song's records. It may be negative.
+  static int GetDIYSongId(std::string_view name);
+  static SongData CreateSongDataFromDIY(const DIYData& data);
+
+  // Lists the device's music in `ScanDict`, and raises `onScanned`. The import entry reaches this through
+  // `PermissionManager::Request`.
+  void ScanningSongs();
+  // The files of the last scan in the order found; of two with one name, the first.
+  const std::vector<DIYData>& ScanDict() const { return scanDict_; }
+
+  static std::filesystem::path DIYNotePath();
+  // Reads the charts of the imported songs, for `LoadDIY` to answer by a song's `Note`, or with null.
+  void PreLoadDIY();
+  const std::string* LoadDIY(std::string_view name) const;
+
+  // The name of the song at `iosImportPath`.
+  std::string GetIosImportSong() const { return SongNameOf(iosImportPath); }
+
+  // The clip of the song that was imported last.
+  AudioClipPtr audioDIY;
+  std::string iosImportPath;
+
+  // A song has its chart and is to be played. Its row lasts for the whole run.
+  Event<const SongData&> onSongReady;
+  // The import list is to be shown.
+  Event<> onScanned;
+  // The song at `iosImportPath` is to be offered to the player.
+  Event<> onSongExported;
+
+ private:
+  void OnClipLoaded(AudioClipPtr clip);
+  void OnChartWritten(float speed);
+  void Fail(std::string_view toastKey);
+  void SetLoading(bool loading);
+
+  Ref<BasicController> diyController_;
+  bool isLoading_ = false;
+  std::string loadingPath_;
+  std::vector<DIYData> scanDict_;
+  std::map<std::string, std::string, std::less<>> chartTexts_;
+  std::map<int, SongData> rows_;
+};
+
+}  // namespace lanefall::inline analysis
