@@ -1,19 +1,26 @@
 #include "app/game_main.h"
 
 #include "app/device_survey.h"
+#include "app/test_keys.h"
 #include "core/game_log.h"
 #include "core/language/language_manager.h"
 #include "core/launch.h"
 #include "core/records/load_country_info.h"
 #include "core/records/record_data_mgr.h"
 #include "core/round/touch_mgr.h"
+#include "core/tables/song_data.h"
 #include "core/time/game_clock.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "platform/device.h"
+#include "play/level/level_manager.h"
+#include "play/ports.h"
 #include "resources/resource_manager.h"
 #include "resources/version_mgr.h"
+#include "screens/round/play_game_wnd.h"
+#include "services/ads/more_adi_mgr.h"
+#include "services/analytics/sdk_mgr.h"
 #include "ui/root/ui_root.h"
 
 namespace lanefall::inline app {
@@ -39,6 +46,7 @@ void GameMain::OnStart() {
   GetNode().AddComponent<LoadCountryInfo>();
   UIRoot& root = UIRoot::Create(&GetNode());
   if (!root.CommonComponentExists()) root.CreateCommonComponent();
+  Shared<Screens>().Open(Screen::Loading);
   Engine::Current().targetFrameRate = kFrameRate;
 
   VersionMgr::Instance().OnVersionFinish.Bind(this, &GameMain::OnGameInit);
@@ -69,6 +77,21 @@ Routine GameMain::StartGame() {
   co_return;
 }
 
+// A new player is taken straight into the first song.
+void GameMain::EnterGame() {
+  const auto songs = SongDataManager::Instance().GetAllItem();
+  if (RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kIsGuideFinish) == 0 && !songs.empty()) {
+    LevelManager::Instance().OnLevelLoaded = [] { MoreAdiMgr::Instance().ClockInit(); };
+    LevelManager::Instance().LoadLevel(songs.front().SongId);
+    SdkMgr::SendShuShuEvent(Event_DataType::enter_game_success, {.page = Event_DataPage::prepare});
+  } else {
+    Shared<Screens>().Hide(Screen::Loading);
+    Shared<Screens>().Open(Screen::Home);
+    MoreAdiMgr::Instance().ClockInit();
+    SdkMgr::SendShuShuEvent(Event_DataType::enter_game_success, {.page = Event_DataPage::main});
+  }
+}
+
 void GameMain::WatchTheSave() {
   Preferences& save = Shared<Preferences>();
   save.onWriteFailed.Bind(this, [] { Warn("save_failed"); });
@@ -76,6 +99,14 @@ void GameMain::WatchTheSave() {
   if (save.SetAsideFile()) Warn("save_damaged");
 }
 
-void GameMain::Update() { GameClock::Instance().Update(); }
+void GameMain::Update() {
+  GameClock::Instance().Update();
+  HandleTestKeys();
+}
+
+void GameMain::OnApplicationFocus(bool focused) {
+  if (focused || Launch::Instance().removePause) return;
+  if (PlayGameWnd* round = PlayGameWnd::Find()) round->PauseIfPlaying();
+}
 
 }  // namespace lanefall::inline app

@@ -11,12 +11,14 @@ class GameMain : public Component {
  protected:
   void OnStart() override;
   void Update() override;
+  void OnApplicationFocus(bool focused) override;
 
  private:
   void OnGameInit();
   void OnConfigLoaded(bool usable);
   Routine StartGame();
   void WatchTheSave();
+  void EnterGame();
 };
 
 }  // namespace lanefall::inline app

@@ -1,16 +1,44 @@
 #include "app/wiring.h"
 
+#include "app/round_screens.h"
 #include "economy/earned_bonuses.h"
 #include "engine/base/registry.h"
 #include "engine/toolkit/canvas_stack.h"
+#include "play/pool/object_pooler.h"
+#include "play/round/game_logic.h"
+#include "play/versus/pk_mgr.h"
 #include "resources/connect.h"
+#include "resources/ports.h"
 #include "services/ports.h"
+#include "ui/ports.h"
 
 namespace lanefall::inline app {
+namespace {
+
+class RoundStage : public StageSource {
+  GameStage Stage() override { return GameLogic::Instance().Stage(); }
+};
+
+class PooledEffects : public EffectPool {
+  void Despawn(Node& effect) override { ObjectPooler::Instance().Despawn(&effect); }
+};
+
+void ConnectPlay() {
+  Provide<Screens>(std::make_unique<RoundScreens>());
+  Provide<StageSource>(std::make_unique<RoundStage>());
+  Provide<EffectPool>(std::make_unique<PooledEffects>());
+  RoundFacts& facts = Shared<RoundFacts>();
+  facts.gameMode = [] { return GameLogic::Instance().GetGameMode(); };
+  facts.endlessLevel = [] { return GameLogic::Instance().EndlessNowLevel(); };
+  facts.isPkWin = [] { return PKMgr::Instance().isWin; };
+}
+
+}  // namespace
 
 void ConnectFloors() {
   Shared<CanvasStack>();
   ConnectResources();
+  ConnectPlay();
 
   Provide<RoundBonuses>(std::make_unique<EarnedBonuses>());
   Shared<RoundFacts>().isFillingBlindBox = [] {

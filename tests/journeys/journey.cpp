@@ -4,7 +4,15 @@
 
 #include <fmt/ranges.h>
 
+#include "core/const.h"
+#include "core/records/record_keys.h"
+#include "core/tables/song_data.h"
 #include "engine/toolkit/inspect.h"
+#include "play/field/playing_wnd.h"
+#include "play/level/level_manager.h"
+#include "play/ports.h"
+#include "play/round/game_logic.h"
+#include "resources/resource_manager.h"
 #include "support/folders.h"
 
 namespace lanefall {
@@ -64,6 +72,56 @@ std::vector<std::string> Journey::Journaled(std::string_view event) {
     if (line.find(mark) != std::string::npos) lines.push_back(line);
   }
   return lines;
+}
+
+NoteData Journey::Note(int kind, int lane, int start, int end) {
+  NoteData note;
+  note.Id = kind;
+  note.Line = lane;
+  note.StartTime = start;
+  note.EndTime = end;
+  return note;
+}
+
+void Journey::StartAtHome() {
+  using namespace RecordKey;
+  for (const char* seen : {kIsGuideFinish, kHasShowGuideWnd, kHasShowTurningGuideWnd, kTipsForEndless}) {
+    Save().SetInt(seen, 1);
+  }
+  WaitFor("MainWnd");
+}
+
+void Journey::LoadSong(int songId, const std::vector<NoteData>& chart) {
+  Game();
+  if (!Launch::Instance().isConfigFinish) StartAtHome();
+  if (!chart.empty()) ReplaceChart(songId, chart);
+  Shared<Screens>().Close(Screen::Result);
+  LevelManager::Instance().LoadLevel(songId);
+  WaitUntil([&] { return PlayingWnd::Exist() && !Shown("LoadingWnd"); });
+}
+
+void Journey::ReplaceChart(int songId, const std::vector<NoteData>& chart) {
+  const std::string path = Const::GetNotePath(SongDataManager::Instance().GetItem(songId)->Note);
+  ResourceManager::Instance().LoadText(path, [](const std::string*) {});
+  WaitUntil([&] { return ResourceManager::Instance().LoadText(path) != nullptr; });
+  *NoteDataManager::Instance().Load(path) = chart;
+}
+
+void Journey::StartSong(int songId, const std::vector<NoteData>& chart) {
+  LoadSong(songId, chart);
+  TapStartTile();
+}
+
+void Journey::TapStartTile() {
+  Tap(Const::gameStart);
+  WaitForStage(GameStage::GamePlaying);
+}
+
+GameStage Journey::Stage() { return GameLogic::Instance().Stage(); }
+
+void Journey::WaitForStage(GameStage stage) {
+  SCOPED_TRACE(ToString(stage));
+  WaitUntil([&] { return Stage() == stage; });
 }
 
 }  // namespace lanefall

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/round/game_stage.h"
+#include "core/tables/note_data.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/base/temp_folder.h"
@@ -43,10 +45,31 @@ class Journey : public testing::Test {
   // The journal's lines for an event, each as its JSON text.
   std::vector<std::string> Journaled(std::string_view event);
 
+  // Rounds
+
+  static constexpr int kFirstSong = 1001;
+  // Rows for a chart of a test's own. Lanes are 1 to 4 and times are milliseconds.
+  static NoteData TapNote(int lane, int time) { return Note(kTapTileId, lane, time, time); }
+  static NoteData HoldNote(int lane, int start, int end) { return Note(kHoldTileId, lane, start, end); }
+  static NoteData Note(int kind, int lane, int start, int end);
+
+  // Launches as a player who has seen the guides, and waits for the home window.
+  void StartAtHome();
+  // Goes on from there, or from a round that has ended, until the song waits for its start tap. A `chart`
+  // takes the place of the song's own; a short one is won, with three stars, when its last tile has gone.
+  void LoadSong(int songId = kFirstSong, const std::vector<NoteData>& chart = {});
+  // The same, and touches the start tile.
+  void StartSong(int songId = kFirstSong, const std::vector<NoteData>& chart = {});
+  void TapStartTile();
+  GameStage Stage();
+  void WaitForStage(GameStage stage);
+
   TempFolder temp;
   Settings settings = RepeatableSettings();
 
  private:
+  void ReplaceChart(int songId, const std::vector<NoteData>& chart);
+
   std::optional<drive::Driver> driver_;
 };
 

@@ -19,9 +19,8 @@ namespace lanefall::inline play {
 // that.
 class PlayingCom : public Component {
  public:
-  // Tiles are made this far above the top of the screen.
-  static constexpr float kSpawnMargin = 500;
-
+  // Where tiles are made, well above the top of the screen.
+  static float SpawnHeight();
   // How much a picture made for 1080 x 1920 must grow to cover the canvas.
   static float BgGap();
   // The height of a tap tile.

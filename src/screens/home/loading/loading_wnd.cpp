@@ -12,6 +12,7 @@
 #include "engine/toolkit/text.h"
 #include "engine/tween/tweens.h"
 #include "platform/device.h"
+#include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
 #include "resources/resource_manager.h"
 #include "resources/sounds.h"
@@ -80,7 +81,10 @@ void LoadingWnd::HideWithAlpha() {
   fadeOut_ = TweenFade(*group_, 0, kFadeOut).SetUnscaled().OnComplete(this, &LoadingWnd::Hide);
 }
 
-void LoadingWnd::OnBackBtnClick() { AudioMgr::Instance().PlaySoundFx(Sound::kTap); }
+void LoadingWnd::OnBackBtnClick() {
+  AudioMgr::Instance().PlaySoundFx(Sound::kTap);
+  LevelManager::Instance().BackToHomeScene();
+}
 
 void LoadingWnd::ShowProcess(float percent) {
   if (!mWndObject || percent < processNum_) return;

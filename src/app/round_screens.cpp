@@ -1,0 +1,60 @@
+#include "app/round_screens.h"
+
+#include "screens/home/loading/loading_wnd.h"
+#include "screens/round/play_game_wnd.h"
+#include "screens/round/revive/revive_wnd.h"
+
+namespace lanefall::inline app {
+namespace {
+
+// How to reach one class of window.
+struct Door {
+  IWindow* open = nullptr;
+  void (*show)() = [] {};
+};
+
+template <class T>
+Door DoorTo() {
+  return {T::Find(), [] { GlobalFunc::OpenWnd<T>(); }};
+}
+
+Door DoorOf(Screen screen) {
+  switch (screen) {
+    case Screen::Loading:
+      return DoorTo<LoadingWnd>();
+    case Screen::Round:
+      return DoorTo<PlayGameWnd>();
+    case Screen::Revive:
+      return DoorTo<ReviveWnd>();
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void RoundScreens::Open(Screen screen) { DoorOf(screen).show(); }
+
+void RoundScreens::Hide(Screen screen) {
+  if (IWindow* window = DoorOf(screen).open) window->Hide();
+}
+
+void RoundScreens::Close(Screen screen) {
+  if (IWindow* window = DoorOf(screen).open) window->Close();
+}
+
+bool RoundScreens::Exists(Screen screen) { return DoorOf(screen).open != nullptr; }
+
+void RoundScreens::ShowLoadProgress(float progress) {
+  if (LoadingWnd* window = LoadingWnd::Find()) window->ShowProcess(progress);
+}
+
+void RoundScreens::FadeOutLoading() {
+  if (LoadingWnd* window = LoadingWnd::Find()) window->HideWithAlpha();
+}
+
+void RoundScreens::ShowSpeedUp() {
+  if (PlayGameWnd* window = PlayGameWnd::Find()) window->ShowSpeedUpAction();
+}
+
+}  // namespace lanefall::inline app

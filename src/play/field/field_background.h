@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/scene/node.h"
+#include "play/field/style_cues.h"
+
+namespace lanefall::inline engine {
+class Image;
+}
+namespace lanefall::inline ui {
+class TweenEffect;
+}
+
+namespace lanefall::inline play {
+
+// The picture behind the lanes, with the effects that drift over it. Both belong to the round's style, which
+// this changes at the chart's cues and when the in-round shop previews a skin. A picture of the player's own
+// stays through every style.
+class FieldBackground : public Component {
+ public:
+  void Configure(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  struct ShownEffect {
+    std::string name;
+    Ref<Node> node;
+  };
+
+  void InitSytle();
+  void ReadCues();
+  void CheckSytle();
+  void ChangeSytle(int style);
+  void OnPreviewSkinChange(int skinId);
+
+  void ShowPicture(TexturePtr picture, bool isOwn);
+  void BlendTo(TexturePtr picture);
+  void Blend();
+
+  void CreatePrepareEff();
+  void OnBgChanged();
+  // Those that are on show already play on undisturbed.
+  void ShowEffects(const std::vector<std::string>& names);
+
+  Ref<Image> image_;
+  Ref<Node> diyTexMask_, effectRoot_;
+  Ref<TweenEffect> changeEffect_;
+
+  std::deque<StyleCue> cues_;
+  MaterialPtr blend_;
+  float ratio_ = 1;
+  std::vector<ShownEffect> effects_;
+};
+
+}  // namespace lanefall::inline play

@@ -1,0 +1,75 @@
+#include "play/field/playing_com.h"
+
+#include <algorithm>
+
+#include "core/const.h"
+#include "core/constant_data.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/global_data.h"
+#include "engine/base/random.h"
+#include "engine/scene/fields.h"
+#include "play/level/playable_chart.h"
+#include "play/pool/object_pooler.h"
+#include "play/round/game_logic.h"
+#include "play/versus/pk_mgr.h"
+#include "ui/root/ui_root.h"
+
+namespace lanefall::inline play {
+
+LANEFALL_COMPONENT(PlayingCom);
+
+float PlayingCom::SpawnHeight() {
+  constexpr float kMargin = 500;
+  return UIRoot::GetMainCanvasV2Y() + kMargin;
+}
+
+float PlayingCom::BgGap() {
+  return std::max(UIRoot::GetMainCanvasV2X() / ConstantData::Width,
+                  UIRoot::GetMainCanvasV2Y() / ConstantData::Height);
+}
+
+float PlayingCom::TapLength() {
+  const ItemData* tap = ItemDataManager::Instance().GetItem(kTapTileId);
+  return tap ? tap->DefaultLength : 0;
+}
+
+void PlayingCom::Configure(Fields& fields) {
+  fields.Read("lanes", roadList_);
+  fields.Read("tryEffect", tryEffectRoot_);
+  if (roadList_.size() != kLaneCount) fields.Complain("the field needs four lanes");
+}
+
+void PlayingCom::OnCreate() {
+  GameLogic::Instance().lineBasePos = ConfigValue(ConfigEntry::kTouchLineHeight) * UIRoot::GetMainCanvasV2Y();
+  GameDataMgr::Instance().OnTryEffect.Bind(
+      this, [this] { tryEffectRoot_->SetActive(GameDataMgr::Instance().InTryEffect()); });
+  // A match starts by its count-down.
+  if (!PKMgr::Instance().isPking) CreateStartPathItem();
+}
+
+void PlayingCom::Place(Node& tile, int lane, float y) const {
+  constexpr Vec2 kBottom{0.5f, 0};
+  // The lines between the lanes stay visible: an inner lane has two.
+  const float lines = lane == 0 || lane == kLaneCount - 1 ? 1 : 2;
+  if (tile.Parent() != &Lane(lane)) tile.SetParent(&Lane(lane));
+  tile.SetAnchors(kBottom, kBottom);
+  tile.SetPivot(kBottom);
+  tile.SetScale(1);
+  tile.SetWidth(Lane(lane).Size().x - lines);
+  tile.SetAnchoredPosition({0, y});
+}
+
+void PlayingCom::CreateStartPathItem() {
+  const int lane = Shared<Random>().Range(1, kLaneCount - 1);
+  Node* tile = ObjectPooler::Instance().Spawn(ResType::pathItem, Const::gameStart, &Lane(lane));
+  if (!tile) return;
+
+  const float height = ConfigValue(ConfigEntry::kStartTileHeight);
+  // On a short screen it would crowd the cards below it.
+  const float lift = UIRoot::GetMainCanvasV2Y() < ConstantData::Height ? height / 10 : 0;
+  Place(*tile, lane, GameLogic::Instance().lineBasePos + lift);
+  tile->SetPivot({0.5f, 0.5f});
+  tile->SetHeight(height);
+}
+
+}  // namespace lanefall::inline play

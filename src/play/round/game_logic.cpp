@@ -1,0 +1,208 @@
+#include "play/round/game_logic.h"
+
+#include <algorithm>
+
+#include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
+#include "core/round/touch_mgr.h"
+#include "core/tables/global_data.h"
+#include "core/tables/song_data.h"
+#include "economy/props/props_mgr.h"
+#include "play/field/playing_com.h"
+#include "play/field/playing_wnd.h"
+#include "play/level/level_manager.h"
+#include "play/ports.h"
+#include "play/round/auto_move.h"
+#include "play/round/fall_speed.h"
+#include "play/round/scoring.h"
+#include "play/versus/pk_mgr.h"
+#include "resources/audio_mgr.h"
+#include "ui/root/ui_root.h"
+
+namespace lanefall::inline play {
+namespace {
+
+constexpr float kUsualMusicOffset = -0.2f;
+
+// The speed-up prop: after its animation the song goes on from just short of the first star.
+constexpr float kSpeedUpSeconds = 2.2f;
+constexpr float kSkippedShare = 0.33f;
+constexpr float kSkippedExtraSeconds = 1;
+constexpr float kLandingShare = 0.32f;
+constexpr float kLandingVolume = 0.2f;
+constexpr float kVolumeStep = 0.05f;
+constexpr float kVolumeStepSeconds = 0.05f;
+
+const SongData& Song() { return *GameDataMgr::Instance().playSongData; }
+
+std::span<const NoteData> SkippedNotes() {
+  const std::vector<NoteData>& chart = GameDataMgr::Instance().songNoteData;
+  const float limit = AudioMgr::Instance().GetMusicLength() * kSkippedShare + kSkippedExtraSeconds;
+  return {chart.begin(),
+          std::ranges::find_if(chart, [=](auto& note) { return note.StartTime * 0.001 > limit; })};
+}
+
+float MusicOffset() {
+  if (const float debug = RecordDataMgr::Instance().debugMusicOffset; debug != 0) return debug;
+  return Song().offset != 0 ? Song().offset : kUsualMusicOffset;
+}
+
+}  // namespace
+
+void GameLogic::Init() { GameDataMgr::Instance().OnDeath.Bind(this, &GameLogic::Death); }
+
+void GameLogic::GameStart() {
+  // Nothing of the last round may still be on its way.
+  StopAllRoutines();
+  untilJump_.reset();
+  createNoteIndex = 0;
+  fakeTime_ = 0;
+  reviveTime = ConfigValue(ConfigEntry::kReviveSeconds);
+  stage_ = GameStage::WaitPlaying;
+  SetEndlessNowLevel(0);
+  const int mode = RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kSongListMode, Song().SongId);
+  gameMode_ = mode == static_cast<int>(GameMode::endless) ? GameMode::endless : GameMode::normal;
+  GameDataMgr::Instance().Init();
+  AudioMgr::Instance().ClearBGMMusic();
+  AudioMgr::Instance().mainAudioPlayer.SetVolume(1);
+
+  const PKMgr& match = PKMgr::Instance();
+  if (!match.isPking || match.isMatchOver) {
+    OpenPlayWindows();
+    Shared<Screens>().Close(Screen::Match);
+    Shared<Screens>().FadeOutLoading();
+  }
+  if (!AutoMove::Instance().useAutoMove) TouchMgr::Instance().EnableTouch();
+}
+
+void GameLogic::OpenPlayWindows() {
+  GlobalFunc::OpenWnd<PlayingWnd>();
+  Shared<Screens>().Open(Screen::Round);
+}
+
+void GameLogic::OnGamePlay() {
+  RecordDataMgr& records = RecordDataMgr::Instance();
+  records.musicOffset = MusicOffset();
+  calibration_ = records.GetRecordDataFloat(RecordKey::kMusicAdjustOffset) * PlayingCom::TapLength();
+  isSpeedUpEnd = false;
+  PropsMgr::Instance().StatGameUseProp();
+  SetStage(GameStage::GamePlaying);
+
+  // Long enough for a note at the song's very start to fall all the way.
+  const float leadIn = std::max(ConfigValue(ConfigEntry::kLeadInSeconds), CreatTimeOffset());
+  blankTime = LevelManager::Instance().isDIY ? 0 : leadIn;
+  fieldTime_ = -blankTime;
+  if (PropsMgr::Instance().GetPropEffect(PropType::SpeedUp) > 0) BeginSpeedUp();
+  AudioMgr::Instance().PreloadAudioFx(Sound::kHit);
+}
+
+void GameLogic::RestartSong() {
+  fakeTime_ = 0;
+  fieldTime_ = -blankTime;
+  createNoteIndex = 0;
+  AudioMgr::Instance().ResetBGMMusic();
+  // An imported song has no lead-in to start it.
+  if (IsLeadInOver()) AudioMgr::Instance().PlayMainMusic(Song());
+  SetStage(GameStage::GamePlaying);
+}
+
+void GameLogic::SetStage(GameStage stage) {
+  // After a revive the music goes on from the point to which the lanes rolled back.
+  if (stage_ == GameStage::GameRevive && stage == GameStage::GamePlaying) fieldTime_ = HeardTime();
+  if (stage != GameStage::GamePlaying) fallStep_ = 0;
+  stage_ = stage;
+  OnStageChange(stage);
+}
+
+void GameLogic::SetGameMode(GameMode mode) {
+  gameMode_ = mode;
+  OnGameModeChanged(mode);
+}
+
+void GameLogic::SetEndlessNowLevel(int level) {
+  endlessNowLevel_ = level;
+  OnEndlessLevelUp(level);
+}
+
+float GameLogic::MoveSpeed() const {
+  const float height = UIRoot::GetMainCanvasV2Y();
+  if (gameMode_ == GameMode::normal) return Song().speed * height;
+  const PKMgr& match = PKMgr::Instance();
+  return height * (match.isPking ? MatchSpeed(Song(), endlessNowLevel_, match.player.pkLevel)
+                                 : EndlessSpeed(Song(), endlessNowLevel_));
+}
+
+float GameLogic::CreatTimeOffset() const {
+  if (LevelManager::Instance().isDIY) return 0;
+  const float fall = PlayingCom::SpawnHeight() - lineBasePos + calibration_;
+  return fall / MoveSpeed() + RecordDataMgr::Instance().musicOffset;
+}
+
+float GameLogic::HeightOf(const NoteData& note, double fieldTime) const {
+  const double age = fieldTime + CreatTimeOffset() - note.StartTime * 0.001;
+  return static_cast<float>(PlayingCom::SpawnHeight() - MoveSpeed() * age);
+}
+
+// Two frames of fall and six, at 60 frames a second.
+float GameLogic::OffsetForDelayMid() const { return MoveSpeed() > 1.8f ? MoveSpeed() / 30 : 0; }
+float GameLogic::OffsetForDelayEdge() const { return MoveSpeed() / 10; }
+
+// This runs before any tile's `Update`, since the controller is older than them all.
+void GameLogic::Update() {
+  if (stage_ != GameStage::GamePlaying) return;
+  const float seconds = Shared<Clock>().DeltaTime();
+  const AudioPlayer& music = AudioMgr::Instance().mainAudioPlayer;
+  const bool musicHasEnded = IsLeadInOver() && !music.IsPlaying() && !music.IsPaused();
+
+  RunLeadIn(seconds);
+  if (untilJump_ && (*untilJump_ -= seconds) <= 0) return JumpAhead();
+
+  const double now = musicHasEnded ? fieldTime_ + seconds : std::max(fieldTime_, HeardTime());
+  fallStep_ = static_cast<float>(now - std::exchange(fieldTime_, now));
+}
+
+void GameLogic::RunLeadIn(float seconds) {
+  if (IsLeadInOver()) return;
+  fakeTime_ = std::min(fakeTime_ + seconds, blankTime);
+  if (IsLeadInOver() && !IsSpeedingUp()) AudioMgr::Instance().PlayMainMusic(Song());
+}
+
+double GameLogic::HeardTime() const {
+  return IsLeadInOver() ? AudioMgr::Instance().GetMusicPlayedTime() : fakeTime_ - blankTime;
+}
+
+void GameLogic::BeginSpeedUp() {
+  untilJump_ = kSpeedUpSeconds;
+  fakeTime_ = std::min(ConfigValue(ConfigEntry::kLeadInSeconds), blankTime);
+  createNoteIndex = std::max(0, static_cast<int>(SkippedNotes().size()) - 1);
+  Shared<Screens>().ShowSpeedUp();
+  AudioMgr::Instance().PlayOverlappingFx(Sound::kSpeedUp);
+}
+
+void GameLogic::JumpAhead() {
+  untilJump_.reset();
+  isSpeedUpEnd = true;
+  fakeTime_ = blankTime;
+  AudioMgr::Instance().PlayMainMusicPercent(Song(), false, kLandingShare, 0, kLandingVolume);
+  fieldTime_ = HeardTime();
+  StartRoutine(RaiseVolume());
+
+  // What was skipped pays as if it had been hit perfectly.
+  GameDataMgr& round = GameDataMgr::Instance();
+  const std::span<const NoteData> skipped = SkippedNotes();
+  int points = 0;
+  for (const NoteData& note : skipped) points += NotePoints(note, true);
+  round.SetGameStar(1);
+  round.SetCombo(round.Combo() + static_cast<int>(skipped.size()));
+  round.SetScore(round.Score() + points);
+}
+
+Routine GameLogic::RaiseVolume() {
+  AudioPlayer& music = AudioMgr::Instance().mainAudioPlayer;
+  while (music.Volume() < 1) {
+    co_await Seconds(kVolumeStepSeconds);
+    music.SetVolume(music.Volume() + kVolumeStep);
+  }
+}
+
+}  // namespace lanefall::inline play
