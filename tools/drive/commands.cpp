@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/song_data.h"
+#include "drive/bot.h"
 #include "drive/sight.h"
 #include "engine/base/clock.h"
 #include "engine/scene/fields.h"
@@ -11,6 +14,10 @@
 #include "engine/storage/preferences.h"
 #include "engine/toolkit/input.h"
 #include "engine/toolkit/inspect.h"
+#include "play/round/game_logic.h"
+#include "play/tile/front_row.h"
+#include "play/tile/path_item.h"
+#include "resources/audio_mgr.h"
 #include "ui/root/ui_root.h"
 
 namespace lanefall::drive {
@@ -67,7 +74,39 @@ void Tree(Call& call) {
   }
 }
 
-void State(Call& call) { call.answer["windows"] = ShownWindows(); }
+Json Describe(const PathItem& tile) {
+  return {{"lane", tile.roadIndex + 1},
+          {"kind", tile.IsTurning() ? "turning"
+                   : tile.IsHold()  ? "hold"
+                                    : "tap"},
+          {"start", tile.noteData.StartTime},
+          {"end", tile.noteData.EndTime},
+          {"rect", FromTopLeft(tile.GetNode().WorldRect())},
+          {"front", FrontRow::Has(tile)},
+          {"pressed", !tile.Untouched()},
+          {"held", tile.Held()}};
+}
+
+void State(Call& call) {
+  const GameDataMgr& round = GameDataMgr::Instance();
+  const float touchLine = round.touchLinePos * UIRoot::GetMainCanvasXYScaler();
+  call.answer.update({{"windows", ShownWindows()},
+                      {"stage", ToString(GameLogic::Instance().Stage())},
+                      {"song", round.playSongData ? round.playSongData->SongId : 0},
+                      {"songTime", Tidy(AudioMgr::Instance().GetMusicPlayedTime())},
+                      {"score", round.Score()},
+                      {"combo", round.Combo()},
+                      {"lives", round.Hp()},
+                      {"stars", round.GameStar()},
+                      {"coins", RecordDataMgr::Instance().Game_Coin()},
+                      {"touchLine", Tidy(Engine::Current().ScreenSize().y - touchLine)}});
+  Json& tiles = call.answer["tiles"] = Json::array();
+  for (const Ref<PathItem>& tile : PathItem::OnField()) {
+    if (tile) tiles.push_back(Describe(*tile));
+  }
+}
+
+void LoadLevel(Call& call) { LoadSong(call.driver, call.Read<int>()); }
 
 void ReadRecord(Call& call) {
   Json& value = call.answer["value"];
@@ -168,6 +207,9 @@ const Command kCommands[] = {
     {"background", "sends the application away", Background},
     {"foreground", "brings it back", Foreground},
     {"resize WIDTH HEIGHT", "changes the screen", Resize},
+    {"song ID", "loads a song, and waits for its start block", LoadLevel},
+    {"play SECONDS", "a bot plays until the time is up or the round ends",
+     [](Call& call) { call.driver.Play(call.Read<double>()); }},
     {"tree", "lists the nodes on the screen", Tree},
     {"state", "tells the windows and the round", State},
     {"record KEY", "reads a stored setting", ReadRecord},

@@ -91,6 +91,15 @@ void Driver::Swipe(Vec2 from, Vec2 to, double seconds) {
   Frame();
 }
 
+void Driver::Play(double seconds) {
+  for (long frames = std::max(1L, std::lround(seconds / kFrame)); frames > 0; --frames) {
+    bot_.Act();
+    Frame();
+    if (RoundIsOver()) break;
+  }
+  bot_.LiftTaps();
+}
+
 Surface& Driver::Screen() {
   if (!surface_) surface_ = Surface::OpenOffscreen();
   return *surface_;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "drive/bot.h"
 #include "engine/scene/node.h"
 
 namespace lanefall::inline engine {
@@ -41,6 +42,10 @@ class Driver {
   // Draws a finger from one point of the world to another, and lifts it.
   void Swipe(Vec2 from, Vec2 to, double seconds);
 
+  // The bot plays until the time is up or the round has its result. It keeps hold of a hold from one call to
+  // the next.
+  void Play(double seconds);
+
   // Where the frames are drawn; opened on first use.
   Surface& Screen();
   void Shot(const std::filesystem::path& png);
@@ -48,6 +53,7 @@ class Driver {
  private:
   std::unique_ptr<Surface> surface_;
   Game game_;
+  Bot bot_;
 };
 
 }  // namespace lanefall::drive

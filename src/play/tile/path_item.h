@@ -1,19 +1,20 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "core/tables/note_data.h"
 #include "engine/base/event.h"
 #include "engine/scene/node.h"
+#include "play/turning/turning_path.h"
 
 namespace lanefall::inline play {
 
 class HoldFill;
-class TileFall;
+class PathDeathItem;
 class TileJudge;
 class TileLook;
 class TileRevive;
-class TurningPath;
 class VagueArea;
 
 // A note tile: one row of the chart, falling down its lane. It is the root of the pooled template "GameItem".
@@ -40,8 +41,7 @@ class PathItem : public Component {
   // Every tile between its `Init` and its leaving the screen, oldest first.
   static std::span<const Ref<PathItem>> OnField();
 
-  // `index` is the lane, 0 to 3. The note is copied, so mark the last one before this. The tile stays where
-  // it was put for the rest of this frame.
+  // `index` is the lane, 0 to 3. The note is copied, so mark the last one before this.
   void Init(int index, const ItemData& kind, const NoteData& note);
 
   bool IsHold() const { return itemData && itemData->Type == ItemType::press; }
@@ -53,14 +53,15 @@ class PathItem : public Component {
   float Y() const { return GetNode().AnchoredPosition().y; }
   float Width() const { return GetNode().Size().x; }
   float Height() const { return GetNode().Size().y; }
-  // The top edge with this frame's fall included, whether or not the tile has had its update: the place for a
-  // tile that is stacked on this one.
-  float TopAfterFall();
   // How far above the bottom edge the pass line is measured.
   float GetPassLineOffset() const;
+  // The extra height that this lane's touches are allowed, for the time that they take to arrive.
+  float DelayOffset() const;
+  // How far above the bottom edge a point of the screen lies.
+  float HeightOver(Vec2 screenPoint) const;
 
   // The shape of a turning hold; a straight strip for any other tile.
-  const TurningPath& Path() const;
+  const TurningPath& Path() const { return path_; }
   // The middle of the strip at the lane's height `y`, from the middle of the tile's own lane; -1 off the
   // tile.
   float CheckMovePos(float y) const;
@@ -77,7 +78,10 @@ class PathItem : public Component {
   // Shows the revive offer on a missed tile.
   void OnShowRevive(bool show);
 
-  TileFall& Fall() const { return *fall_; }
+  // Has a follower keep to this tile until it is touched, missed or gone.
+  void SetDeathFollow(PathDeathItem& follower);
+  void RemoveDeathFollow();
+
   TileJudge& Judge() const { return *judge_; }
   HoldFill& Fill() const { return *fill_; }
   TileLook& Look() const { return *look_; }
@@ -106,12 +110,13 @@ class PathItem : public Component {
   void OnDisable() override;
 
  private:
-  Ref<TileFall> fall_;
   Ref<TileJudge> judge_;
   Ref<HoldFill> fill_;
   Ref<TileLook> look_;
   Ref<TileRevive> revive_;
   Ref<VagueArea> area_;
+  TurningPath path_;
+  std::vector<Ref<PathDeathItem>> deathFollowList_;
 };
 
 }  // namespace lanefall::inline play

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace lanefall::inline play {
+
+// The sparks of the style and the spray of the click effect, which play under the finger on a held tile. Both
+// are borrowed from the pools for as long as the press lasts.
+class HoldEffects : public Component {
+ public:
+  void Play(bool turning);
+  void Stop();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnBgChaned();
+  void StartSparks();
+  void StartSpray();
+  void CheckEffectClickLive();
+
+  Ref<Node> longPressPs_, clickEffect_;
+  // A spray that is shrinking away.
+  Ref<Node> closing_;
+  bool turning_ = false;
+};
+
+}  // namespace lanefall::inline play

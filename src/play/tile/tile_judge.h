@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "play/tile/tile_part.h"
+
+namespace lanefall::inline play {
+
+// Decides what a touch on a tile does. A touch counts when it lands on a tile of the front row, and on a hold
+// near enough to its start; what it is worth is for the play field, which hears of it by `GameLogic`'s
+// events.
+//
+// `press` is always the pixel at which the finger first came down.
+class TileJudge : public TilePart {
+ public:
+  void OnPointerDown(Vec2 press);
+  void OnPointerUp(Vec2 press) { Release(press, false); }
+  // The finger slid off, or the tile fell away under it.
+  void OnPointerExit(Vec2 press) { Release(press, true); }
+
+  // The tile presses itself, in auto-play.
+  void AutoMoveClick();
+
+ protected:
+  void Update() override;
+
+ private:
+  bool TakesTouches() const;
+  void HitTap(Vec2 press);
+  void TakeHold(Vec2 press);
+  void Release(Vec2 press, bool slidOff);
+  void LogClickTime() const;
+
+  // Of the latest press: the song time, and the pixel.
+  double tempPressTime_ = 0;
+  Vec2 press_{};
+  bool pressedItself_ = false;
+};
+
+}  // namespace lanefall::inline play

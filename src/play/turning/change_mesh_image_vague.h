@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/toolkit/graphic.h"
+
+namespace lanefall::inline play {
+
+class PathItem;
+
+// The unseen picture of a tile's hit area. It takes the touches on its rectangle, and for a turning hold only
+// those on the strip.
+//
+// Hit areas are larger than their tiles and overlap. Where they do, the touch goes to the tile that can use
+// it, whichever is drawn on top.
+class ChangeMeshImageVague : public Graphic {
+ public:
+  ChangeMeshImageVague() { SetRaycastTarget(true); }
+
+  void Init(PathItem& item);
+
+  // Whether the point lies in this area, whatever lies over it.
+  bool Covers(Vec2 screenPoint) const;
+  bool HitTest(Vec2 screenPoint) override;
+
+ protected:
+  void BuildMesh(Mesh&) override {}
+
+ private:
+  Ref<PathItem> item_;
+};
+
+}  // namespace lanefall::inline play
