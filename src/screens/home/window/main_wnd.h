@@ -57,16 +57,20 @@ class MainWnd : public Window<MainWnd> {
   void OnToggleChanged(ToggleType type);
   void OnTagToggleChanged(SongTag tag);
   void OnDebugBtnClick();
+  void OnSearchBtnClick();
 
   void SetUpTabs();
   void SetUpTags();
   void ShowPageOf(ToggleType type);
-  void ShowSettings(bool show);
+  void HidePages();
   void ShowDoubleCoinPanel();
   void RememberPlace();
+  void PlayBGM();
+  Routine PopWndLogic();
 
   Ref<MainWndList> mainWndList_;
   std::array<Ref<Toggle>, kTabCount> tabs_;
+  std::array<Ref<Toggle>, kSongTagCount> tags_;
   std::array<Ref<Node>, kTabCount> pages_;
   Ref<Node> settingPage_;
   std::array<ListPlace, kSongTagCount> lastPlaces_;

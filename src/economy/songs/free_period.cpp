@@ -1,0 +1,24 @@
+#include "economy/songs/free_period.h"
+
+#include <fmt/format.h>
+
+#include "core/records/data_manager.h"
+#include "core/time/calendar.h"
+
+namespace lanefall::inline economy {
+
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+seconds FreePeriodLeft() {
+  if (!DataManager::IsLimitTimeDuring()) return {};
+  const LocalTime end = DataManager::DailyLimitTimeFreeSongTime() + minutes(DataManager::LimitTimeMinutes());
+  return std::chrono::duration_cast<seconds>(end - LocalNow());
+}
+
+std::string FreePeriodText(seconds left) {
+  const std::chrono::hh_mm_ss parts(left);
+  return fmt::format("{:02}m{:02}s", parts.minutes().count(), parts.seconds().count());
+}
+
+}  // namespace lanefall::inline economy

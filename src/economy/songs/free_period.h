@@ -1,0 +1,14 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+// The clock of the daily period in which locked songs are free. `DataManager` starts and ends it.
+namespace lanefall::inline economy {
+
+// Zero while it is not running.
+std::chrono::seconds FreePeriodLeft();
+// "07m05s". Whole hours are not shown.
+std::string FreePeriodText(std::chrono::seconds left);
+
+}  // namespace lanefall::inline economy

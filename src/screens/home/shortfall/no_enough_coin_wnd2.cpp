@@ -1,0 +1,34 @@
+#include "screens/home/shortfall/no_enough_coin_wnd2.h"
+
+#include "core/tables/global_data.h"
+#include "economy/coins/ad_coins.h"
+#include "engine/toolkit/button.h"
+#include "engine/toolkit/text.h"
+#include "resources/audio_mgr.h"
+
+namespace lanefall::inline screens {
+
+void NoEnoughCoinWnd2::OnOpen(const WindowArg&) {
+  Get<Button>("Med/CloseBtn").onClick.Bind(this, &NoEnoughCoinWnd2::OnCloseBtnClick);
+  Get<Button>("AdBtn").onClick.Bind(this, &NoEnoughCoinWnd2::OnAdBtnClick);
+  Get<Text>("Med/NeedNum").SetText(fmt::format("+{}", ConfigValue(ConfigEntry::kShortfallAdCoins)));
+  banner_.Show();
+}
+
+void NoEnoughCoinWnd2::OnAdBtnClick() {
+  RequestRewardedAd(this, {AdType::NoEnoughCoin, Event_DataPage::insuffcient, AdSituation::PropsOrCoins});
+}
+
+void NoEnoughCoinWnd2::OnAdRewarded(bool rewarded) {
+  if (!rewarded) return;
+  GrantShortfallAdCoins();
+  Close();
+}
+
+void NoEnoughCoinWnd2::OnCloseBtnClick() {
+  Close();
+  NotePopupClosed();
+  AudioMgr::Instance().PlaySoundFx(Sound::kCloseDialog);
+}
+
+}  // namespace lanefall::inline screens

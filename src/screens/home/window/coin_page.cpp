@@ -1,0 +1,52 @@
+#include "screens/home/window/coin_page.h"
+
+#include "economy/coins/ad_coins.h"
+#include "engine/scene/fields.h"
+#include "engine/toolkit/button.h"
+#include "engine/toolkit/particles/particle_system.h"
+#include "engine/toolkit/text.h"
+#include "resources/audio_mgr.h"
+#include "services/ads/ad_requests.h"
+
+namespace lanefall::inline screens {
+
+LANEFALL_COMPONENT(CoinPage);
+
+void CoinPage::OnCreate() { GetNode().Get<Button>("AddCoinBtn").onClick.Bind(this, &CoinPage::OnAddCoinBtnClick); }
+
+void CoinPage::OnEnable() {
+  GetNode().Get<Text>("Amount").SetText(fmt::format("+{}", DailyAdCoins()));
+  StartRoutine(FollowTheDay());
+}
+
+// The button comes back at midnight, even to a page that is open.
+Routine CoinPage::FollowTheDay() {
+  for (;;) {
+    Refresh();
+    co_await Seconds(1);
+  }
+}
+
+void CoinPage::Refresh() {
+  const bool taken = AreDailyAdCoinsTaken();
+  GetNode().Get("AddCoinBtn").SetActive(!taken);
+  GetNode().Get("TomorrowBtn").SetActive(taken);
+}
+
+void CoinPage::OnAddCoinBtnClick() {
+  if (AreDailyAdCoinsTaken()) return;
+  RequestRewardedAd(this, {.type = AdType::AddCoin,
+                           .page = Event_DataPage::insuffcient,
+                           .situation = AdSituation::DailyCoins,
+                           .reportClick = false});
+}
+
+void CoinPage::OnAdRewarded(bool rewarded) {
+  if (!rewarded) return;
+  GrantDailyAdCoins();
+  Refresh();
+  GetNode().Get<ParticleSystem>("Shower").Restart();
+  AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
+}
+
+}  // namespace lanefall::inline screens

@@ -1,0 +1,243 @@
+#include "screens/home/window/main_wnd.h"
+
+#include "core/records/data_manager.h"
+#include "core/records/record_data_mgr.h"
+#include "core/tables/album_data.h"
+#include "core/tables/main_ui_data.h"
+#include "economy/blind_box/daily_blind_box_mgr.h"
+#include "economy/songs/song_access.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/template.h"
+#include "engine/toolkit/button.h"
+#include "engine/toolkit/image.h"
+#include "engine/toolkit/toggle.h"
+#include "engine/tween/tweens.h"
+#include "play/level/level_manager.h"
+#include "play/versus/pk_mgr.h"
+#include "resources/audio_mgr.h"
+#include "resources/sprite_mgr.h"
+#include "screens/home/albums/album_pop_wnd.h"
+#include "screens/home/decor/notice_point_manager.h"
+#include "screens/home/window/home_offers.h"
+#include "screens/home/window/main_wnd_list.h"
+#include "services/ads/ad_requests.h"
+#include "services/analytics/sdk_mgr.h"
+#include "ui/effects/motion.h"
+#include "ui/root/ui_resource_bar.h"
+#include "ui/window/ui_handler.h"
+
+namespace lanefall::inline screens {
+namespace {
+
+using ToggleType = MainWnd::ToggleType;
+
+// By `ToggleType`.
+constexpr std::array kPageNames{"SearchPage", "ShopPage", "MainPage", "CoinPage", "PkPage"};
+
+constexpr auto kNativeAdPlace = "hometag";
+constexpr auto kNoTint = "#FFFFFF";
+constexpr float kTintSeconds = 0.5f;
+constexpr float kSearchButtonRoom = 147;
+constexpr int kDebugTaps = 10;
+constexpr double kDebugTapGapSeconds = 1;
+
+template <class Enum>
+int IndexOf(Enum value) {
+  return static_cast<int>(value);
+}
+
+void PlayTap() { AudioMgr::Instance().PlaySoundFx(Sound::kTap); }
+
+// Hidden. Null when its template is missing.
+Node* BuildPage(std::string_view name, Node& parent) {
+  const TemplatePtr source = Shared<TemplateLibrary>().Load(fmt::format("UIPrefabs/{}", name));
+  if (!source) return nullptr;
+  Ref<Node> page = InstantiateInactive(source, &parent);
+  page->SetName(std::string(name));
+  return page.Get();
+}
+
+}  // namespace
+
+void MainWnd::OnOpen(const WindowArg&) {
+  mainWndList_ = mWndObject->Require<MainWndList>();
+  mainWndList_->onSectionShown.Bind(this, &MainWnd::OnMainBgChangeColor);
+  pages_[IndexOf(ToggleType::Song)] = Get("MainPage");
+  AddItem<UIResourceBar>(&Get("Filter"));
+  SetUpTabs();
+  SetUpTags();
+  Get<Button>("Filter/SettingBtn").onClick.Bind(this, [this] { OnSettingBtnClick(ToggleType::Song); });
+  Get<Button>("Filter/SearchBtn").onClick.Bind(this, &MainWnd::OnSearchBtnClick);
+  Get<Button>("DebugClick").onClick.Bind(this, &MainWnd::OnDebugBtnClick);
+  NoticePointManager::Instance().RegisterPoint(NoticeType::ShopTag, Get("BottomToggleGroup/Shop/RedPoint"));
+}
+
+void MainWnd::SetUpTabs() {
+  const Node& row = Get("BottomToggleGroup");
+  for (int i = 0; i < kTabCount; ++i) {
+    tabs_[i] = row.Children()[i]->Require<Toggle>();
+    tabs_[i]->onValueChanged.Bind(this, [this, i](bool isOn) {
+      if (isOn) OnToggleChanged(ToggleType{i});
+    });
+  }
+  if (!HasReducedHome()) return;
+  tabs_[IndexOf(ToggleType::Search)]->SetActive(false);
+  tabs_[IndexOf(ToggleType::Song)]->GetNode().SetSiblingIndex(0);
+  tabs_[IndexOf(ToggleType::Pk)]->GetNode().SetSiblingIndex(1);
+}
+
+void MainWnd::SetUpTags() {
+  Node& row = Get("Filter/TabBg");
+  for (int i = 0; i < kSongTagCount; ++i) {
+    tags_[i] = row.Get("Content").Children()[i]->Require<Toggle>();
+    tags_[i]->SetActive(false);
+    tags_[i]->onValueChanged.Bind(this, [this, i](bool isOn) {
+      if (isOn) OnTagToggleChanged(SongTag{i});
+    });
+  }
+  for (const SongTag tag : ShownTags()) {
+    tags_[IndexOf(tag)]->SetActive(true);
+    tags_[IndexOf(tag)]->GetNode().SetAsLastSibling();
+  }
+  if (!HasReducedHome()) return;
+  Get("Filter/SearchBtn").SetActive(true);
+  row.SetOffsets(row.OffsetMin(), {-kSearchButtonRoom, row.OffsetMax().y});
+}
+
+void MainWnd::OnActive() {
+  Window::OnActive();
+  RefreshUI(tagIndex_);
+  mainWndList_->OnReOpen();
+  SdkMgr::SendPageShow(Event_DataPage::main);
+  PlayBGM();
+  NoticePointManager::Instance().ShowNoticePoint(NoticeType::ShopTag);
+  PKMgr::Instance().ResetPk();
+  ShowDoubleCoinPanel();
+  Get("LimitTimeFree").SetActive(DataManager::IsLimitTimeDuring());
+  StartRoutine(PopWndLogic());
+}
+
+void MainWnd::OnHide() {
+  RememberPlace();
+  clickCount_ = 0;
+}
+
+void MainWnd::PlayBGM() {
+  const int lastPlayed = RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kLastGameMusic);
+  const SongDataManager& catalogue = SongDataManager::Instance();
+  const SongData* song = catalogue.GetItem(lastPlayed);
+  if (!song) song = SongAlbumDataManager::Instance().GetItem(lastPlayed);
+  if (!song && catalogue.GetAllCount() > 0) song = &catalogue.GetAllItem().front();
+  if (song) AudioMgr::Instance().PlayBGMMusic(*song);
+}
+
+// Takes the player back to where the last song was chosen, and after a result may make an offer.
+Routine MainWnd::PopWndLogic() {
+  co_await NextFrame();
+  const int albumId = std::exchange(LevelManager::Instance().albumId, 0);
+  if (const AlbumData* album = AlbumDataManager::Instance().GetItem(albumId)) GlobalFunc::OpenWnd<AlbumPopWnd>(album);
+
+  UIHandler& handler = UIHandler::Instance();
+  if (handler.resultToMain && !isFirstShowPop_) {
+    switch (TakeOfferAfterResult()) {
+      case HomeOffer::BlindBox: break;
+      case HomeOffer::RateUs: break;
+      case HomeOffer::None: break;
+    }
+  }
+  isFirstShowPop_ = handler.levelToMain = handler.resultToMain = false;
+}
+
+void MainWnd::RefreshUI(SongTag tag) {
+  tagIndex_ = tag;
+  for (const SongData& song : SongDataManager::Instance().GetAllItem()) ForgetResultIfLocked(song);
+  ListEntries entries = EntriesOf(tag);
+  if (entries.empty()) return;
+  const ListPlace place = std::exchange(lastPlaces_[IndexOf(tag)], {});
+  mainWndList_->InitData(std::move(entries), place.row, /*showSections=*/tag == SongTag::All);
+  if (place.section) OnMainBgChangeColor(*place.section);
+}
+
+void MainWnd::RememberPlace() { lastPlaces_[IndexOf(tagIndex_)] = {mainWndList_->GetSelectView(), mainUIData_}; }
+
+void MainWnd::OnMainBgChangeColor(const MainUIData& data) {
+  if (tagIndex_ != SongTag::All || std::exchange(mainUIData_, &data) == &data) return;
+  Image& layer = Get<Image>("ChangeBG");
+  Color tint = layer.GetColor();
+  tint.a = data.LayerColor != kNoTint && ParseField(data.LayerColor, tint) ? 1 : 0;
+  tint_.Kill();
+  tint_ = TweenColor(layer, tint, kTintSeconds);
+
+  const SpritePtr face = SpriteMgr::Instance().GetSprite(Const::MainUIBG, data.TagImageRes);
+  for (const Ref<Toggle>& tag : tags_) tag->GetNode().Get<Image>("Enable").SetSprite(face);
+}
+
+void MainWnd::OnTagToggleChanged(SongTag tag) {
+  if (tag != tagIndex_) {
+    RememberPlace();
+    RefreshUI(tag);
+    Get<DyUIHandler>("Scroll View").ShowMoveList();
+  }
+  if (tag == SongTag::All) mainWndList_->OnReOpen();
+  GlobalFunc::ShowNativeAd(kNativeAdPlace);
+  PlayTap();
+}
+
+void MainWnd::OnToggleChanged(ToggleType type) {
+  if (std::exchange(type_, type) == type) return;
+  ShowPageOf(type);
+  ShowDoubleCoinPanel();
+  if (type == ToggleType::Shop) NoticePointManager::Instance().SetPointClick(NoticeType::ShopTag);
+  if (type == ToggleType::Song) {
+    mainWndList_->OnReOpen();
+    Get<DyUIHandler>("Scroll View").ShowMoveList();
+  }
+  SdkMgr::SendPageShow(Event_DataPage{IndexOf(type)});
+  if (std::exchange(isFirstInit_, false)) return;
+  PlayTap();
+  GlobalFunc::ShowNativeAd(kNativeAdPlace);
+}
+
+void MainWnd::HidePages() {
+  for (Node* page : Get("Pages").Children()) page->SetActive(false);
+}
+
+void MainWnd::ShowPageOf(ToggleType type) {
+  HidePages();
+  Ref<Node>& page = pages_[IndexOf(type)];
+  if (!page) {
+    page = BuildPage(kPageNames[IndexOf(type)], Get("Pages"));
+    if (page) AddItem<UIResourceBar>(page.Get());
+  }
+  if (page) page->SetActive(true);
+}
+
+void MainWnd::ShowDoubleCoinPanel() {
+  const bool hasRoom = type_ != ToggleType::Search && type_ != ToggleType::Coins;
+  Get("DailyBlindBoxCountDownPopWnd").SetActive(hasRoom && DailyBlindBoxMgr::Instance().IsDoubleTime());
+}
+
+void MainWnd::OnSettingBtnClick(ToggleType type) {
+  if (!settingPage_) settingPage_ = BuildPage("SettingPage", Get("Pages"));
+  if (!settingPage_) return;
+  lastType_ = type;
+  HidePages();
+  settingPage_->SetActive(true);
+  PlayTap();
+}
+
+void MainWnd::OnSettingPageHide() {
+  ShowPageOf(lastType_);
+  tabs_[IndexOf(lastType_)]->SetIsOn(true);
+}
+
+void MainWnd::OnSearchBtnClick() {}
+
+void MainWnd::OnDebugBtnClick() {
+  const double now = Shared<Clock>().UnscaledTime();
+  if (now - std::exchange(lastClickTime_, now) > kDebugTapGapSeconds) clickCount_ = 0;
+  if (++clickCount_ < kDebugTaps) return;
+  clickCount_ = 0;
+}
+
+}  // namespace lanefall::inline screens
