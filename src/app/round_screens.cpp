@@ -1,6 +1,8 @@
 #include "app/round_screens.h"
 
+#include "screens/home/albums/album_pop_wnd.h"
 #include "screens/home/loading/loading_wnd.h"
+#include "screens/home/window/main_wnd.h"
 #include "screens/round/play_game_wnd.h"
 #include "screens/round/revive/revive_wnd.h"
 
@@ -22,6 +24,10 @@ Door DoorOf(Screen screen) {
   switch (screen) {
     case Screen::Loading:
       return DoorTo<LoadingWnd>();
+    case Screen::Home:
+      return DoorTo<MainWnd>();
+    case Screen::Album:
+      return DoorTo<AlbumPopWnd>();
     case Screen::Round:
       return DoorTo<PlayGameWnd>();
     case Screen::Revive:

@@ -12,6 +12,12 @@ struct PkPlayer {
 // The head-to-head match against a simulated opponent.
 class PKMgr : public Singleton<PKMgr> {
  public:
+  // Leaves any match.
+  void ResetPk() {
+    isPking = false;
+    isMatchOver = true;
+  }
+
   // A match is running, from its search to its result.
   bool isPking = false;
   // The search has found its opponent.

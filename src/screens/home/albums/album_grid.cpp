@@ -30,16 +30,22 @@ std::vector<const AlbumData*> GridEntries() {
   return entries;
 }
 
-std::size_t RowsFor(std::size_t entries) { return (entries + SongAlbumList::kTiles - 1) / SongAlbumList::kTiles; }
+std::size_t RowsFor(std::size_t entries) {
+  return (entries + SongAlbumList::kTiles - 1) / SongAlbumList::kTiles;
+}
 
 const char* ReportedPage() {
   const MainWnd* home = MainWnd::Find();
   if (!home) return "";
   switch (home->Type()) {
-    case MainWnd::ToggleType::Search: return "albumtag";
-    case MainWnd::ToggleType::Shop: return "shop";
-    case MainWnd::ToggleType::Song: return "mysong";
-    default: return "";
+    case MainWnd::ToggleType::Search:
+      return "albumtag";
+    case MainWnd::ToggleType::Shop:
+      return "shop";
+    case MainWnd::ToggleType::Song:
+      return "mysong";
+    default:
+      return "";
   }
 }
 
@@ -50,7 +56,9 @@ LANEFALL_COMPONENT(SongAlbumList);
 LANEFALL_COMPONENT(AlbumPackageList);
 LANEFALL_COMPONENT(AlbumSearchRoot);
 
-void SongAlbumItem::OnCreate() { GetNode().Require<Button>().onClick.Bind(this, &SongAlbumItem::OnImageBtnClick); }
+void SongAlbumItem::OnCreate() {
+  GetNode().Require<Button>().onClick.Bind(this, &SongAlbumItem::OnImageBtnClick);
+}
 
 void SongAlbumItem::Init(const AlbumData* album) {
   aData_ = album;
@@ -77,17 +85,21 @@ void SongAlbumList::Init(std::span<const AlbumData* const> entries, float scale)
   }
 }
 
-float AlbumPackageList::Height() { return static_cast<float>(RowsFor(GridEntries().size())) * SongAlbumList::kHeight; }
+float AlbumPackageList::Height() {
+  return static_cast<float>(RowsFor(GridEntries().size())) * SongAlbumList::kHeight;
+}
 
 void AlbumPackageList::InitData() {
   const std::vector<const AlbumData*> entries = GridEntries();
   while (rows_.size() < RowsFor(entries.size())) {
-    Ref<Node> row = Instantiate("UIPrefabs/PrebfabsItem/SongAlbumList", &GetNode());
-    row->SetY(-static_cast<float>(rows_.size()) * SongAlbumList::kHeight);
-    rows_.emplace_back(row->Require<SongAlbumList>());
+    Node& row =
+        Instantiate(Shared<TemplateLibrary>().Load("UIPrefabs/PrebfabsItem/SongAlbumList"), &GetNode());
+    row.SetY(-static_cast<float>(rows_.size()) * SongAlbumList::kHeight);
+    rows_.emplace_back(row.Require<SongAlbumList>());
   }
   for (std::size_t row = 0; row < rows_.size(); ++row) {
-    rows_[row]->Init(std::span(entries).subspan(std::min(row * SongAlbumList::kTiles, entries.size())), scale);
+    rows_[row]->Init(std::span(entries).subspan(std::min(row * SongAlbumList::kTiles, entries.size())),
+                     scale);
   }
 }
 

@@ -52,9 +52,9 @@ void PlayTap() { AudioMgr::Instance().PlaySoundFx(Sound::kTap); }
 Node* BuildPage(std::string_view name, Node& parent) {
   const TemplatePtr source = Shared<TemplateLibrary>().Load(fmt::format("UIPrefabs/{}", name));
   if (!source) return nullptr;
-  Ref<Node> page = InstantiateInactive(source, &parent);
-  page->SetName(std::string(name));
-  return page.Get();
+  Node& page = InstantiateInactive(source, &parent);
+  page.SetName(std::string(name));
+  return &page;
 }
 
 }  // namespace
@@ -135,14 +135,18 @@ void MainWnd::PlayBGM() {
 Routine MainWnd::PopWndLogic() {
   co_await NextFrame();
   const int albumId = std::exchange(LevelManager::Instance().albumId, 0);
-  if (const AlbumData* album = AlbumDataManager::Instance().GetItem(albumId)) GlobalFunc::OpenWnd<AlbumPopWnd>(album);
+  if (const AlbumData* album = AlbumDataManager::Instance().GetItem(albumId))
+    GlobalFunc::OpenWnd<AlbumPopWnd>(album);
 
   UIHandler& handler = UIHandler::Instance();
   if (handler.resultToMain && !isFirstShowPop_) {
     switch (TakeOfferAfterResult()) {
-      case HomeOffer::BlindBox: break;
-      case HomeOffer::RateUs: break;
-      case HomeOffer::None: break;
+      case HomeOffer::BlindBox:
+        break;
+      case HomeOffer::RateUs:
+        break;
+      case HomeOffer::None:
+        break;
     }
   }
   isFirstShowPop_ = handler.levelToMain = handler.resultToMain = false;
@@ -158,7 +162,9 @@ void MainWnd::RefreshUI(SongTag tag) {
   if (place.section) OnMainBgChangeColor(*place.section);
 }
 
-void MainWnd::RememberPlace() { lastPlaces_[IndexOf(tagIndex_)] = {mainWndList_->GetSelectView(), mainUIData_}; }
+void MainWnd::RememberPlace() {
+  lastPlaces_[IndexOf(tagIndex_)] = {mainWndList_->GetSelectView(), mainUIData_};
+}
 
 void MainWnd::OnMainBgChangeColor(const MainUIData& data) {
   if (tagIndex_ != SongTag::All || std::exchange(mainUIData_, &data) == &data) return;
