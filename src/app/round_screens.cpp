@@ -4,6 +4,7 @@
 #include "screens/home/loading/loading_wnd.h"
 #include "screens/home/window/main_wnd.h"
 #include "screens/round/play_game_wnd.h"
+#include "screens/round/result/result_wnd.h"
 #include "screens/round/revive/revive_wnd.h"
 
 namespace lanefall::inline app {
@@ -32,6 +33,8 @@ Door DoorOf(Screen screen) {
       return DoorTo<PlayGameWnd>();
     case Screen::Revive:
       return DoorTo<ReviveWnd>();
+    case Screen::Result:
+      return DoorTo<ResultWnd>();
     default:
       return {};
   }

@@ -19,6 +19,7 @@ void GameDataMgr::Init() {
   ItemQueue.clear();
   touchLinePos = gameProcess = 0;
   largsetCombo = perfectCount = greatCount = 0;
+  earnedCoins = earnedDoubleGold = 0;
   newScore = isFirstTStar = isShowAdi = StartGoldItem = IsGoldCreateEnd = false;
   getReviveShieldTime = {};
   if (songNoteData.empty()) GameLog::Error("SongNoteData Error");

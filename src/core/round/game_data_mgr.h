@@ -81,6 +81,9 @@ class GameDataMgr : public Singleton<GameDataMgr> {
   // The round beat the best score; it earned the song's third star for the first time.
   bool newScore = false;
   bool isFirstTStar = false;
+  // What the round was paid for at its end, before doubling, and `IsDoubleGold` at that moment.
+  int earnedCoins = 0;
+  int earnedDoubleGold = 0;
   // An interstitial has been shown in this round.
   bool isShowAdi = false;
   // The gold rain has begun; it has made its last tile.

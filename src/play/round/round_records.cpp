@@ -7,6 +7,7 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/song_data.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
+#include "economy/coins/round_takings.h"
 #include "engine/storage/preferences.h"
 
 namespace lanefall::inline play {
@@ -43,16 +44,14 @@ void StoreCrowns(int songId, int level, RecordDataMgr& records) {
   records.SetRecordDataInt(RecordKey::kSongCrownList, crowns, songId);
 }
 
-void Pay(int coins) { RecordDataMgr::Instance().SetGame_Coin(RecordDataMgr::Instance().Game_Coin() + coins); }
-
 }  // namespace
 
-int NormalRoundCoins(int reward, float progress, bool doubled) {
-  return static_cast<int>(progress * reward) * (doubled ? 2 : 1);
+int NormalRoundCoins(int reward, float progress) {
+  return static_cast<int>(progress * reward);
 }
 
-int EndlessRoundCoins(int level, float progress, bool doubled) {
-  return (level * kCoinsPerPass + static_cast<int>(progress * kCoinsPerPass)) * (doubled ? 2 : 1);
+int EndlessRoundCoins(int level, float progress) {
+  return level * kCoinsPerPass + static_cast<int>(progress * kCoinsPerPass);
 }
 
 void StoreRound(GameMode mode, int endlessLevel) {
@@ -69,13 +68,13 @@ void StoreRound(GameMode mode, int endlessLevel) {
   if (mode == GameMode::endless) {
     StoreCrowns(round.playSongData->SongId, endlessLevel, records);
   } else {
-    Pay(NormalRoundCoins(round.playSongData->Reward, round.gameProcess, round.IsDoubleGold() > 0));
+    PayRound(NormalRoundCoins(round.playSongData->Reward, round.gameProcess));
   }
 }
 
 void PayEndlessRound(int level) {
   const GameDataMgr& round = GameDataMgr::Instance();
-  Pay(EndlessRoundCoins(level, round.gameProcess, round.IsDoubleGold() > 0));
+  PayRound(EndlessRoundCoins(level, round.gameProcess));
 }
 
 }  // namespace lanefall::inline play

@@ -6,9 +6,9 @@
 namespace lanefall::inline play {
 
 // A normal round pays the song's reward by the share that was played.
-int NormalRoundCoins(int reward, float progress, bool doubled);
+int NormalRoundCoins(int reward, float progress);
 // An endless one pays 50 for each pass, the last by its share.
-int EndlessRoundCoins(int level, float progress, bool doubled);
+int EndlessRoundCoins(int level, float progress);
 
 // Keeps the best score and stars (of the song, or of the day's blind box) and the crowns of an endless round,
 // and pays a normal one, all in one write.

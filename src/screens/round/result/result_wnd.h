@@ -12,6 +12,8 @@ class UIResourceBar;
 
 namespace lanefall::inline screens {
 
+class ResultSummary;
+
 // Closes an ordinary round. It shows what was earned (`ResultSummary`) over a list of further songs
 // (`ResultWndList`), and offers three ways on: the next song, the same one again, or home.
 //
@@ -46,7 +48,9 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
   void BindButtons();
   void RefreshUI();
   void ShowInterstitial();
+  void OnAdiClosedEvent();
   void StartFreePeriod();
+  void ShowRecommendations();
   void ResultWndAction();
 
   void OnReplayBtnClick();
@@ -55,10 +59,11 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
   void ShowStayAd();
 
   const SongData* nextSongData_ = nullptr;
+  Ref<ResultSummary> summary_;
   Ref<Node> nextBtn_;
   // The song that the pending ad unlocks.
   int adSongId_ = 0;
-  int goldRainCoins_ = 0;
+  bool filled_ = false;
   bool lastGameIsDailyBox_ = false;
   // The player has stayed long enough for a native ad on the way out.
   bool showNativeAd_ = false;

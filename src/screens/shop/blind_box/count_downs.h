@@ -40,8 +40,6 @@ class DoubleGoldWnd : public Component {
 
   Ref<Text> countDownTime_;
   Ref<Node> bg_;
-  // So that a frame in which the second stays the same makes no text.
-  long long shownSecond_ = 0;
 };
 
 // The notice of the double-coin period on other screens (the piece `DoubleCoinNotice`). Its owner shows it;

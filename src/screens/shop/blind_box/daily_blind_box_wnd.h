@@ -3,10 +3,6 @@
 #include "services/ads/ad_requests.h"
 #include "ui/window/window.h"
 
-namespace lanefall::inline core {
-struct SongData;
-}
-
 namespace lanefall::inline screens {
 
 // The day's two songs with their stars. Both play free until the box is complete; after that a locked one

@@ -1,0 +1,201 @@
+#include "screens/round/result/result_wnd.h"
+
+#include "core/global_func.h"
+#include "core/records/data_manager.h"
+#include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/song_data.h"
+#include "economy/blind_box/daily_blind_box_mgr.h"
+#include "economy/coins/round_takings.h"
+#include "economy/songs/recommendation.h"
+#include "engine/toolkit/button.h"
+#include "engine/tween/tween.h"
+#include "play/level/level_manager.h"
+#include "resources/audio_mgr.h"
+#include "screens/home/window/main_wnd.h"
+#include "screens/round/result/result_events.h"
+#include "screens/round/result/result_summary.h"
+#include "screens/round/result/result_wnd_list.h"
+#include "screens/shop/gift/give_try_song.h"
+#include "screens/shop/gift/limit_time_free_wnd.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/sdk_mgr.h"
+#include "ui/root/ui_resource_bar.h"
+#include "ui/root/ui_root.h"
+#include "ui/window/ui_handler.h"
+
+namespace lanefall::inline screens {
+namespace {
+
+// Counted in results, this one included.
+constexpr int kFirstInterstitialInJapan = 2;
+constexpr int kFirstRotationOfList = 3;
+constexpr int kFirstQuietNextButton = 5;
+constexpr int kResultsPerMatchOffer = 4;
+
+constexpr float kLongStaySeconds = 20;
+
+RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
+const SongData& PlayedSong() { return *GameDataMgr::Instance().playSongData; }
+
+bool NeedsUnlocking(const SongData& song) {
+  return GlobalFunc::IsSongLocked(song) && !DataManager::IsLimitTimeDuring();
+}
+
+// The window is gone before this returns, and its buttons with it, so a second tap has nothing to land on.
+void Leave(std::function<void()> next) {
+  LevelManager& levels = LevelManager::Instance();
+  levels.OnLevelUnloadFinish = [next = std::move(next)] {
+    WindowManager::Close<ResultWnd>();
+    next();
+  };
+  levels.UnloadLoadedLevel();
+}
+
+}  // namespace
+
+void ResultWnd::LeaveForSong(int songId) {
+  Leave([songId] { LevelManager::Instance().LoadLevel(songId); });
+}
+
+void ResultWnd::OnOpen(const WindowArg&) {
+  CountResult(PlayedSong());
+  PayGoldRain();
+  summary_ = Get<ResultSummary>("TopA");
+  resBar = &AddItem<UIResourceBar>(&Get("TopA"), 1);
+  nextBtn_ = Get(Records().GamePlayStatisticsCount() < kFirstQuietNextButton ? "NextButton1" : "NextButton");
+  nextBtn_->SetActive(true);
+  BindButtons();
+  DelayedCall(this, kLongStaySeconds, [this] { showNativeAd_ = true; });
+}
+
+void ResultWnd::BindButtons() {
+  Get<Button>("BottomA/ReplayButton").onClick.Bind(this, &ResultWnd::OnReplayBtnClick);
+  Get<Button>("BottomA/BackButton").onClick.Bind(this, &ResultWnd::OnBackBtnClick);
+  nextBtn_->Require<Button>().onClick.Bind(this, &ResultWnd::OnNextBtnClick);
+}
+
+// It is activated again whenever a window above it is hidden, and that is no new result.
+void ResultWnd::OnActive() {
+  Window::OnActive();
+  if (!std::exchange(filled_, true)) RefreshUI();
+  Get("DailyBlindBoxCountDownPopWnd").SetActive(DailyBlindBoxMgr::Instance().IsDoubleTime());
+  banner_.Show();
+}
+
+void ResultWnd::OnClose() {
+  if (UIResourceBar* shared = UIRoot::Instance().ResourceBar()) shared->Hide();
+  banner_.Hide();
+  UIHandler::Instance().StopIE();
+}
+
+void ResultWnd::RefreshUI() {
+  DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
+  lastGameIsDailyBox_ = box.IsPlayDailyBox();
+  nextSongData_ = lastGameIsDailyBox_ ? FirstSong() : NextSongAfter(PlayedSong());
+
+  ShowInterstitial();
+  Records().SetRecordDataInt(RecordKey::kIsPlayFirstGame, 1);
+  ++Records().ShowResultCount;
+  // Before anything is drawn, since it changes what each song costs.
+  StartFreePeriod();
+
+  summary_->Show(*resBar);
+  ShowRecommendations();
+  RefreshNextBtnInfo();
+  ReportResultShown(PlayedSong());
+  box.SetIsPlayDailyBox(false);
+
+  if (!adiReady) summary_->Celebrate();
+  ResultWndAction();
+}
+
+void ResultWnd::ShowInterstitial() {
+  if (Records().IsInTargetIp("JP") && Records().GamePlayStatisticsCount() < kFirstInterstitialInJapan) return;
+  AdsManager::Instance().OnAdiClosed.Bind(this, &ResultWnd::OnAdiClosedEvent);
+  adiReady = RequestResultInterstitial();
+}
+
+// The gift does not follow on the heels of an ad: it waits for a result without one.
+void ResultWnd::OnAdiClosedEvent() {
+  if (std::exchange(adiReady, false)) summary_->Celebrate();
+}
+
+void ResultWnd::StartFreePeriod() {
+  if (GameDataMgr::Instance().GameStar() == 0 || !DataManager::CanShowDailyLimitTimeBanner()) return;
+  DataManager::SetIsLimitTimeStart(true);
+  CanShowLimitWnd = true;
+  GlobalFunc::OpenWnd<LimitTimeFreeWnd>();
+}
+
+void ResultWnd::ShowRecommendations() {
+  RecordDataMgr& records = Records();
+  records.nowRecommendIndex = records.GetRecordDataInt(RecordKey::kResultRecommendList);
+  const Recommendation next = Recommend(PlayedSong(), records.nowRecommendIndex);
+  if (records.GamePlayStatisticsCount() >= kFirstRotationOfList) {
+    records.SetRecordDataInt(RecordKey::kResultRecommendList, next.nextCursor);
+  }
+
+  ListEntries entries(next.songs.begin(), next.songs.end());
+  if ((records.ShowResultCount - 1) % kResultsPerMatchOffer == 0) entries.insert(entries.begin(), MainWndCellType::pk);
+  mWndObject->Require<ResultWndList>().InitData(std::move(entries), 0);
+}
+
+void ResultWnd::RefreshNextBtnInfo() {
+  const bool imported = LevelManager::Instance().isDIY;
+  const bool byAd = !imported && nextSongData_ && NeedsUnlocking(*nextSongData_);
+  nextBtn_->Get("Group1").SetActive(byAd);
+  nextBtn_->Get("Group2").SetActive(!byAd && !imported);
+  nextBtn_->Get("Group3").SetActive(imported);
+  Get("BottomA/ReplayButton").SetActive(!imported);
+}
+
+void ResultWnd::ResultWndAction() {
+  if (!adiReady) GiveTrySong::OfferOnce();
+}
+
+void ResultWnd::ShowStayAd() {
+  if (std::exchange(showNativeAd_, false)) GlobalFunc::ShowNativeAd("resultstay");
+}
+
+void ResultWnd::OnReplayBtnClick() {
+  ShowStayAd();
+  if (lastGameIsDailyBox_) DailyBlindBoxMgr::Instance().SetIsPlayDailyBox(true);
+  LeaveForSong(PlayedSong().SongId);
+  AudioMgr::Instance().PlaySoundFx(Sound::kReplay);
+}
+
+void ResultWnd::OnNextBtnClick() {
+  if (!nextSongData_) return;
+  if (LevelManager::Instance().isDIY) {
+    Leave([] { LevelManager::Instance().LoadLevel(GameDataMgr::Instance().playSongData); });
+    return AudioMgr::Instance().PlaySoundFx(Sound::kReplay);
+  }
+  if (NeedsUnlocking(*nextSongData_) && nextSongData_->UnlockType != SongDataUnlockType::Coin) {
+    adSongId_ = nextSongData_->SongId;
+    return RequestRewardedAd(this, {.type = AdType::UnlockSong,
+                                    .page = Event_DataPage::result,
+                                    .situation = AdSituation::NextSong,
+                                    .buttonId = AnalyticDataHelper::ButtonId_NextAd,
+                                    .reportClick = false});
+  }
+  LeaveForSong(nextSongData_->SongId);
+  AudioMgr::Instance().PlaySoundFx(Sound::kTap);
+}
+
+void ResultWnd::OnBackBtnClick() {
+  ShowStayAd();
+  UIHandler::Instance().resultToMain = true;
+  Leave([] { GlobalFunc::OpenWnd<MainWnd>(); });
+  AudioMgr::Instance().PlaySoundFx(Sound::kBack);
+}
+
+void ResultWnd::OnAdRewarded(bool rewarded) {
+  AudioMgr::Instance().StopFxMuisc();
+  if (!rewarded || adSongId_ == 0) return;
+  GlobalFunc::MarkSongUnlocked(adSongId_);
+  LeaveForSong(adSongId_);
+  AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
+}
+
+}  // namespace lanefall::inline screens

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace lanefall::inline engine {
+class CanvasGroup;
+class HorizontalLayout;
+}  // namespace lanefall::inline engine
+
+namespace lanefall::inline screens {
+
+// A short show of the round's stars. Fields: `hLayoutGroup`, their row; `objList`, a burst for each;
+// `obj2List`, their pictures.
+class StarEffectHandler : public Component {
+ public:
+  // Does nothing once three stars have been shown.
+  void ShowEffect();
+  void Configure(Fields& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { StopAllRoutines(); }
+
+ private:
+  Routine ShowStar(int stars);
+
+  Ref<HorizontalLayout> row_;
+  std::vector<Ref<Node>> bursts_;
+  std::vector<Ref<CanvasGroup>> pictures_;
+  bool isStart_ = false;
+};
+
+}  // namespace lanefall::inline screens
