@@ -22,7 +22,7 @@ constexpr float kPressDepth = 30;
 
 constexpr std::string_view kField = "PlayingWnd", kLoading = "LoadingWnd";
 constexpr std::string_view kStartBlock = "GameStart";
-constexpr std::string_view kGuideButton = "GuideRoot";
+constexpr std::string_view kGuideButton = "GuideWnd/Panel/GuideTex/PlayBtn";
 
 float TouchLine() { return GameDataMgr::Instance().touchLinePos; }
 

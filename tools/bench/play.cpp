@@ -1,0 +1,103 @@
+#include <tuple>
+
+#include "bench/bench.h"
+#include "bench/measure.h"
+#include "core/const.h"
+#include "core/records/record_keys.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/song_data.h"
+#include "drive/driver.h"
+#include "economy/skins/role_skin_mgr.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/surface.h"
+#include "engine/storage/preferences.h"
+#include "play/round/game_logic.h"
+#include "resources/resource_manager.h"
+
+namespace lanefall::bench {
+namespace {
+
+double TilesASecond(drive::Driver& driver, const SongData& song) {
+  const std::string path = Const::GetNotePath(song.Note);
+  const auto arrived = std::make_shared<bool>(false);
+  ResourceManager::Instance().LoadText(path, [arrived](const std::string*) { *arrived = true; });
+  const auto* chart =
+      driver.StepUntil([&] { return *arrived; }) ? NoteDataManager::Instance().Load(path) : nullptr;
+  if (!chart || chart->empty()) throw std::runtime_error("cannot read " + path);
+  return chart->size() * 1000.0 / std::max(1, chart->back().StartTime - chart->front().StartTime);
+}
+
+int DensestSong(drive::Driver& driver) {
+  std::pair<double, int> densest;
+  for (const SongData& song : SongDataManager::Instance().GetAllItem()) {
+    densest = std::max(densest, {TilesASecond(driver, song), song.SongId});
+  }
+  return densest.second;
+}
+
+const SkinData& RichestSkin() {
+  return *std::ranges::max_element(SkinDataManager::Instance().GetAllItem(), {},
+                                   &SkinData::ConsumptionNumber);
+}
+
+// Changes with every spawn, hit and miss.
+auto RoundProgress() {
+  const GameDataMgr& round = GameDataMgr::Instance();
+  return std::tuple(GameLogic::Instance().createNoteIndex, round.Score(), round.Combo(), round.Hp());
+}
+
+bool IsPlaying() { return GameLogic::Instance().Stage() == GameStage::GamePlaying; }
+
+}  // namespace
+
+Report Play(const Settings& settings, const std::string&) {
+  drive::Driver driver(settings);
+  Shared<Preferences>().SetInt(RecordKey::kIsGuideFinish, 1);
+  driver.UntilShown("MainWnd");
+  const int song = DensestSong(driver);
+  RoleSkinMgr::Instance().UnlockAndSelect(RichestSkin());
+  drive::LoadSong(driver, song);
+
+  const DrawList& list = Shared<DrawList>();
+  driver.Screen().DrawHidden(list);
+  drive::Bot bot;
+  if (!driver.StepUntil([&] { return !bot.Act() && IsPlaying(); }))
+    throw std::runtime_error("the round did not start");
+
+  std::vector<double> cpuMs, frameMs;
+  std::size_t drawCalls = 0;
+  std::int64_t quietAllocations = 0;
+  while (true) {
+    bot.Act();
+    const auto before = RoundProgress();
+    const double wallStart = WallMs(), cpuStart = CpuMs();
+    const std::int64_t allocationsBefore = Allocations();
+    driver.Frame();
+    const std::int64_t allocations = Allocations() - allocationsBefore;
+    const double cpu = CpuMs() - cpuStart;
+    if (!IsPlaying()) break;
+
+    driver.Screen().DrawHidden(list);
+    frameMs.push_back(WallMs() - wallStart);
+    cpuMs.push_back(cpu);
+    drawCalls = std::max(drawCalls, list.Batches().size());
+    if (RoundProgress() == before) quietAllocations = std::max(quietAllocations, allocations);
+  }
+  if (GameLogic::Instance().Stage() != GameStage::GameEnding)
+    throw std::runtime_error("the bot missed a tile");
+
+  Report report;
+  report.Add("cpu_ms_p50", Percentile(cpuMs, 0.5));
+  report.Add("cpu_ms_p99", Percentile(cpuMs, 0.99));
+  report.Add("frame_ms_p50", Percentile(frameMs, 0.5));
+  report.Add("frame_ms_p99", Percentile(frameMs, 0.99));
+  report.Add("draw_calls_max", drawCalls);
+  report.Add("quiet_frame_allocations", quietAllocations);
+  report.Add("peak_rss_mb", PeakRssMb());
+  report.Add("song", song);
+  report.Add("skin", GameDataMgr::Instance().skinData->SkinId);
+  report.Add("frames", cpuMs.size());
+  return report;
+}
+
+}  // namespace lanefall::bench
