@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/toolkit/button.h"
+#include "engine/toolkit/text.h"
+#include "screens/shop/props/shop_props_list.h"
+#include "screens/shop/skins/shop_wnd_list.h"
+#include "services/ads/ad_rewarded.h"
+
+namespace lanefall::inline screens {
+
+// The home window's shop. Its first tab shows the skins, with the button that buys, unlocks or wears the
+// previewed one; the second, for players who have props, sells those and lists the albums.
+class ShopPage : public Component, public IAdRewarded {
+ public:
+  enum class ShopTag { scene, props };
+
+  void RefreshUI();
+  void OnAdRewarded(bool rewarded) override;
+
+  void Configure(Fields& fields) override;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override;
+
+ private:
+  void ShowTab(ShopTag tab);
+  void RefreshSkins();
+  void RefreshProps();
+  // Shows the button that fits the previewed skin.
+  void RrefreshSkinData();
+  void OnCoinBtnClick();
+  void OnAdBtnClick();
+  void OnUseBtnClick();
+  void Celebrate();
+
+  ShopTag shopTag_ = ShopTag::scene;
+  bool isInit_ = false;
+  // The skin for which an ad was asked.
+  const SkinData* adSkin_ = nullptr;
+
+  Ref<ShopWndList> shopWndList_;
+  Ref<ShopPropsList> shopPropsList_;
+  Ref<Button> shopTag1_, shopTag2_, adBtn_, coinBtn_, useBtn_;
+  Ref<Node> sceneRoot_, propRoot_, inuseBtn_, lockedHint_, unlockEffect_;
+  Ref<Text> coinUnlockNum_;
+};
+
+}  // namespace lanefall::inline screens
