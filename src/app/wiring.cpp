@@ -9,6 +9,7 @@
 #include "play/versus/pk_mgr.h"
 #include "resources/connect.h"
 #include "resources/ports.h"
+#include "screens/chooser/file_chooser_wnd.h"
 #include "services/ports.h"
 #include "ui/ports.h"
 
@@ -39,6 +40,7 @@ void ConnectFloors() {
   Shared<CanvasStack>();
   ConnectResources();
   ConnectPlay();
+  FileChooserWnd::Connect();
 
   Provide<RoundBonuses>(std::make_unique<EarnedBonuses>());
   Shared<RoundFacts>().isFillingBlindBox = [] {

@@ -1,9 +1,9 @@
 #include "screens/round/skin_shop/play_game_shop_wnd.h"
 
-#include "core/game_log.h"
 #include "core/language/language_manager.h"
 #include "core/records/record_data_mgr.h"
 #include "economy/skins/role_skin_mgr.h"
+#include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "platform/picture_picker.h"
 #include "play/field/own_picture.h"
@@ -49,6 +49,7 @@ void PlayGameShopWnd::Configure(Fields& fields) {
   fields.Read("okBtn", okBtn_);
   fields.Read("uploadBtn", uploadBtn_);
   fields.Read("chooseDefault", chooseDefault_);
+  fields.Read("tabs", tabs_);
   fields.Read("skinName", skinName_);
 }
 
@@ -59,6 +60,7 @@ void PlayGameShopWnd::OnCreate() {
   uploadBtn_->onClick.Bind(this, &PlayGameShopWnd::GetDiyTex);
   backToShopBtn_->onClick.Bind(this, [this] { ShowPictureOptions(false); });
   chooseDefault_->onClick.Bind(this, [this] { MarkOwnPicture(isChoose_->ActiveSelf()); });
+  for (const Ref<Button>& tab : tabs_) tab->onClick.Bind(this, &PlayGameShopWnd::Refresh);
   RoleSkinMgr::Instance().OnPreviewSkinChange.Bind(this, &PlayGameShopWnd::ShowPreviewedName);
 }
 

@@ -40,6 +40,7 @@ class PlayGameShopWnd : public Component {
   // The marks of the skin's own background and of the player's picture.
   Ref<Node> isChoose_, notChoose_;
   Ref<Button> switchBtn_, backBtn_, backToShopBtn_, okBtn_, uploadBtn_, chooseDefault_;
+  std::vector<Ref<Button>> tabs_;
   Ref<Text> skinName_;
 };
 
