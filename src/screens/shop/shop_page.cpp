@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "resources/audio_mgr.h"
 #include "resources/sounds.h"
+#include "screens/home/shortfall/no_enough_coin_wnd.h"
 #include "services/ads/ad_requests.h"
 #include "services/analytics/sdk_mgr.h"
 
@@ -16,6 +17,7 @@ LANEFALL_COMPONENT(ShopPage);
 void ShopPage::Configure(Fields& fields) {
   fields.Read("shopWndList", shopWndList_);
   fields.Read("shopPropsList", shopPropsList_);
+  fields.Read("albumPackageList", albumPackageList_);
   fields.Read("shopTag1", shopTag1_);
   fields.Read("shopTag2", shopTag2_);
   fields.Read("adBtn", adBtn_);
@@ -76,6 +78,8 @@ void ShopPage::RefreshSkins() {
 
 void ShopPage::RefreshProps() {
   if (PropsMgr::ChannelHasProps()) shopPropsList_->Init(PropsMgr::SortedProps());
+  albumPackageList_->GetNode().SetHeight(AlbumPackageList::Height());
+  albumPackageList_->InitData();
 }
 
 void ShopPage::RrefreshSkinData() {
@@ -99,7 +103,7 @@ void ShopPage::OnCoinBtnClick() {
   const SkinData* skin = skins.PreviewSkin();
   if (!skin || !skins.IsLocked(*skin)) return;
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
-  if (!skins.BuyWithCoins(*skin)) return;
+  if (!skins.BuyWithCoins(*skin)) return GlobalFunc::OpenWnd<NoEnoughCoinWnd>(skin);
 
   SdkMgr::SendButtonClick(Event_DataPage::shop, AnalyticDataHelper::ButtonId_CoinUnlock);
   SdkMgr::SendShuShuEvent(Event_DataType::coinunlock_success, {{"page", "shop"}, {"skin_id", skin->SkinId}});

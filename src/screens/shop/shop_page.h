@@ -2,6 +2,7 @@
 
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
+#include "screens/home/albums/album_grid.h"
 #include "screens/shop/props/shop_props_list.h"
 #include "screens/shop/skins/shop_wnd_list.h"
 #include "services/ads/ad_rewarded.h"
@@ -43,6 +44,7 @@ class ShopPage : public Component, public IAdRewarded {
 
   Ref<ShopWndList> shopWndList_;
   Ref<ShopPropsList> shopPropsList_;
+  Ref<AlbumPackageList> albumPackageList_;
   Ref<Button> shopTag1_, shopTag2_, adBtn_, coinBtn_, useBtn_;
   Ref<Node> sceneRoot_, propRoot_, inuseBtn_, lockedHint_, unlockEffect_;
   Ref<Text> coinUnlockNum_;

@@ -5,6 +5,7 @@
 #include "economy/props/props_mgr.h"
 #include "engine/scene/fields.h"
 #include "resources/sprite_mgr.h"
+#include "screens/home/shortfall/no_enough_coin_wnd2.h"
 #include "screens/shop/props/prop_purchase.h"
 #include "ui/root/ui_root.h"
 #include "ui/text/localization_text.h"
@@ -73,7 +74,7 @@ void ShopPropsItem::Refresh() {
 void ShopPropsItem::OnBuyItemBtnClick() {
   if (PropsMgr::Instance().GetPropsCount(data_) >= data_->SumLimit)
     return UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString("proptoast2"), kToastSeconds);
-  if (!BuyPropPack(*data_, "toolshop")) return;
+  if (!BuyPropPack(*data_, "toolshop")) GlobalFunc::OpenWnd<NoEnoughCoinWnd2>();
 }
 
 void ShopPropsItem::OnPropsChanged(const PropData* prop) {
