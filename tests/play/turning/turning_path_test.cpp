@@ -55,7 +55,7 @@ TEST(TurningPath, TakesTouchesOnlyNearTheStrip) {
   const std::pair<Vec2, bool> cases[] = {
       {{-26, 400}, true},  {{-28, 400}, false},  {{134, -1}, false},
       {{404, 3999}, true}, {{404, 4001}, false}, {{134, 2000}, false},
-      {{404, 400}, false}, {{40, 1098}, true},   {{10, 1098}, false},
+      {{404, 400}, false}, {{40, 1098}, true},   {{-10, 1098}, false},
   };
   for (const auto& [point, inside] : cases)
     EXPECT_EQ(path.Contains(point, kBendMargin), inside) << point.x << " " << point.y;

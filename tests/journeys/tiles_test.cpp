@@ -1,0 +1,239 @@
+#include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/global_data.h"
+#include "engine/engine.h"
+#include "engine/toolkit/input.h"
+#include "journeys/journey.h"
+#include "play/round/auto_move.h"
+#include "play/round/game_logic.h"
+#include "play/tile/hold_fill.h"
+#include "play/tile/path_item.h"
+#include "resources/audio_mgr.h"
+#include "services/ads/ads_manager.h"
+
+namespace lanefall {
+namespace {
+
+using enum PathItem::ClickType;
+
+class Tiles : public Journey {
+ protected:
+  static GameDataMgr& Round() { return GameDataMgr::Instance(); }
+  static double SongTime() { return AudioMgr::Instance().GetMusicPlayedTime(); }
+
+  static NoteData TurningNote(int lane, int start, int end, std::vector<int> lanes, std::vector<int> times) {
+    NoteData note = HoldNote(lane, start, end);
+    note.TurningTrack = lanes;
+    note.TurningTime = times;
+    return note;
+  }
+
+  // Waits until the oldest untouched tile of a lane lies across the touch line.
+  PathItem& Due(int lane) {
+    PathItem* due = nullptr;
+    WaitUntil(
+        [&] {
+          for (const Ref<PathItem>& tile : PathItem::OnField()) {
+            if (!due && tile->Untouched() && tile->noteData.Line == lane &&
+                tile->Y() < Round().touchLinePos - 20) {
+              due = tile.Get();
+            }
+          }
+          return due != nullptr;
+        },
+        10);
+    return *due;
+  }
+
+  void Down(int finger, Vec2 world) {
+    Shared<Input>().FingerDown(finger, world);
+    Game().Frame();
+  }
+  void Up(int finger) {
+    Shared<Input>().FingerUp(finger);
+    Game().Frame();
+  }
+  void FollowToTheEnd(int finger, PathItem& hold) {
+    WaitUntil([&] {
+      Shared<Input>().FingerMove(finger, drive::AimAt(hold));
+      return !hold.Held() || hold.Fill().CheckPressIsOver();
+    });
+  }
+
+  // Lets the first tile fall, and waits for the offer on it.
+  PathItem& Die() {
+    WaitForStage(GameStage::GameRevive);
+    Step(0.5);
+    return *Round().ItemQueue.front().front();
+  }
+};
+
+TEST_F(Tiles, TwoFingersTakeAHoldAndATap) {
+  StartSong(kFirstSong, {HoldNote(1, 500, 2000), TapNote(3, 500), TapNote(4, 1200)});
+  PathItem& hold = Due(1);
+  Down(1, drive::AimAt(hold));
+  EXPECT_EQ(hold.pressState, Pressing);
+  EXPECT_TRUE(Shown("StraightFill"));
+  EXPECT_EQ(Round().ItemQueue.size(), 2u);
+
+  Game().TapAt(drive::AimAt(Due(3)));
+  EXPECT_EQ(Round().ItemQueue.size(), 1u);
+  Game().TapAt(drive::AimAt(Due(4)));
+  EXPECT_EQ(Round().Score(), 4);
+
+  FollowToTheEnd(1, hold);
+  Up(1);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_TRUE(TextShown("+18"));
+  EXPECT_EQ(Round().Score(), 22);
+  EXPECT_EQ(Round().Combo(), 3);
+}
+
+TEST_F(Tiles, OnlyTheFrontRowAndTheStartOfAHoldAnswer) {
+  StartSong(kFirstSong, {HoldNote(2, 500, 2000), TapNote(4, 900)});
+  PathItem& hold = Due(2);
+  const PathItem& later = *Round().ItemQueue.back().front();
+  Game().TapAt(later.GetNode().WorldRect().Center());
+  EXPECT_EQ(later.pressState, Init);
+
+  const float window = 1.5f * hold.itemData->DefaultLength + hold.DelayOffset();
+  Game().TapAt(hold.GetNode().ToWorld({0, window + 10}));
+  EXPECT_EQ(hold.pressState, Init);
+  Game().TapAt(hold.GetNode().ToWorld({0, window - 10}));
+  EXPECT_EQ(hold.pressState, NofullPressed);
+}
+
+TEST_F(Tiles, ATileCloseBehindDoesNotStealATouch) {
+  StartSong(kFirstSong, {TapNote(2, 500), HoldNote(2, 840, 2000), TapNote(2, 2000)});
+  PathItem& tap = Due(2);
+  Game().TapAt(tap.GetNode().ToWorld({0, tap.Height() - 20}));
+  EXPECT_EQ(tap.pressState, FullPressed);
+
+  PathItem& hold = Due(2);
+  Down(1, drive::AimAt(hold));
+  FollowToTheEnd(1, hold);
+  Up(1);
+  EXPECT_EQ(hold.pressState, FullPressed);
+}
+
+TEST_F(Tiles, ATurningHoldIsFollowedToBothSides) {
+  StartSong(kFirstSong, {TurningNote(2, 500, 4000, {1, 3}, {1100, 2800})});
+  PathItem& hold = Due(2);
+  Down(1, drive::AimAt(hold));
+  EXPECT_TRUE(Shown("TurningFill"));
+  FollowToTheEnd(1, hold);
+  EXPECT_NEAR(drive::AimAt(hold).x, Engine::Current().ScreenSize().x * 2.5 / 4, 1);
+  Up(1);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_EQ(Round().Score(), 18);
+}
+
+TEST_F(Tiles, AFingerThatStaysPutSlidesOffATurn) {
+  StartSong(kFirstSong, {TurningNote(2, 500, 3000, {3}, {1100})});
+  PathItem& hold = Due(2);
+  Down(1, drive::AimAt(hold));
+  WaitUntil([&] { return !hold.Held(); });
+  EXPECT_EQ(hold.pressState, NofullPressed);
+  EXPECT_THAT(hold.pressTime, testing::AllOf(testing::Gt(0.7), testing::Lt(1.1)));
+  const int score = Round().Score();
+  EXPECT_GT(score, 0);
+  Up(1);
+  EXPECT_EQ(Round().Score(), score);
+  WaitForStage(GameStage::GameEnding);
+}
+
+TEST_F(Tiles, AHoldLetGoDuringAPauseStillEndsTheSong) {
+  StartSong(kFirstSong, {HoldNote(2, 500, 1500)});
+  Down(1, drive::AimAt(Due(2)));
+  Tap("BtnPause");
+  Up(1);
+  Tap("PauseRoot/PlayBtn");
+  WaitForStage(GameStage::GameEnding);
+  EXPECT_GT(Round().Score(), 0);
+}
+
+TEST_F(Tiles, TheSongWaitsForAHoldThatOutlastsItsLastTile) {
+  StartSong(kFirstSong, {HoldNote(1, 500, 3000), TapNote(3, 500)});
+  Game().Play(8);
+  EXPECT_EQ(Round().Score(), 20);
+  EXPECT_EQ(Round().GameStar(), 3);
+}
+
+TEST_F(Tiles, ASpareLifePaysForAWholeRow) {
+  StartSong(kFirstSong, {TapNote(1, 500), TapNote(3, 500), TapNote(2, 1500)});
+  Round().SetHp(2);
+  Game().TapAt(drive::AimAt(Due(2)));
+  EXPECT_EQ(Round().Hp(), 1);
+  EXPECT_EQ(Round().Score(), 2);
+  EXPECT_EQ(Journaled("show_miss").size(), 1u);
+}
+
+TEST_F(Tiles, InAutoPlayTheyPressThemselves) {
+  LoadSong(kFirstSong, {TapNote(1, 500), HoldNote(2, 1000, 2500), TapNote(3, 1500)});
+  AutoMove::Instance().useAutoMove = true;
+  TapStartTile();
+  WaitForStage(GameStage::GameEnding);
+  EXPECT_EQ(Round().Score(), 2 + 6 + 2);
+}
+
+TEST_F(Tiles, TheFirstReviveIsFreeAndPlayGoesOnFromTheMissedTile) {
+  StartSong(kFirstSong, {TapNote(2, 1000), TapNote(3, 2000)});
+  PathItem& missed = Die();
+  EXPECT_NEAR(missed.Y(), Round().touchLinePos - missed.GetPassLineOffset(), 1);
+  const double pausedAt = SongTime();
+
+  TapText("Free");
+  EXPECT_EQ(Round().Hp(), 1);
+  EXPECT_FALSE(Shown("ReviveWnd"));
+  EXPECT_TRUE(Shown("ClickGuideEffect"));
+  Step(ConfigValue(ConfigEntry::kReviveSeconds) + 1);
+  EXPECT_EQ(Stage(), GameStage::GameRevive);
+
+  Game().TapAt(drive::AimAt(missed));
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_EQ(Round().Score(), 2);
+  EXPECT_LT(SongTime(), pausedAt - 0.3);
+
+  Die();
+  EXPECT_FALSE(TextShown("Free"));
+}
+
+TEST_F(Tiles, ALaterReviveCostsAnAd) {
+  Save().SetInt(RecordKey::kIsFirstDeath, 1);
+  StartSong(kFirstSong, {HoldNote(2, 1000, 2000)});
+  PathItem& missed = Die();
+  Tap("AdReviveBtn");
+  WaitFor("HouseAd");
+  Step(ConfigValue(ConfigEntry::kReviveSeconds) + 1);
+  EXPECT_EQ(Round().Hp(), 0);
+  Tap("HouseAd/Close");
+  WaitUntil([] { return Round().Hp() == 1; }, 5);
+  EXPECT_EQ(Journaled("click_revive_success").size(), 1u);
+
+  Game().TapAt(missed.GetNode().ToWorld({0, missed.itemData->DefaultLength + 20}));
+  EXPECT_EQ(Stage(), GameStage::GameRevive);
+  Game().Play(3);
+  EXPECT_EQ(Round().GameStar(), 3);
+}
+
+// However the request for an ad comes to nothing, the count-down goes on to the results.
+class RefusedRevive : public Tiles, public testing::WithParamInterface<std::string> {};
+
+TEST_P(RefusedRevive, RunsOutToTheResults) {
+  if (GetParam() == "empty") settings.ads = AdsSetting::Empty;
+  if (GetParam() == "fail") settings.ads = AdsSetting::Fail;
+  Save().SetInt(RecordKey::kIsFirstDeath, 1);
+  StartSong(kFirstSong, {TapNote(2, 1000)});
+  if (GetParam() == "capped") AdsManager::Instance().advCount = 0;
+  Die();
+  if (GetParam() != "ignored") Tap("AdReviveBtn");
+  WaitUntil([&] { return Stage() == GameStage::GameResult; }, ConfigValue(ConfigEntry::kReviveSeconds) + 4);
+  EXPECT_EQ(Round().Hp(), 0);
+  WaitFor("ResultWnd");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, RefusedRevive, testing::Values("ignored", "empty", "fail", "capped"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace lanefall
