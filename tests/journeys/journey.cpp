@@ -97,6 +97,10 @@ void Journey::LoadSong(int songId, const std::vector<NoteData>& chart) {
   if (!chart.empty()) ReplaceChart(songId, chart);
   Shared<Screens>().Close(Screen::Result);
   LevelManager::Instance().LoadLevel(songId);
+  WaitForRound();
+}
+
+void Journey::WaitForRound() {
   WaitUntil([&] { return PlayingWnd::Exist() && !Shown("LoadingWnd"); });
 }
 

@@ -60,6 +60,9 @@ class Journey : public testing::Test {
   void LoadSong(int songId = kFirstSong, const std::vector<NoteData>& chart = {});
   // The same, and touches the start tile.
   void StartSong(int songId = kFirstSong, const std::vector<NoteData>& chart = {});
+  // For a song that is to be started by touch.
+  void ReplaceChart(int songId, const std::vector<NoteData>& chart);
+  void WaitForRound();
   void TapStartTile();
   GameStage Stage();
   void WaitForStage(GameStage stage);
@@ -68,8 +71,6 @@ class Journey : public testing::Test {
   Settings settings = RepeatableSettings();
 
  private:
-  void ReplaceChart(int songId, const std::vector<NoteData>& chart);
-
   std::optional<drive::Driver> driver_;
 };
 

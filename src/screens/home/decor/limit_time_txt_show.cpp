@@ -6,6 +6,7 @@
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
 #include "resources/audio_mgr.h"
+#include "screens/shop/gift/limit_time_free_wnd.h"
 
 namespace lanefall::inline screens {
 namespace {
@@ -22,7 +23,10 @@ void LimitTimeTxtShow::OnCreate() {
   if (Button* openBtn = GetNode().GetComponent<Button>()) openBtn->onClick.Bind(this, &LimitTimeTxtShow::OnOpenBtnClick);
 }
 
-void LimitTimeTxtShow::OnOpenBtnClick() { AudioMgr::Instance().PlaySoundFx(Sound::kTap); }
+void LimitTimeTxtShow::OnOpenBtnClick() {
+  AudioMgr::Instance().PlaySoundFx(Sound::kTap);
+  GlobalFunc::OpenWnd<LimitTimeFreeWnd>();
+}
 
 Routine LimitTimeTxtShow::CountDown() {
   while (DataManager::IsLimitTimeDuring()) {

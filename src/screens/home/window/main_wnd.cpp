@@ -20,6 +20,7 @@
 #include "screens/home/decor/notice_point_manager.h"
 #include "screens/home/window/home_offers.h"
 #include "screens/home/window/main_wnd_list.h"
+#include "screens/shop/blind_box/daily_blind_box_wnd.h"
 #include "services/ads/ad_requests.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/effects/motion.h"
@@ -142,6 +143,7 @@ Routine MainWnd::PopWndLogic() {
   if (handler.resultToMain && !isFirstShowPop_) {
     switch (TakeOfferAfterResult()) {
       case HomeOffer::BlindBox:
+        GlobalFunc::OpenWnd<DailyBlindBoxWnd>();
         break;
       case HomeOffer::RateUs:
         break;

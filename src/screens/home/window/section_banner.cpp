@@ -8,6 +8,7 @@
 #include "engine/toolkit/text.h"
 #include "resources/sprite_mgr.h"
 #include "screens/home/window/home_offers.h"
+#include "screens/shop/blind_box/daily_blind_box_wnd.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/text/localization_text.h"
 
@@ -39,6 +40,9 @@ void SectionBanner::Show(const MainUIData& section) {
   banner.Get("DailyBlindBox").SetActive(ShowsBlindBoxButton());
 }
 
-void SectionBanner::OnDailyBlindBoxClick() { SdkMgr::SendShuShuEvent(Event_DataType::click_blindboxbtn); }
+void SectionBanner::OnDailyBlindBoxClick() {
+  GlobalFunc::OpenWnd<DailyBlindBoxWnd>();
+  SdkMgr::SendShuShuEvent(Event_DataType::click_blindboxbtn);
+}
 
 }  // namespace lanefall::inline screens

@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
+#include "screens/home/decor/limit_time_txt_show.h"
 #include "screens/home/window/main_wnd.h"
 #include "screens/round/result/result_events.h"
 #include "screens/round/result/result_summary.h"
@@ -65,14 +66,15 @@ void ResultWnd::OnOpen(const WindowArg&) {
   resBar = &AddItem<UIResourceBar>(&Get("TopA"), 1);
   nextBtn_ = Get(Records().GamePlayStatisticsCount() < kFirstQuietNextButton ? "NextButton1" : "NextButton");
   nextBtn_->SetActive(true);
-  BindButtons();
+  BindControls();
   DelayedCall(this, kLongStaySeconds, [this] { showNativeAd_ = true; });
 }
 
-void ResultWnd::BindButtons() {
+void ResultWnd::BindControls() {
   Get<Button>("BottomA/ReplayButton").onClick.Bind(this, &ResultWnd::OnReplayBtnClick);
   Get<Button>("BottomA/BackButton").onClick.Bind(this, &ResultWnd::OnBackBtnClick);
   nextBtn_->Require<Button>().onClick.Bind(this, &ResultWnd::OnNextBtnClick);
+  Get<LimitTimeTxtShow>("FreePeriodClock").onEnded.Bind(this, &ResultWnd::RefreshNextBtnInfo);
 }
 
 // It is activated again whenever a window above it is hidden, and that is no new result.
@@ -99,6 +101,7 @@ void ResultWnd::RefreshUI() {
   ++Records().ShowResultCount;
   // Before anything is drawn, since it changes what each song costs.
   StartFreePeriod();
+  Get("FreePeriodClock").SetActive(DataManager::IsLimitTimeDuring());
 
   summary_->Show(*resBar);
   ShowRecommendations();

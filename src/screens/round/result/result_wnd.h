@@ -45,7 +45,7 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
   void OnActive() override;
   void OnClose() override;
 
-  void BindButtons();
+  void BindControls();
   void RefreshUI();
   void ShowInterstitial();
   void OnAdiClosedEvent();

@@ -1,9 +1,6 @@
 #include "screens/shop/gift/limit_time_free_wnd.h"
 
-#include <fmt/format.h>
-
-#include "core/records/data_manager.h"
-#include "core/time/calendar.h"
+#include "economy/songs/free_period.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
 #include "resources/audio_mgr.h"
@@ -11,15 +8,6 @@
 #include "services/analytics/sdk_mgr.h"
 
 namespace lanefall::inline screens {
-namespace {
-
-using namespace std::chrono_literals;
-
-std::chrono::milliseconds TimeLeft() {
-  return DataManager::DailyLimitTimeFreeSongTime() + 1min * DataManager::LimitTimeMinutes() - LocalNow();
-}
-
-}  // namespace
 
 void LimitTimeFreeWnd::OnOpen(const WindowArg&) {
   Get<Button>("CloseBtn").onClick.Bind(this, &LimitTimeFreeWnd::OnOkBtnClick);
@@ -28,8 +16,8 @@ void LimitTimeFreeWnd::OnOpen(const WindowArg&) {
 }
 
 Routine LimitTimeFreeWnd::CountDown() {
-  for (auto left = TimeLeft(); left > 0s; left = TimeLeft()) {
-    Get<Text>("TimeRoot/TimeTxt").SetText(fmt::format("{:02}m{:02}s", left / 1min % 60, left / 1s % 60));
+  for (auto left = FreePeriodLeft(); left.count() > 0; left = FreePeriodLeft()) {
+    Get<Text>("TimeRoot/TimeTxt").SetText(FreePeriodText(left));
     co_await Seconds(1);
   }
   Close();

@@ -1,0 +1,119 @@
+#include "economy/blind_box/daily_blind_box_mgr.h"
+#include "journeys/result_journey.h"
+
+namespace lanefall {
+namespace {
+
+using namespace RecordKey;
+
+class BlindBox : public ResultJourney {
+ protected:
+  // Both are locked.
+  static constexpr int kSong1 = 1005, kSong2 = 1007;
+
+  static DailyBlindBoxMgr& Box() { return DailyBlindBoxMgr::Instance(); }
+  static void SetNow(std::string_view time) { Shared<Clock>().SetNow(*ParseLocalTime(time)); }
+
+  void OpenBox(int starsOfSong1 = 0, int starsOfSong2 = 0) {
+    Save().SetString("HasSongRandom_6/15/2026", fmt::format("{}/{}", kSong1, kSong2));
+    Save().SetInt(fmt::format("dailySongStar{}_6/15/2026", kSong1), starsOfSong1);
+    Save().SetInt(fmt::format("dailySongStar{}_6/15/2026", kSong2), starsOfSong2);
+    StartAsRegular();
+    for (const int song : {kFirstSong, kSong1, kSong2}) ReplaceChart(song, ShortChart());
+    Step(0.5);
+    Tap("DailyBlindBox");
+    WaitFor("DailyBlindBoxWnd");
+  }
+
+  // As a multiple of the song's reward.
+  int PayOfARound() {
+    const int coins = Records().Game_Coin();
+    Win();
+    return ShownCoins(coins) / Round().playSongData->Reward;
+  }
+};
+
+TEST_F(BlindBox, TwoSongsDoubleTheCoinsUntilThePeriodEndsAcrossARestart) {
+  OpenBox();
+  Tap("PlayGameBtn01");
+  EXPECT_EQ(PayOfARound(), 1);
+  EXPECT_TRUE(TextShown("Earn 4 stars for double coins"));
+  EXPECT_FALSE(Shown("GetBtn"));
+
+  // Coming home from a result offers the box by itself.
+  Tap("BottomA/BackButton");
+  WaitFor("MusicStarList1/3/Won");
+  Tap("PlayGameBtn02");
+  EXPECT_EQ(PayOfARound(), 1) << "the round that completes the box is paid before the period begins";
+  EXPECT_THAT(TextOf("TopA/DailyBlindBoxCountDownPopWnd/Plate"), testing::StartsWith("29:5"));
+  EXPECT_TRUE(IsLocked(kSong1) && IsLocked(kSong2));
+
+  Tap("DailyBlindBoxItemCell/Card/GetBtn");
+  Tap("BlindBoxRewardWnd/Panel/GetBtn");
+  EXPECT_EQ(PayOfARound(), 2);
+
+  Quit();
+  settings.clock = ParseLocalTime("2026-06-15T10:20:00");
+  StartAtHome();
+  EXPECT_THAT(TextOf("DailyBlindBoxCountDownPopWnd/CountDownText"), testing::StartsWith("10:"));
+  LoadSong(kFirstSong, ShortChart());
+  EXPECT_TRUE(Shown("DoubleGoldWnd/CountDownBG/CountDownTime"));
+  EXPECT_EQ(PayOfARound(), 2);
+
+  SetNow("2026-06-15T10:32:00");
+  Step(0.1);
+  EXPECT_FALSE(Shown("DailyBlindBoxCountDownPopWnd"));
+  Tap("BottomA/ReplayButton");
+  EXPECT_EQ(PayOfARound(), 1);
+}
+
+TEST_F(BlindBox, ARoundOverMidnightCompletesTheBoxOfTheDayItBegan) {
+  OpenBox(0, 2);
+  SetNow("2026-06-15T23:59:30");
+  Tap("PlayGameBtn01");
+  WaitForRound();
+  SetNow("2026-06-16T00:00:30");
+  Win();
+
+  EXPECT_EQ(Box().GetStarCount("6/15/2026"), 5);
+  EXPECT_EQ(Box().GetStarCount(), 0);
+  EXPECT_TRUE(Box().IsDoubleTime());
+  EXPECT_TRUE(Shown("StarProgessSliderBar/StarList/4/Won"));
+  EXPECT_TRUE(TextShown("Box complete!"));
+}
+
+TEST_F(BlindBox, TheWindowRestsBeforeMidnightAndThenShowsTheNewDay) {
+  OpenBox(3, 0);
+  SetNow("2026-06-15T23:59:57");
+  Tap("PlayGameBtn01");
+  EXPECT_TRUE(TextShown("A new box is on its way. One moment."));
+  EXPECT_TRUE(Shown("Progress/StarList/3/Won"));
+
+  Step(3.5);
+  EXPECT_FALSE(Shown("Progress/StarList/1/Won"));
+  EXPECT_EQ(TextOf("SongName01"), SongDataManager::Instance().GetItem(Box().SongDataList()[0])->Name);
+  EXPECT_NE(Records().GetRecordDataForDayStr(kHasSongRandom), "");
+}
+
+TEST_F(BlindBox, ALockedSongOfACompleteBoxIsUnlockedByAnAd) {
+  settings.ads = AdsSetting::Fill;
+  Save().SetInt(RecordStore::GetKey(kUnlockSongList, kSong1), 1);
+  OpenBox(3, 1);
+  EXPECT_TRUE(Shown("PlayGameBtn01"));
+  EXPECT_FALSE(Shown("PlayGameBtn02"));
+
+  Tap("PlayTryListenBtn01");
+  Tap("PlayTryListenBtn02");
+  EXPECT_FALSE(Shown("BilndBox01_Wave"));
+  EXPECT_TRUE(Shown("BilndBox02_Wave"));
+
+  Step(3);
+  Tap("PlayVideoBtn02");
+  CloseAd();
+  WaitForRound();
+  EXPECT_EQ(SongId(), kSong2);
+  EXPECT_FALSE(IsLocked(kSong2));
+}
+
+}  // namespace
+}  // namespace lanefall

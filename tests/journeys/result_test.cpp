@@ -1,0 +1,178 @@
+#include "core/tables/global_data.h"
+#include "economy/props/props_mgr.h"
+#include "economy/skins/role_skin_mgr.h"
+#include "journeys/result_journey.h"
+#include "play/round/game_logic.h"
+
+namespace lanefall {
+namespace {
+
+using namespace RecordKey;
+using Result = ResultJourney;
+
+int GiftSkin() { return ConfigInt(ConfigEntry::kGiftSkin); }
+int Reward() { return GameDataMgr::Instance().playSongData->Reward; }
+int GoldRainCoins() { return GameDataMgr::Instance().GoldNum() * ConfigInt(ConfigEntry::kCoinsPerGoldTile); }
+
+TEST_F(Result, TheFirstRunLeadsThroughItsGiftAndHomeToASecondSong) {
+  WaitFor("PlayingWnd");
+  const int coins = Records().Game_Coin();
+  Win();
+  EXPECT_GT(GoldRainCoins(), 0);
+  EXPECT_EQ(ShownCoins(coins), Reward() + GoldRainCoins());
+  EXPECT_EQ(TextOf("Card/Score"), std::to_string(Round().Score()));
+  EXPECT_EQ(TextOf("PerfectCount"), std::to_string(Round().perfectCount));
+  EXPECT_TRUE(TextShown("New best"));
+
+  Tap("GiveTrySong/Med/Head/CloseBtn");
+  EXPECT_EQ(Records().GetRecordDataInt(kUnlockRoleSkinList, GiftSkin()), 1);
+  EXPECT_NE(Records().SelectedSkinId(), GiftSkin());
+
+  Tap("BottomA/BackButton");
+  ReplaceChart(1002, ShortChart());
+  Step(0.5);
+  Tap("Song1002/Card/Buttons/PlayBtn");
+  Win();
+  EXPECT_EQ(SongId(), 1002);
+  EXPECT_FALSE(Shown("GiveTrySong"));
+}
+
+TEST_F(Result, TheGiftsButtonWearsTheSkinInTheNextSong) {
+  LoadSong(kFirstSong, ShortChart());
+  Win();
+  Tap("Med/AdBtnGroup/AdBtn");
+  WaitForRound();
+  EXPECT_EQ(SongId(), 1002);
+  EXPECT_EQ(Round().skinData->SkinId, GiftSkin());
+  EXPECT_FALSE(Shown("ResultWnd"));
+}
+
+TEST_F(Result, StarsLandOneByOneAndTheButtonsLeadOn) {
+  StartAsRegular();
+  int coins = Records().Game_Coin();
+  LoadSong(kFirstSong, ShortChart());
+  Win();
+  for (const std::size_t stars : {1, 2, 3}) {
+    EXPECT_EQ(drive::FindAllShown("Won/Mark").size(), stars);
+    Step(0.55);
+  }
+  EXPECT_EQ(ShownCoins(coins), Reward());
+
+  Tap("BottomA/ReplayButton");
+  Win();
+  EXPECT_EQ(SongId(), kFirstSong);
+  EXPECT_FALSE(TextShown("New best"));
+
+  TapText("Next song");
+  WaitForRound();
+  EXPECT_EQ(SongId(), 1002);
+
+  // Leaving before the start earns nothing, whatever the round before did.
+  coins = Records().Game_Coin();
+  Tap("PrepareRoot/BtnBack");
+  WaitFor("ResultWnd");
+  EXPECT_EQ(ShownCoins(coins), 0);
+  EXPECT_EQ(TextOf("Card/Score"), "0");
+  EXPECT_FALSE(Shown("Won/Mark"));
+}
+
+TEST_F(Result, DoubledCoinsShowTheGoldRainOnce) {
+  Save().SetString(kDailyFinalTime, "6/15/2026 9:45:00 AM");
+  StartAsRegular();
+  const int coins = Records().Game_Coin();
+  LoadSong(1002, ShortChart());
+  WaitUntil([&] {
+    Game().Play(0.1);
+    return Stage() == GameStage::GoldDown;
+  });
+  // The period ends between the pay and the result.
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T10:20:00"));
+  Win();
+  EXPECT_GT(GoldRainCoins(), 0);
+  EXPECT_EQ(ShownCoins(coins), 2 * Reward() + GoldRainCoins());
+}
+
+TEST_F(Result, TheCoinPropIsSeenDoublingTheReward) {
+  StartAsRegular();
+  const int coins = Records().Game_Coin();
+  LoadSong(kFirstSong, ShortChart());
+  PropsMgr::Instance().SetUsingProp(PropsMgr::SortedProps().back());
+  Win();
+  EXPECT_EQ(TextOf("Coins/Reward"), fmt::format("+{}", Reward()));
+  EXPECT_EQ(ShownCoins(coins), 2 * Reward());
+}
+
+TEST_F(Result, AnEndlessRoundShowsItsCrowns) {
+  Save().SetInt(RecordStore::GetKey(kSongListMode, kFirstSong), static_cast<int>(GameMode::endless));
+  StartAsRegular();
+  const int coins = Records().Game_Coin();
+  LoadSong(kFirstSong, ShortChart());
+  while (GameLogic::Instance().EndlessNowLevel() < 2) Game().Play(0.1);
+  WaitFor("ResultWnd");
+
+  EXPECT_GE(ShownCoins(coins), 100);
+  EXPECT_NE(TextOf("Coins/Reward").front(), '+');
+  EXPECT_TRUE(Shown("Crown2/Won"));
+  EXPECT_FALSE(Shown("Crown3/Won"));
+  EXPECT_FALSE(Shown("StarGroup"));
+}
+
+TEST_F(Result, TheRewardWaitsForTheInterstitialAndAnAdUnlocksTheNextSong) {
+  settings.ads = AdsSetting::Fill;
+  StartAsRegular();
+  Records().SetRecordDataInt(kGiveFreeSkin, 0);
+  const int coins = Records().Game_Coin();
+  LoadSong(1004, ShortChart());
+  Win();
+  WaitFor("HouseAd");
+  EXPECT_FALSE(Shown("Won/Mark"));
+  CloseAd();
+  EXPECT_EQ(ShownCoins(coins), Reward() + GoldRainCoins());
+  EXPECT_FALSE(Shown("GiveTrySong"));
+
+  // The song between the two takes coins.
+  ASSERT_TRUE(IsLocked(1006));
+  const int balance = Records().Game_Coin();
+  Tap("Group1/Badge");
+  CloseAd();
+  WaitForRound();
+  EXPECT_EQ(SongId(), 1006);
+  EXPECT_FALSE(IsLocked(1006));
+  EXPECT_EQ(Records().Game_Coin(), balance);
+}
+
+TEST_F(Result, ASongBoughtFromTheListStartsAndKeepsTheListInPlace) {
+  Save().SetInt(kGamePlayStatistics, 5);
+  Save().SetInt(kCoin, 1000);
+  StartAsRegular();
+  LoadSong(kFirstSong, ShortChart());
+  Win();
+  EXPECT_NE(Records().GetRecordDataInt(kResultRecommendList), 0);
+
+  const int balance = Records().Game_Coin();
+  Tap("Song1005/Card/Buttons/UnlockByCoinBtn");
+  WaitForRound();
+  EXPECT_EQ(SongId(), 1005);
+  EXPECT_EQ(Records().Game_Coin(), balance - Round().playSongData->UnlockNum);
+  EXPECT_EQ(Records().GetRecordDataInt(kResultRecommendList), 0);
+}
+
+TEST_F(Result, TheFreePeriodOpensLockedSongsUntilItEnds) {
+  Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);
+  StartAsRegular();
+  LoadSong(1004, ShortChart());
+  Win();
+  EXPECT_THAT(TextOf("TimeRoot/TimeTxt"), testing::MatchesRegex("1[45]m[0-9][0-9]s"));
+  EXPECT_EQ(Records().ShowResultCount, 2);
+  Tap("LimitTimeFreeWnd/Panel/CloseBtn");
+  EXPECT_TRUE(Shown("Song1005/Card/Buttons/LimitTimeFreeBtn"));
+  EXPECT_FALSE(Shown("Group1/Badge"));
+
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T10:30:00"));
+  Step(0.3);
+  EXPECT_TRUE(Shown("Song1005/Card/Buttons/UnlockByCoinBtn"));
+  EXPECT_TRUE(Shown("Group1/Badge"));
+}
+
+}  // namespace
+}  // namespace lanefall
