@@ -1,5 +1,6 @@
 #include "app/game_main.h"
 
+#include "app/attribution.h"
 #include "app/device_survey.h"
 #include "app/test_keys.h"
 #include "core/game_log.h"
@@ -21,6 +22,8 @@
 #include "screens/round/play_game_wnd.h"
 #include "services/ads/more_adi_mgr.h"
 #include "services/analytics/sdk_mgr.h"
+#include "services/device/game_local_notification.h"
+#include "services/start_services.h"
 #include "ui/root/ui_root.h"
 
 namespace lanefall::inline app {
@@ -71,10 +74,14 @@ Routine GameMain::StartGame() {
   WatchTheSave();
   SetPlayCountry();
   SetFestival();
+  ListenForAttribution(this);
+  StartServices();
   GameLog::SetDebugLevel(EDebugLevel::Exception);
   CalcMemorySize(Shared<Device>().Facts().memoryMb);
+  GetNode().AddComponent<GameLocalNotification>().Init();
+  co_await WaitForAttribution();
   DailyBlindBoxMgr::Instance().Init();
-  co_return;
+  co_await WaitForAds();
 }
 
 // A new player is taken straight into the first song.

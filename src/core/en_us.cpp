@@ -98,6 +98,13 @@ std::string SortableDateTime(LocalTime time) {
                      unsigned(date.day()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
+std::string InvariantDateTime(LocalTime time) {
+  const year_month_day date = DateOf(time);
+  const auto clock = TimeOf(time);
+  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned(date.month()), unsigned(date.day()),
+                     int(date.year()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}
+
 std::optional<LocalTime> ParseDateTime(std::string_view text) {
   text = Strings::Trim(text);
   if (const auto time = ParseTimeOfDay(text)) return MidnightOf(LocalNow()) + *time;

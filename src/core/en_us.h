@@ -18,7 +18,9 @@ std::string LongTime(LocalTime time);
 std::string DateTime(LocalTime time);
 // "2026-12-05 15:45:12"
 std::string SortableDateTime(LocalTime time);
-// Reads any of the four. A date alone is its midnight, and a time alone is today's.
+// "12/05/2026 15:45:12"
+std::string InvariantDateTime(LocalTime time);
+// Reads any of the five. A date alone is its midnight, and a time alone is today's.
 std::optional<LocalTime> ParseDateTime(std::string_view text);
 
 // The shortest text that reads back as the same number: "0.5", "120".

@@ -91,6 +91,8 @@ std::vector<Key> KeysOf(Settings& s) {
       {"ads", s.ads, OneOf<AdsSetting>("fill", "empty", "fail"), "fill, empty or fail"},
       {"browser", s.browser, OneOf<bool>("false", "true"),
        "true or false: whether links open in the browser"},
+      {"key.mediation", s.mediationKey, AnyText, "the game's key with the ad mediation service"},
+      {"key.analytics", s.analyticsAppId, AnyText, "the game's app id with the analytics service"},
       {"server", s.server, WebAddress, "http(s) base address of the resource server"},
       {"address.country", s.countryLookup, WebAddress, "http(s) address of the country lookup"},
       {"address.thresholds", s.thresholds, WebAddress, "http(s) address of the ad-revenue thresholds"},

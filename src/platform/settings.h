@@ -37,6 +37,11 @@ struct Settings {
   // Whether web addresses open in the desktop's browser, as well as going to the journal.
   bool browser = true;
 
+  // What the game goes by with the ad mediation and the analytics. Neither is ever logged.
+  std::string mediationKey =
+      "Zq7Xv2Lm9Nw4Rt6Yp1Ks8Hd3Gf5Jb0Cx7Vn2Bm4Qw9Er6Ty1Ui8Op3As5Df0Gh7Jk2Lz4Xc9Vb6Nm1Qa8Ws3Ek";
+  std::string analyticsAppId = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+
   // Outside addresses. Each is the embedded server's when empty; read them from `Addresses`.
   std::string server;
   std::string countryLookup;

@@ -8,9 +8,12 @@
 #include "platform/folders.h"
 #include "platform/journal.h"
 #include "platform/local/embedded_server.h"
+#include "platform/local/house_ads.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_media.h"
+#include "platform/local/local_notifications.h"
 #include "platform/local/local_permissions.h"
+#include "platform/local/local_reporting.h"
 
 namespace lanefall::inline platform {
 namespace {
@@ -35,6 +38,10 @@ void InstallLocalPlatform(const Settings& given) {
   Install<Permissions, LocalPermissions>(settings);
   Install<MusicLibrary, LocalMusicLibrary>();
   Install<PicturePicker, LocalPicturePicker>();
+  Install<Notifications, LocalNotifications>(folders.data / "reminders.txt");
+  Install<AdMediation, HouseMediation>(settings);
+  Install<NativeAdBridge, HouseNativeBridge>(settings);
+  InstallLocalReporting();
 
   const std::string& ipCountry = settings.device.ipCountry;
   const EmbeddedServer& server =

@@ -4,9 +4,9 @@
 
 namespace lanefall::inline platform {
 
-// Provides the running engine with Settings, Folders, Preferences, Journal, Addresses, Device, Permissions,
-// MusicLibrary and PicturePicker, starts the embedded server, and applies the settings' seed and clock.
-// The screen and the sound device are the host program's to set up.
+// Provides the running engine with Settings, Folders, Preferences, Journal, Addresses and the local
+// implementation of every interface of this floor, starts the embedded server, and applies the settings' seed
+// and clock. The screen and the sound device are the host program's to set up.
 void InstallLocalPlatform(const Settings& settings);
 
 // Moves the local device on or off the network while the game runs.

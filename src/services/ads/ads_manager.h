@@ -55,7 +55,7 @@ class AdsManager : public MonoSingleton<AdsManager> {
   // A full-screen ad begins or ends. Game time stands still under it.
   void BeginFullScreenAd(bool stopTime = true);
   void EndFullScreenAd();
-  // Stops game time, or lets it run unless an ad or the pause page is on screen.
+  // Stops game time, or lets it run again if this stopped it and the pause page is not open.
   void ToggleGameActivities(bool isActive);
   void InterstitialAdClosedEvent();
   void InterstitialAdShowFailedEvent();
@@ -69,12 +69,13 @@ class AdsManager : public MonoSingleton<AdsManager> {
   void OnApplicationPause(bool paused) override;
 
  private:
-  void ShowNativeForReward(const MaxPriceData& native, AdRequester src);
+  void ShowNativeForReward(const MaxPriceData& native);
   void ShowInterstitialForReward();
   Routine AskAgain(AdType type);
   Routine PrepareVideo(double delay, bool isFirstLoad);
   void OnNativeClose();
   void PayReward();
+  void FailRewardedRequest();
   void OnApplicationChange(bool returned);
 
   // The pending rewarded request.
@@ -86,6 +87,7 @@ class AdsManager : public MonoSingleton<AdsManager> {
   bool isRewardAdHide_ = false;
   RoutineHandle waiting_;
   bool isAdOnScreen_ = false;
+  bool stoppedTime_ = false;
 };
 
 }  // namespace lanefall::inline services

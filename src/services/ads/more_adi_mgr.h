@@ -2,7 +2,6 @@
 
 #include "core/round/game_stage.h"
 #include "core/singleton.h"
-#include "engine/base/clock.h"
 
 namespace lanefall::inline services {
 
@@ -28,7 +27,8 @@ class MoreAdiMgr : public MonoSingleton<MoreAdiMgr> {
   void ShowStayAdi();
 
   bool isInit_ = false;
-  LocalTime lastTouchTime_{};
+  // In unscaled time, which runs on the pause page too and does not leap when the date is changed.
+  double lastTouchTime_ = 0;
   GameStage lastStage_ = GameStage::WaitPlaying;
 };
 

@@ -13,6 +13,9 @@ namespace lanefall::inline services {
 // What a native ad is shown as: itself, or in place of a rewarded ad or an interstitial.
 enum class NativeType { native, adv, adi };
 
+// The topmost window, as the native ads' events name it.
+std::string TopWindowName();
+
 // Keeps ten native ads loaded through the bridge, and runs the price race by which the richest ad is shown.
 class NativeSDKManager : public Singleton<NativeSDKManager> {
  public:
@@ -41,12 +44,15 @@ class NativeSDKManager : public Singleton<NativeSDKManager> {
   bool isShowNormalNative = false;
 
  private:
+  using Message = std::vector<std::string>;
+
   void OnBridgeMessage(std::string_view callback, std::string_view text);
-  void AdRequestLoadedCallBack(std::string_view text);
-  void AdRequestErrorCallBack(std::string_view text);
-  void AdShowCallBack(std::string_view text);
-  void AdClickedCallBack(std::string_view text);
-  void AdCloseCallBack(std::string_view text);
+  // Each answers false for a message that it cannot read.
+  bool AdRequestLoadedCallBack(const Message& fields);
+  bool AdRequestErrorCallBack(const Message& fields);
+  bool AdShowCallBack(const Message& fields);
+  bool AdClickedCallBack(const Message& fields);
+  bool AdCloseCallBack(const Message& fields);
 
   void RequestPriceAd(const MaxPriceData& slot);
   void FinishShow(bool shown);
@@ -60,6 +66,7 @@ class NativeSDKManager : public Singleton<NativeSDKManager> {
   NativeType nativeType_ = NativeType::native;
   // The unit on screen, or on its way there; empty if there is none.
   std::string showing_;
+  bool displayed_ = false;
   std::function<void()> failCallback_, succCallback_;
 };
 

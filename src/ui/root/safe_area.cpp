@@ -33,8 +33,10 @@ void SetCanvasBounds::Update() {
   if (!panel_ || screen.x <= 0 || screen.y <= 0) return;
   const ScreenArea area = device ? UsableArea(device->SafeArea(), screen.y, device->Facts().notchHeight)
                                  : ScreenArea{0, 0, screen.x, screen.y};
-  panel_->SetAnchors(Vec2(area.x, 0) / screen, Vec2(area.x + area.width, area.height) / screen);
-  if (UIRoot* root = UIRoot::Find()) {
+  UIRoot* root = UIRoot::Find();
+  const float bottom = root ? root->bannerHeight : 0;
+  panel_->SetAnchors(Vec2(area.x, bottom) / screen, Vec2(area.x + area.width, area.height) / screen);
+  if (root) {
     root->notchScale = area.height / screen.y;
     root->notchOffsetY = screen.y - area.height;
   }

@@ -9,7 +9,7 @@ namespace lanefall::inline ui {
 // there is one.
 ScreenArea UsableArea(ScreenArea safeArea, float screenHeight, int notchHeight);
 
-// On each layer's canvas: keeps the child "SafeArea" on the usable part of the screen.
+// On each layer's canvas: keeps the child "SafeArea" on the usable part of the screen, above the banner.
 class SetCanvasBounds : public Component {
  protected:
   void OnCreate() override;

@@ -69,6 +69,8 @@ class UIRoot : public Component {
   float notchScale = 0;
   float notchOffsetY = 0;
   Ref<Node> mainSafeArea;
+  // The pixels at the bottom of the screen that the safe areas leave to the banner.
+  float bannerHeight = 0;
 
   // The debug text panel and the button that steps through the languages, all hidden at first.
   Ref<Node> debugWnd, debugTextObj;

@@ -61,6 +61,7 @@ void LoadingWnd::OnActive() {
   if (!startUp) {
     ShowGuide();
     StartTips();
+    banner_.Show();
   }
 
   processNum_ = 0;
@@ -69,11 +70,13 @@ void LoadingWnd::OnActive() {
 }
 
 void LoadingWnd::OnHide() {
+  banner_.Hide();
   tips_.Kill();
   fadeOut_.Kill();
 }
 
 void LoadingWnd::HideWithAlpha() {
+  banner_.Hide();
   if (!Visible() || fadeOut_.Playing()) return;
   if (Get("BGLogin").ActiveSelf()) return Hide();
   // The round has begun behind it, and is the one to be touched.

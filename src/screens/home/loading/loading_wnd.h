@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "services/ads/ad_requests.h"
 #include "ui/window/window.h"
 
 namespace lanefall::inline engine {
@@ -37,6 +38,7 @@ class LoadingWnd : public Window<LoadingWnd> {
 
   Ref<CanvasGroup> group_;
   bool firstEnter_ = true;
+  BannerClaim banner_;
   float processNum_ = 0;
   int lastTipIndex_ = 0;
   RoutineHandle progress_;

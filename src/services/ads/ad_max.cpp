@@ -1,0 +1,246 @@
+#include "services/ads/ad_max.h"
+
+#include <algorithm>
+
+#include "core/records/record_data_mgr.h"
+#include "engine/base/log.h"
+#include "platform/reporting.h"
+#include "platform/settings.h"
+#include "services/ads/ad_records.h"
+#include "services/ads/ad_units.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/more_adi_mgr.h"
+#include "services/ads/native_sdk_manager.h"
+#include "services/ads/open_ad_manager.h"
+#include "services/analytics/sdk_mgr.h"
+#include "services/revenue/ad_revenue.h"
+#include "services/revenue/audience.h"
+#include "services/revenue/thresholds.h"
+
+namespace lanefall::inline services {
+namespace {
+
+using enum Event_DataType;
+
+constexpr int kRetrySteps = 6;
+
+AdMediation& Client() { return Shared<AdMediation>(); }
+
+void LoadUnlessReady(AdFormat format, std::string_view unit) {
+  if (!Client().IsReady(unit)) Client().Load(format, unit);
+}
+
+// The two formats that screens ask for, and that have a context in the reports.
+bool IsRequested(const AdInfo& ad) {
+  return ad.format == AdFormat::Rewarded || ad.format == AdFormat::Interstitial;
+}
+
+void ReportRequestFail(const std::string& error) {
+  const AdAnalticData& request = AnalyticDataHelper::adData();
+  if (request.ContainsData()) SdkMgr::SendShuShuEvent(ads_request_fail, request.GetPostData(error));
+}
+
+}  // namespace
+
+double RetryDelay(AdFormat format, int failures) {
+  const int cycle = format == AdFormat::AppOpen ? kRetrySteps + 1 : kRetrySteps;
+  const int step = (failures - 1) % cycle + 1;
+  return step > kRetrySteps ? 0 : 1 << step;
+}
+
+void AdMax::InitInstanceIdForSdk() {
+  Shared<SecondAnalyticsClient>().RequestInstanceId([](const std::string& id) { Client().SetUserId(id); });
+}
+
+void AdMax::Init() {
+  if (std::exchange(isStarted_, true)) {
+    LogError("[AdManager] The mediation client has been started already");
+  } else {
+    StartClient();
+  }
+  LoadRevenueThresholds(this);
+}
+
+void AdMax::StartClient() {
+  AdMediation& client = Client();
+  client.onInitialized.Bind(this, &AdMax::OnInitialized);
+  client.onLoaded.Bind(this, &AdMax::OnLoaded);
+  client.onLoadFailed.Bind(this, &AdMax::OnLoadFailed);
+  client.onDisplayed.Bind(this, &AdMax::OnDisplayed);
+  client.onDisplayFailed.Bind(this, &AdMax::OnDisplayFailed);
+  client.onRewarded.Bind(this, &AdMax::OnRewarded);
+  client.onHidden.Bind(this, &AdMax::OnHidden);
+  client.onRevenuePaid.Bind(this, &ReportImpression);
+  client.onClicked.Bind(this, [](const AdInfo& ad) { LogInfo("[AdManager] {} clicked", NameOf(ad.format)); });
+
+  SdkMgr::SendShuShuEvent(maxinitial_start);
+  try {
+    client.Start(Shared<Settings>().mediationKey);
+    SdkMgr::SendShuShuEvent(maxinitial_finish, {{"res", 1}});
+  } catch (const std::exception& error) {
+    SdkMgr::SendShuShuEvent(maxinitial_finish, {{"res", 0}, {"error", error.what()}});
+  }
+  client.CreateBanner(AdMaxType::Banner_Android);
+}
+
+void AdMax::cacheAdVideo() {
+  for (const char* unit : kRewardedUnits) LoadUnlessReady(AdFormat::Rewarded, unit);
+}
+
+bool AdMax::isAdVideoAvailable() {
+  return std::ranges::any_of(kRewardedUnits, [](const char* unit) { return Client().IsReady(unit); });
+}
+
+void AdMax::showAdVideo() {
+  const auto worth = [this](const char* unit) { return Client().IsReady(unit) ? revenues_[unit] : -1; };
+  showAdVideo(*std::ranges::max_element(kRewardedUnits, {}, worth));
+}
+
+void AdMax::showAdVideo(std::string_view adUnit) {
+  if (!Client().IsReady(adUnit)) return;
+  AdsManager::Instance().BeginFullScreenAd();
+  Client().Show(adUnit);
+}
+
+void AdMax::cacheInterstitialVideo() {
+  LoadUnlessReady(AdFormat::Interstitial, AdMaxType::Interstitial_android);
+}
+
+bool AdMax::isInterstitialVideoAvailable() {
+  if (!Client().IsReady(AdMaxType::Interstitial_android)) return false;
+  SdkMgr::SendShuShuEvent(adi_ready);
+  return true;
+}
+
+void AdMax::showInterstitialVideo() {
+  if (!Client().IsReady(AdMaxType::Interstitial_android)) return;
+  AdsManager::Instance().BeginFullScreenAd();
+  Client().Show(AdMaxType::Interstitial_android);
+}
+
+void AdMax::showBanner() {
+  ++bannerCount_;
+  Client().SetBannerShown(true);
+}
+
+void AdMax::hideBanner() {
+  bannerCount_ = std::max(bannerCount_ - 1, 0);
+  if (bannerCount_ == 0) Client().SetBannerShown(false);
+}
+
+void AdMax::LoadOpenAd() { LoadUnlessReady(AdFormat::AppOpen, AdMaxType::OpenID); }
+
+bool AdMax::CanShowOpenAd() { return Client().IsReady(AdMaxType::OpenID); }
+
+void AdMax::ShowOpenAd() {
+  const OpenAdManager& openAds = OpenAdManager::Instance();
+  if (!CanShowOpenAd() || !openAds.CanShowOpenAd() || AdsManager::Instance().IsAdOnScreen()) return;
+  // The start goes on behind the launch's ad, so that the game is ready when that is closed.
+  AdsManager::Instance().BeginFullScreenAd(/*stopTime=*/!openAds.isLaunchGame);
+  Client().Show(AdMaxType::OpenID);
+}
+
+void AdMax::showDebugView() { Client().ShowDebugger(); }
+
+void AdMax::Load(AdFormat format) {
+  if (format == AdFormat::Rewarded) cacheAdVideo();
+  if (format == AdFormat::Interstitial) cacheInterstitialVideo();
+  if (format == AdFormat::AppOpen) LoadOpenAd();
+}
+
+Routine AdMax::LoadAfter(AdFormat format, double seconds) {
+  co_await Seconds(seconds);
+  Load(format);
+}
+
+void AdMax::OnInitialized() {
+  LoadOpenAd();
+  initialized = true;
+}
+
+void AdMax::OnLoaded(const AdInfo& ad) {
+  retries_[ad.format].failures = 0;
+  if (IsRequested(ad)) {
+    revenues_[ad.adUnitId] = ad.revenue;
+    NativeSDKManager::Instance().SetMaxPrice(ad.adUnitId, ad.revenue);
+    SdkMgr::SendShuShuEvent(ad.format == AdFormat::Rewarded ? adv_load_success : adi_load_success,
+                            {{"ad_unit_id", AliasOf(ad.adUnitId)}});
+    MeasureDayEcpm(ad.revenue);
+  } else if (ad.format == AdFormat::AppOpen && OpenAdManager::Instance().isLaunchGame) {
+    ShowOpenAd();
+    OpenAdManager::Instance().isLaunchGame = false;
+  }
+}
+
+void AdMax::OnLoadFailed(const AdInfo& ad, const std::string& error) {
+  if (ad.format == AdFormat::Banner) return LogInfo("[AdManager] The banner failed to load: {}", error);
+
+  // One timer for each format: a retry loads both rewarded units, so a timer for each failure would double
+  // their number at every round.
+  Retry& retry = retries_[ad.format];
+  retry.timer.Stop();
+  retry.timer = StartRoutine(LoadAfter(ad.format, RetryDelay(ad.format, ++retry.failures)));
+
+  if (IsRequested(ad)) ReportRequestFail(error);
+  if (ad.format == AdFormat::Interstitial) MoreAdiMgr::Instance().isInAd = false;
+  if (ad.format == AdFormat::Rewarded) SdkMgr::SendShuShuEvent(adv_reward_fail, {{"reason", error}});
+}
+
+void AdMax::OnDisplayed(const AdInfo& ad) {
+  if (!IsRequested(ad)) return;
+  const std::string alias = AliasOf(ad.adUnitId);
+  const EventData request = AnalyticDataHelper::adData().GetPostData().Set("ad_unit_id", alias);
+  SdkMgr::SendShuShuEvent(ads_request_success, request);
+  SdkMgr::SendShuShuEvent(ads_show, request);
+
+  if (ad.format == AdFormat::Rewarded) {
+    SdkMgr::SendShuShuEvent(adv_show_success, {{"network", ad.networkName}, {"ad_unit_id", alias}});
+    SdkMgr::SendShuShuEvent(
+        adv_request_success,
+        {{"network", ad.networkName}, {"value", fmt::format("{:.10f}", ad.revenue / 1000)}, {"ad_unit_id", alias}});
+  } else {
+    SdkMgr::SendShuShuEvent(adi_show_success, {{"network", ad.networkName}, {"ad_unit_id", alias}});
+    CountToday(RecordKey::kADIDailyCount);
+    StartInterstitialCoolDown();
+    OpenAdManager::Instance().pauseOnOther = false;
+  }
+}
+
+void AdMax::OnDisplayFailed(const AdInfo& ad, const std::string& error) {
+  AdsManager& ads = AdsManager::Instance();
+  ads.EndFullScreenAd();
+  NativeSDKManager::Instance().SetMaxClosed(ad.adUnitId);
+  Load(ad.format);
+
+  if (ad.format == AdFormat::Rewarded) {
+    SdkMgr::SendShuShuEvent(adv_show_fail, {{"ad_unit_id", AliasOf(ad.adUnitId)}, {"reason", error}});
+    ReportRequestFail(error);
+    ads.RewardedVideoAdShowFailedEvent();
+  } else if (ad.format == AdFormat::Interstitial) {
+    ReportRequestFail(error);
+    MoreAdiMgr::Instance().isInAd = false;
+    ads.InterstitialAdShowFailedEvent();
+  }
+}
+
+void AdMax::OnRewarded() {
+  SdkMgr::SendShuShuEvent(adv_reward_success);
+  OpenAdManager::Instance().pauseOnOther = false;
+  AdsManager::Instance().RewardedVideoAdRewardedEvent();
+}
+
+void AdMax::OnHidden(const AdInfo& ad) {
+  AdsManager& ads = AdsManager::Instance();
+  ads.EndFullScreenAd();
+  NativeSDKManager::Instance().SetMaxClosed(ad.adUnitId);
+  Load(ad.format);
+
+  if (ad.format == AdFormat::Rewarded) {
+    StartInterstitialCoolDown();
+    ads.RewardedVideoAdClosedEvent();
+  } else if (ad.format == AdFormat::Interstitial) {
+    ads.InterstitialAdClosedEvent();
+  }
+}
+
+}  // namespace lanefall::inline services

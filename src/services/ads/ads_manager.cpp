@@ -1,0 +1,253 @@
+#include "services/ads/ads_manager.h"
+
+#include "core/language/language_manager.h"
+#include "core/records/record_data_mgr.h"
+#include "engine/base/log.h"
+#include "services/ads/ad_max.h"
+#include "services/ads/ad_records.h"
+#include "services/ads/ad_units.h"
+#include "services/ads/more_adi_mgr.h"
+#include "services/ads/native_sdk_manager.h"
+#include "services/ads/open_ad_manager.h"
+#include "services/analytics/sdk_mgr.h"
+#include "services/ports.h"
+#include "ui/root/ui_root.h"
+
+namespace lanefall::inline services {
+namespace {
+
+using enum Event_DataType;
+
+constexpr double kWaitSeconds = 3;
+constexpr double kFirstLoadDelay = 1;
+constexpr float kToastSeconds = 2;
+
+int TodaysCount(std::string_view dayRecord) { return RecordDataMgr::Instance().GetRecordDataForDayInt(dayRecord); }
+
+void ShowWaiting(bool show) {
+  if (UIRoot* root = UIRoot::Find()) root->ShowAdWaiting(show);
+}
+
+void ToastNoAds() {
+  if (UIRoot* root = UIRoot::Find())
+    root->ShowToast(LanguageManager::GetValidatedString("no_ads"), kToastSeconds);
+}
+
+void ReportFill(const char* position) {
+  const int filled = NativeSDKManager::Instance().CanShowNative() ? 1 : 0;
+  SdkMgr::SendShuShuEvent("native_fill", {{"is_fill", filled}, {"position", position}});
+  SdkMgr::SendShuShuEvent("should_show", {{"position", position}});
+}
+
+std::string FirstReadyRewardedAlias() {
+  for (const char* unit : kRewardedUnits) {
+    if (Shared<AdMediation>().IsReady(unit)) return AliasOf(unit);
+  }
+  return {};
+}
+
+}  // namespace
+
+void AdsManager::Init() { adn = GetNode().AddComponent<AdMax>(); }
+
+void AdsManager::OnStart() {
+  adn->Init();
+  StartRoutine(PrepareVideo(kFirstLoadDelay, /*isFirstLoad=*/true));
+}
+
+Routine AdsManager::PrepareVideo(double delay, bool isFirstLoad) {
+  co_await Until([this] { return adn->initialized; });
+  if (delay > 0) co_await Seconds(delay);
+  adn->cacheInterstitialVideo();
+  if (isFirstLoad) adn->cacheAdVideo();
+}
+
+void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
+  if (isAdOnScreen_) return;
+  waiting_.Stop();
+  ShowWaiting(false);
+  source_ = std::move(src);
+  canGetReward_ = isRewardAdHide_ = false;
+  if (TodaysCount(RecordKey::kADVDailyCount) >= advCount) return FailRewardedRequest();
+
+  const MaxPriceData* winner = NativeSDKManager::Instance().NativeSDKPriceHigh(false, true);
+  if (winner) ReportFill("adv");
+  const std::string alias = winner && !winner->native ? FirstReadyRewardedAlias() : "";
+  SdkMgr::SendShuShuEvent(adv_should_show, {{"position", "adv"}, {"ad_unit_id", alias}});
+  if (winner && winner->native) return ShowNativeForReward(*winner);
+
+  if (adn->isAdVideoAvailable()) {
+    SdkMgr::SendShuShuEvent(adv_ready);
+    SdkMgr::SendShuShuEvent(adv_request_success, {{"ad_unit_id", alias}});
+    return adn->showAdVideo();
+  }
+  adn->cacheAdVideo();
+  if (adn->isInterstitialVideoAvailable()) return ShowInterstitialForReward();
+
+  adn->cacheInterstitialVideo();
+  if (!wait) {
+    OnAdsLoadFailed();
+    return FailRewardedRequest();
+  }
+  ShowWaiting(true);
+  waiting_ = StartRoutine(AskAgain(type));
+}
+
+void AdsManager::ShowNativeForReward(const MaxPriceData& native) {
+  NativeSDKManager::Instance().ShowNativeAd(native.adUnitId, NativeType::adv,
+                                            Owned(this, &AdsManager::FailRewardedRequest), Owned(this, [this] {
+                                              PayReward();
+                                              OnAdvClosed();
+                                            }));
+}
+
+void AdsManager::ShowInterstitialForReward() {
+  SdkMgr::SendShuShuEvent(adv_supply_success, {{"ad_unit_id", AliasOf(AdMaxType::Interstitial_android)},
+                                               {"event_situation", static_cast<int>(AdSituation::Substitute)},
+                                               {"ads_type", static_cast<int>(AdKind::Interstitial)}});
+  AnalyticDataHelper::adData().ads_type = AdKind::Interstitial;
+  noRewardAdAdi_ = true;
+  currentAdPosition = "advnative";
+  SdkMgr::SendShuShuEvent(adi_should_show, {{"position", "adv"}});
+  SdkMgr::SendShuShuEvent(adi_request_success, {{"ad_unit_id", AdMaxType::Interstitial_android}});
+  adn->showInterstitialVideo();
+}
+
+// The overlay takes every tap, so it must go even if game time stands still.
+Routine AdsManager::AskAgain(AdType type) {
+  co_await RealSeconds(kWaitSeconds);
+  waiting_ = {};
+  ShowWaiting(false);
+  if (source_ && !isAdOnScreen_) {
+    ShowRewardAds(type, source_, /*wait=*/false);
+  } else {
+    source_ = {};
+    OnAdvClosed();
+  }
+}
+
+void AdsManager::PayReward() {
+  canGetReward_ = isRewardAdHide_ = false;
+  const AdRequester requester = std::exchange(source_, {});
+  if (requester) Guarded([&] { requester->OnAdRewarded(true); });
+}
+
+void AdsManager::FailRewardedRequest() {
+  source_ = {};
+  ToastNoAds();
+  OnAdvClosed();
+}
+
+void AdsManager::RewardedVideoAdRewardedEvent() {
+  if (isRewardAdHide_) return PayReward();
+  canGetReward_ = true;
+  CountToday(RecordKey::kADVDailyCount);
+}
+
+void AdsManager::RewardedVideoAdClosedEvent() {
+  if (canGetReward_) {
+    PayReward();
+  } else {
+    isRewardAdHide_ = true;
+  }
+  OnAdvClosed();
+}
+
+void AdsManager::RewardedVideoAdShowFailedEvent() { FailRewardedRequest(); }
+
+bool AdsManager::IsRewardAvailable() { return adn->isAdVideoAvailable() || adn->isInterstitialVideoAvailable(); }
+
+bool AdsManager::IsInterstitialCapReached() const { return TodaysCount(RecordKey::kADIDailyCount) >= adiCount; }
+
+bool AdsManager::ShowInterstitialVideo(AdType) {
+  if (isAdOnScreen_ || IsInterstitialCapReached()) return false;
+  SdkMgr::SendShuShuEvent(adi_should_show);
+
+  NativeSDKManager& natives = NativeSDKManager::Instance();
+  if (const MaxPriceData* winner = natives.NativeSDKPriceHigh(true, false); winner && winner->native) {
+    SdkMgr::SendShuShuEvent("native_ready", {{"native_situation", "adinative"},
+                                             {"event_situation", TopWindowName()},
+                                             {"ad_unit_id", winner->adUnitId}});
+    ReportFill("adi");
+    natives.ShowNativeAd(winner->adUnitId, NativeType::adi, Owned(this, [this] { OnAdiClosed(); }),
+                         Owned(this, &AdsManager::OnNativeClose));
+    return true;
+  }
+
+  ReportFill("adi");
+  if (!adn->isInterstitialVideoAvailable()) {
+    LogInfo("[ADI]未找到可用的插屏广告");
+    StartRoutine(PrepareVideo(0, /*isFirstLoad=*/false));
+    return false;
+  }
+  SdkMgr::SendShuShuEvent(adi_request_success, {{"ad_unit_id", AdMaxType::Interstitial_android}});
+  adn->showInterstitialVideo();
+  return true;
+}
+
+void AdsManager::InterstitialAdClosedEvent() {
+  const bool stoodIn = std::exchange(noRewardAdAdi_, false);
+  OnAdiClosed();
+  if (!stoodIn) return;
+  LogInfo("[AdManager] GetAdvRewardByAdi");
+  PayReward();
+  OnAdvClosed();
+}
+
+void AdsManager::InterstitialAdShowFailedEvent() {
+  if (std::exchange(noRewardAdAdi_, false)) return FailRewardedRequest();
+  OnAdiClosed();
+}
+
+void AdsManager::OnNativeClose() {
+  CountToday(RecordKey::kADIDailyCount);
+  if (NativeSDKManager::Instance().isShowNormalNative) {
+    StartNativeCoolDown();
+  } else {
+    StartInterstitialCoolDown();
+  }
+  OnAdiClosed();
+  RecordDataMgr::Instance().addOnceRevenue = 0;
+}
+
+void AdsManager::ShowBanner() {
+  if (HasPlayedFirstRound()) adn->showBanner();
+}
+
+void AdsManager::HideBanner() { adn->hideBanner(); }
+
+void AdsManager::BeginFullScreenAd(bool stopTime) {
+  isAdOnScreen_ = true;
+  OpenAdManager::Instance().pauseOnOther = true;
+  if (stopTime) ToggleGameActivities(false);
+}
+
+void AdsManager::EndFullScreenAd() {
+  isAdOnScreen_ = false;
+  OpenAdManager::Instance().pauseOnOther = false;
+  MoreAdiMgr::Instance().GetTouch();
+  ToggleGameActivities(true);
+}
+
+void AdsManager::ToggleGameActivities(bool isActive) {
+  Clock& clock = Shared<Clock>();
+  if (!isActive) {
+    stoppedTime_ = stoppedTime_ || clock.TimeScale() > 0;
+    clock.SetTimeScale(0);
+  } else if (std::exchange(stoppedTime_, false) && !Shared<RoundFacts>().isPausePageOn()) {
+    clock.SetTimeScale(1);
+  }
+}
+
+void AdsManager::OnApplicationFocus(bool focused) { OnApplicationChange(focused); }
+
+void AdsManager::OnApplicationPause(bool paused) { OnApplicationChange(!paused); }
+
+void AdsManager::OnApplicationChange(bool returned) {
+  MoreAdiMgr& idleAds = MoreAdiMgr::Instance();
+  idleAds.GetTouch();
+  if (!returned || !std::exchange(idleAds.isInAd, false)) return;
+  if (UIRoot* root = UIRoot::Find()) root->HideToast();
+}
+
+}  // namespace lanefall::inline services

@@ -1,0 +1,71 @@
+#include "services/analytics/analytic_data_helper.h"
+
+#include "core/const.h"
+#include "core/en_us.h"
+#include "core/game_log.h"
+#include "core/records/record_data_mgr.h"
+#include "core/time/calendar.h"
+#include "core/util/device_type_checker.h"
+#include "engine/storage/preferences.h"
+#include "platform/addresses.h"
+#include "platform/device.h"
+#include "platform/reporting.h"
+#include "platform/settings.h"
+#include "services/analytics/sdk_mgr.h"
+
+namespace lanefall::inline services {
+namespace {
+
+std::string GetGoogleAdID() {
+  Device& device = Shared<Device>();
+  if (device.Facts().system == OperatingSystem::Android) return device.AdvertisingId();
+  GameLog::Error("This platform is not supported");
+  return {};
+}
+
+void InitGenerateProperty(AnalyticsClient& client) {
+  const DeviceFacts& device = Shared<Device>().Facts();
+  const bool isPad = DeviceTypeChecker::GetDeviceType() == ENUM_Device_Type::Pad;
+  client.SetSuperProperties({{"is_phone", isPad ? "Pad" : "Phone"},
+                             {"brand", device.model},
+                             {"app_version", Const::AppVersion},
+                             {"ram", device.memoryMb},
+                             {"ab_test", RecordDataMgr::Instance().GameChannel() + " " + Const::AppVersion},
+                             {"is_firstStart", SdkMgr::IsFirst()},
+                             {"gaid", GetGoogleAdID()}});
+}
+
+void SetFirstRegistTime(AnalyticsClient& client) {
+  const auto firstPlay = EnUs::ParseDateTime(Shared<Preferences>().GetString(RecordKey::kFirstPlayTime));
+  const std::string time = EnUs::SortableDateTime(firstPlay.value_or(LocalNow()));
+  client.SetUserPropertyOnce("first_regist_time", time);
+  client.SetUserPropertyOnce("first_install_time_3", time);
+}
+
+void SendAppsFlyer(AnalyticsClient& client) {
+  AttributionClient& attribution = Shared<AttributionClient>();
+  attribution.SetAdditionalData({{"ta_distinct_id", client.DistinctId()}, {"ta_account_id", client.DeviceId()}});
+  attribution.Start();
+  attribution.SendEvent("af_install", {});
+}
+
+}  // namespace
+
+AdAnalticData& AnalyticDataHelper::adData() { return Shared<AdAnalticData>(); }
+
+void AnalyticDataHelper::Init(bool openTrack) {
+  AnalyticsClient& client = Shared<AnalyticsClient>();
+  client.EnableTracking(openTrack);
+  client.CalibrateTime(Shared<Addresses>().timeServer);
+  if (!openTrack) return;
+
+  client.SetAppId(Shared<Settings>().analyticsAppId);
+  InitGenerateProperty(client);
+  if (SdkMgr::IsFirst()) client.TrackFirst(ToString(Event_DataType::device_active));
+  SetFirstRegistTime(client);
+  client.SetUserProperty("last_game_start_time", EnUs::SortableDateTime(LocalNow()));
+  client.EnableAutomaticEvents();
+  SendAppsFlyer(client);
+}
+
+}  // namespace lanefall::inline services
