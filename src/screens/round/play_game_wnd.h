@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/round/game_stage.h"
 #include "services/ads/ad_rewarded.h"
 #include "ui/window/window.h"
 
@@ -21,6 +20,7 @@ class PlayGameWnd : public Window<PlayGameWnd>, public IAdRewarded {
   // Pauses the round and shows the pause page; and returns from it, which in head-to-head costs a life.
   void OnPauseBtnClick();
   void OnPauseBack();
+  bool IsPaused() const { return Get("PauseRoot").ActiveSelf(); }
   // Pauses a round that is being played, for when the game loses the player's attention.
   void PauseIfPlaying();
   // Gives up a paused round, which earns nothing, for the home window or for a new round of the same song.
@@ -43,10 +43,10 @@ class PlayGameWnd : public Window<PlayGameWnd>, public IAdRewarded {
   void OnActive() override;
 
  private:
-  void RefreshUI();
+  void ShowFreePeriodBanner();
   void ShowPreparation();
   void ShowPlay();
-  void ShowMatch(bool playing);
+  void ShowMatch();
   void OnGameStart();
   void OnBackBtnClick();
   void OnHpBtnClick();

@@ -23,6 +23,8 @@ class PausePage : public Component {
 
  private:
   GameStage onPauseStage_ = GameStage::GamePlaying;
+  // The song is silent in the lead-in, after a miss on the last life and after its end, and must stay so.
+  bool songWasPlaying_ = false;
   BannerClaim banner_;
 };
 

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "core/round/game_stage.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/toolkit/pointer.h"
 #include "engine/tween/tween.h"
 #include "services/ads/ad_rewarded.h"
+
+namespace lanefall::inline core {
+struct BlockData;
+struct SkinData;
+}  // namespace lanefall::inline core
 
 namespace lanefall::inline screens {
 
@@ -37,21 +44,24 @@ class StartItem : public Component, public PressHandler, public HoverHandler, pu
   enum class SkinState { Selected, Unlocked, Locked };
 
   void OnStateChangedResult(PressState state);
-  void Vanish();
+  Tween ScaleTo(float scale, float seconds);
   void StartRound();
-  void ActInShop();
-  void UsePreviewedSkin();
 
+  static SkinState PreviewedSkinState();
+  void ActInShop();
+  static void Wear(const SkinData& skin);
   void OnStageChange(GameStage stage);
   void OnPreviewSkinChange(int effectId);
-  void OnChangeDataChange();
-  void CheckSkinState();
-  void RefreshUI();
-  void RefreshSkinText();
+  Routine PreviewEffect(std::string name);
+
+  void Refresh();
+  void ShowTile(const BlockData* block);
+  void ShowCaption();
 
   PressState state_ = PressState::Idle;
-  SkinState skinState_ = SkinState::Selected;
+  // Released for good: the round starts when it has shrunk.
   bool starting_ = false;
+  const SkinData* skinForAd_ = nullptr;
   Tween scaling_;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lanefall::inline screens {
+
+// The round screen before play: the song with the player's best on it, the endless switch, and the prop cards
+// or, in a channel without props, the offer of extra lives.
+class PreparePage : public Component {
+ protected:
+  void OnCreate() override;
+
+ private:
+  void ShowSong();
+  void ShowBest();
+  void ShowOffers();
+  // Props go only into a normal round of a catalogue song.
+  void ShowProps();
+};
+
+}  // namespace lanefall::inline screens
