@@ -10,6 +10,7 @@
 #include "resources/connect.h"
 #include "resources/ports.h"
 #include "screens/chooser/file_chooser_wnd.h"
+#include "screens/round/pause/pause_page.h"
 #include "services/ports.h"
 #include "ui/ports.h"
 
@@ -31,6 +32,7 @@ void ConnectPlay() {
   RoundFacts& facts = Shared<RoundFacts>();
   facts.gameMode = [] { return GameLogic::Instance().GetGameMode(); };
   facts.endlessLevel = [] { return GameLogic::Instance().EndlessNowLevel(); };
+  facts.isPausePageOn = &PausePage::PausePageOn;
   facts.isPkWin = [] { return PKMgr::Instance().isWin; };
 }
 

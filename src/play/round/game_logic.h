@@ -42,6 +42,8 @@ class GameLogic : public MonoSingleton<GameLogic> {
   void OnGameEnding(bool isWin);
   // Ends a round whose last life is not won back.
   void RefuseRevive();
+  // Gives the round up, with nothing stored or paid.
+  void Abandon();
   // Plays the song again from its lead-in.
   void RestartSong();
   // Closes the play windows and opens the result window, as the last gold tile does.

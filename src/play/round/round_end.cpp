@@ -89,6 +89,16 @@ void GameLogic::RefuseRevive() {
   OpenResultWindow();
 }
 
+void GameLogic::Abandon() {
+  StopAllRoutines();
+  ClosePlayWindows();
+  AudioMgr& audio = AudioMgr::Instance();
+  audio.mainAudioPlayer.Stop();
+  audio.feverPlayer.Stop();
+  audio.StopFxMuisc();
+  SetStage(GameStage::WaitPlaying);
+}
+
 void GameLogic::OnGameEnding(bool isWin) {
   if (!PlayingWnd::Exist() || stage_ == GameStage::GameEnding || stage_ == GameStage::GoldDown) return;
   TouchMgr::Instance().DisableTouch();

@@ -11,7 +11,6 @@
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
 #include "engine/tween/animator.h"
-#include "play/field/playing_wnd.h"
 #include "play/level/level_manager.h"
 #include "play/ports.h"
 #include "play/round/game_logic.h"
@@ -168,8 +167,7 @@ void PlayGameWnd::OnBackBtnClick() {
 
 void PlayGameWnd::CloseRound() {
   PropsMgr::Instance().ClearUseProp();
-  if (PlayingWnd* field = PlayingWnd::Find()) field->Close();
-  Close();
+  GameLogic::Instance().Abandon();
 }
 
 // The pause
@@ -193,7 +191,6 @@ void PlayGameWnd::OnPauseBack() {
 
 void PlayGameWnd::Leave() {
   CloseRound();
-  GameLogic::Instance().Abandon();
   DailyBlindBoxMgr::Instance().SetIsPlayDailyBox(false);
   AudioMgr::Instance().PlaySoundFx(Sound::kBack);
   GoHome();
@@ -201,7 +198,6 @@ void PlayGameWnd::Leave() {
 
 void PlayGameWnd::Restart() {
   CloseRound();
-  GameLogic::Instance().Abandon();
   AudioMgr::Instance().PlaySoundFx(Sound::kReplay);
   UnloadLevelThen([song = GameDataMgr::Instance().playSongData] {
     LevelManager& levels = LevelManager::Instance();

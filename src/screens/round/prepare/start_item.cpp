@@ -7,6 +7,7 @@
 #include "core/util/strings.h"
 #include "economy/skins/role_skin_mgr.h"
 #include "engine/scene/fields.h"
+#include "engine/storage/preferences.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/text.h"
@@ -140,7 +141,10 @@ void StartItem::OnAdRewarded(bool rewarded) {
 }
 
 void StartItem::Wear(const SkinData& skin) {
-  RoleSkinMgr::Instance().Select(skin);
+  // Unlike the home window's shop, this leaves the player's own background picture in place.
+  const Preferences::Transaction together(Shared<Preferences>());
+  RecordDataMgr::Instance().SetRecordDataInt(RecordKey::kSelectedRoleSkin, skin.SkinId);
+  RecordDataMgr::Instance().SetRecordDataInt(RecordKey::kSelectedEffectSkin, skin.ClickEffectId);
   GameDataMgr& round = GameDataMgr::Instance();
   round.skinData = SkinDataManager::Instance().GetItem(skin.SkinId);
   if (ClickEffectData* effect = ClickEffectDataManager::Instance().GetItem(skin.ClickEffectId))
