@@ -12,6 +12,7 @@
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/text.h"
 #include "engine/tween/tweens.h"
+#include "play/feedback/vibration.h"
 #include "play/level/level_manager.h"
 #include "play/pool/object_pooler.h"
 #include "play/round/game_logic.h"
@@ -105,7 +106,7 @@ void StartItem::StartRound() {
   // Another finger may have opened the shop meanwhile.
   LeaveShop();
   SetActive(false);
-  //VIBRATE
+  Vibration::Vibrate(ConstantData::Vibrate_Time_Fierce);
   GameLogic::Instance().OnGameStart();
   // An imported song has no lead-in to start it.
   if (LevelManager::Instance().isDIY) AudioMgr::Instance().PlayMainMusic(*GameDataMgr::Instance().playSongData);
