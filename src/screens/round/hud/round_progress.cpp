@@ -7,6 +7,7 @@
 #include "play/round/game_logic.h"
 #include "screens/round/hud/marked_bar.h"
 #include "screens/round/hud/progress_rules.h"
+#include "screens/round/result/star_effect_handler.h"
 
 namespace lanefall::inline screens {
 namespace {
@@ -51,6 +52,7 @@ void RoundProgress::RunAhead() {
 void RoundProgress::OnStarChanged(int stars) {
   if (IsEndless()) return;
   bar_->Light(stars);
+  GetNode().Get<StarEffectHandler>("DyCanvas/EffectRoot").ShowEffect();
 }
 
 void RoundProgress::OnStageChange(GameStage stage) {
