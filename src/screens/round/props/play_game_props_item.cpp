@@ -7,6 +7,7 @@
 #include "engine/toolkit/text.h"
 #include "core/const.h"
 #include "resources/sprite_mgr.h"
+#include "screens/shop/props/get_prop_wnd.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/root/ui_root.h"
 #include "ui/text/localization_text.h"
@@ -63,7 +64,7 @@ void PlayGamePropsItem::OnItemBtnClick() {
   if (inStock && props.IsUseProps(prop_)) return props.CancelProps();
 
   SdkMgr::SendShuShuEvent(Event_DataType::click_tool, {.tool = prop_->Id});
-  if (!inStock) return;  //GETPROP
+  if (!inStock) return GlobalFunc::OpenWnd<GetPropWnd>(prop_);
   SdkMgr::SendShuShuEvent(Event_DataType::show_addtool, {.tool = prop_->Id});
   props.UseProps(prop_);
 }
