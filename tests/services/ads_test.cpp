@@ -1,0 +1,334 @@
+#include "core/tables/global_data.h"
+#include "services/ads/ad_requests.h"
+#include "services/ads/more_adi_mgr.h"
+#include "services/ads/open_ad_manager.h"
+#include "services/services_test.h"
+
+namespace lanefall {
+namespace {
+
+using namespace AdMaxType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+float TimeScale() { return Shared<Clock>().TimeScale(); }
+
+class AdRules : public ScriptedAdsTest {
+ protected:
+  void Answer(char step) {
+    const AdInfo ad = client->shown;
+    if (step == 'd') client->onDisplayed(ad);
+    if (step == 'r') client->onRewarded(ad);
+    if (step == 'h') client->onHidden(ad);
+    if (step == 'f') client->onDisplayFailed(ad, "broken");
+    if (step == 'S') bridge->onMessage(NativeAdBridge::kShown, "0.02*Net*" + bridge->shown);
+    if (step == 'C') bridge->onMessage(NativeAdBridge::kClosed, "Net*" + bridge->shown);
+    if (step == 'E') bridge->onMessage(NativeAdBridge::kError, bridge->shown + "*broken");
+  }
+  void Answer(std::string_view steps) {
+    for (const char step : steps) Answer(step);
+  }
+  std::string Winner(bool useInter, bool useReward) {
+    const MaxPriceData* winner = NativeSDKManager::Instance().NativeSDKPriceHigh(useInter, useReward);
+    return winner ? winner->adUnitId : "";
+  }
+  static int RewardsToday() { return Records().GetRecordDataForDayInt(RecordKey::kADVDailyCount); }
+};
+
+TEST_F(AdRules, EveryOrderOfAnswersPaysOnceOrNeverAndRestoresTime) {
+  const struct {
+    AdFormat loaded;
+    const char* answers;
+    int rewards, counted;
+  } cases[] = {
+      {AdFormat::Rewarded, "drh", 1, 1},    {AdFormat::Rewarded, "dhr", 1, 0}, {AdFormat::Rewarded, "dh", 0, 0},
+      {AdFormat::Rewarded, "drhh", 1, 1},   {AdFormat::Rewarded, "f", 0, 0},   {AdFormat::Rewarded, "fhr", 0, 0},
+      {AdFormat::Interstitial, "dh", 1, 0}, {AdFormat::Interstitial, "f", 0, 0}, {AdFormat::Native, "SC", 1, 0},
+      {AdFormat::Native, "SCC", 1, 0},      {AdFormat::Native, "E", 0, 0}};
+  for (const auto& [loaded, answers, rewards, counted] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", NameOf(loaded), answers));
+    if (loaded == AdFormat::Native) {
+      bridge->Fill(1, 0.02);
+    } else {
+      client->Fill(loaded, loaded == AdFormat::Rewarded ? Reward_Android : Interstitial_android);
+    }
+    Requester requester, secondTap;
+    bool over = false;
+    Ads().OnAdvClosed.Bind(&requester, [&] { over = true; });
+    const int before = RewardsToday();
+
+    Ads().ShowRewardAds(AdType::Revive, &requester);
+    Ads().ShowRewardAds(AdType::Revive, &secondTap);
+    client->onLoadFailed({Reward_Android1, AdFormat::Rewarded}, "no fill");
+    EXPECT_EQ(TimeScale(), 0);
+    Answer(answers);
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_TRUE(over);
+
+    // A later, unrelated ad pays nobody.
+    client->Fill(AdFormat::Interstitial, Interstitial_android);
+    ASSERT_TRUE(Ads().ShowInterstitialVideo(AdType::ReusltAd));
+    Answer("dh");
+    EXPECT_EQ(requester.rewards, rewards);
+    EXPECT_EQ(secondTap.rewards, 0);
+    EXPECT_EQ(RewardsToday() - before, counted);
+  }
+}
+
+TEST_F(AdRules, ARequesterThatIsGoneIsNotCalled) {
+  struct Closing : Requester {
+    using Requester::Retire;
+  } requester;
+  client->Fill(AdFormat::Rewarded, Reward_Android);
+  Ads().ShowRewardAds(AdType::AdHp, &requester);
+  requester.Retire();
+  Answer("drh");
+  EXPECT_EQ(requester.rewards, 0);
+}
+
+TEST_F(AdRules, TimeStopsOnlyForAnAdThatShowsAndStaysStoppedOnThePausePage) {
+  Ads().adn->showInterstitialVideo();
+  EXPECT_EQ(TimeScale(), 1);
+
+  client->Fill(AdFormat::Interstitial, Interstitial_android);
+  Ads().adn->showInterstitialVideo();
+  stage = GameStage::GamePause;
+  Answer("dh");
+  EXPECT_EQ(TimeScale(), 0);
+}
+
+TEST_F(AdRules, WithNothingLoadedARequestWaitsAndTriesOnceMore) {
+  const Node& overlay = UIRoot::Instance().GetNode().Get("AdWaiting");
+  Requester requester;
+  int failures = 0;
+  Ads().OnAdsLoadFailed.Bind(&requester, [&] { ++failures; });
+
+  Ads().ShowRewardAds(AdType::AdHp, &requester);
+  Step(2.9);
+  EXPECT_TRUE(overlay.ActiveSelf());
+  Step(0.2);
+  EXPECT_FALSE(overlay.ActiveSelf());
+  EXPECT_EQ(failures, 1);
+
+  Ads().ShowRewardAds(AdType::AdHp, &requester);
+  client->Fill(AdFormat::Rewarded, Reward_Android, 0.01);
+  client->Fill(AdFormat::Rewarded, Reward_Android1, 0.02);
+  Step(3.1);
+  EXPECT_EQ(client->shown.adUnitId, Reward_Android1);
+  Answer("drh");
+  EXPECT_EQ(requester.rewards, 1);
+}
+
+TEST_F(AdRules, TheDailyCapsEndAtMidnight) {
+  Records().SetRecordDataForDayInt(RecordKey::kADVDailyCount, 30);
+  Records().SetRecordDataForDayInt(RecordKey::kADIDailyCount, 20);
+  client->Fill(AdFormat::Rewarded, Reward_Android);
+  client->Fill(AdFormat::Interstitial, Interstitial_android);
+  Requester requester;
+  Ads().ShowRewardAds(AdType::AdHp, &requester);
+  EXPECT_FALSE(Ads().ShowInterstitialVideo(AdType::ReusltAd));
+  EXPECT_THAT(client->ready, SizeIs(2));
+  EXPECT_TRUE(UIRoot::Instance().GetNode().Get("Toast").ActiveSelf());
+  EXPECT_EQ(TimeScale(), 1);
+
+  LeaveFor(24 * 3600);
+  Ads().ShowRewardAds(AdType::AdHp, &requester);
+  Answer("drh");
+  EXPECT_EQ(requester.rewards, 1);
+  EXPECT_FALSE(RequestResultInterstitial()) << "a rewarded ad starts the cool-down";
+  LeaveFor(ConfigValue(ConfigEntry::kInterstitialGapSeconds) + 2);
+  EXPECT_TRUE(RequestResultInterstitial());
+}
+
+TEST_F(AdRules, ASubstituteIsReportedAsAnInterstitialOfTheRequestersPage) {
+  client->Fill(AdFormat::Interstitial, Interstitial_android);
+  Requester requester;
+  RequestRewardedAd(&requester, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin, 4002});
+  Answer("dh");
+  ReportAdUnlock();
+  EXPECT_THAT(Sent("ads_request"), ElementsAre(HasSubstr(R"("page":"shop","event_situation":3,"ads_type":2)")));
+  EXPECT_THAT(Sent("ads_show"), ElementsAre(HasSubstr(R"("ads_type":1,"ad_unit_id":"Adi1")")));
+  EXPECT_THAT(Sent("advunlock_sucess"), ElementsAre(HasSubstr(R"("event_situation":3,"item_id":4002)")));
+}
+
+TEST_F(AdRules, ThePriceRace) {
+  EXPECT_EQ(Winner(true, true), "");
+  client->Fill(AdFormat::Rewarded, Reward_Android, 0.015);
+  client->Fill(AdFormat::Rewarded, Reward_Android1, 0.001);
+  bridge->Fill(3, 0.012);
+  bridge->Fill(7, 0.02);
+  EXPECT_EQ(Winner(false, true), kNativeUnits[6]);
+  bridge->Fill(7, 0.01);
+  EXPECT_EQ(Winner(false, true), Reward_Android);
+  EXPECT_EQ(Winner(true, false), kNativeUnits[2]);
+
+  // Kept out of the race, the mediation's ads are only the fall-back. In Russia they always join.
+  GlobalDataManager::Instance().SetConfingValue(ConfigEntry::kNativeOnlyPriceRace, 1);
+  EXPECT_EQ(Winner(false, true), kNativeUnits[2]);
+  Records().SetRecordDataStr(RecordKey::kCountryCodeByIp, "ru");
+  EXPECT_EQ(Winner(false, true), Reward_Android);
+  Records().SetRecordDataStr(RecordKey::kCountryCodeByIp, "US");
+  for (const int slot : {3, 7}) bridge->onMessage(NativeAdBridge::kError, kNativeUnits[slot - 1]);
+  EXPECT_EQ(Winner(false, true), Reward_Android1);
+  EXPECT_EQ(bridge->loads[kNativeUnits[2]], 1) << "a slot that failed is not asked for again";
+}
+
+TEST_F(AdRules, UnreadableBridgeMessagesReportNothingAndLeaveNoAdOnScreen) {
+  for (const char* text : {"", "0.5", "cheap*Net*cc55dd66ee77ff88"}) bridge->onMessage(NativeAdBridge::kLoaded, text);
+  EXPECT_FALSE(NativeSDKManager::Instance().CanShowNative());
+
+  bridge->Fill(1, 0.01);
+  ASSERT_TRUE(GlobalFunc::ShowNativeAd("hometag"));
+  for (const char* text : {"", "0.01*Net", "nan*Net*unit"}) bridge->onMessage(NativeAdBridge::kShown, text);
+  bridge->onMessage(NativeAdBridge::kClicked, "x");
+  bridge->onMessage(NativeAdBridge::kClosed, "");
+  for (const char* event : {"native_show", "native_click", "Ad_Impression_Revenue"})
+    EXPECT_THAT(Sent(event), IsEmpty()) << event;
+  EXPECT_FALSE(Ads().IsAdOnScreen());
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_EQ(bridge->loads[kNativeUnits[0]], 2);
+}
+
+TEST_F(AdRules, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
+  const auto delays = [this](AdFormat format, const char* unit, int failures) {
+    std::vector<long> seconds;
+    while (failures-- > 0) {
+      const double start = Shared<Clock>().Time();
+      const int before = client->loads[unit];
+      client->onLoadFailed({unit, format}, "no fill");
+      while (client->loads[unit] == before && Shared<Clock>().Time() < start + 100) Engine::Current().RunFrame(0.25);
+      seconds.push_back(std::lround(Shared<Clock>().Time() - start));
+    }
+    return seconds;
+  };
+  EXPECT_THAT(delays(AdFormat::Interstitial, Interstitial_android, 7), ElementsAre(2, 4, 8, 16, 32, 64, 2));
+  EXPECT_THAT(delays(AdFormat::AppOpen, OpenID, 8), ElementsAre(2, 4, 8, 16, 32, 64, 0, 2));
+  EXPECT_THAT(delays(AdFormat::Rewarded, Reward_Android, 3), ElementsAre(2, 4, 8));
+  client->Fill(AdFormat::Rewarded, Reward_Android1);
+  EXPECT_THAT(delays(AdFormat::Rewarded, Reward_Android, 1), ElementsAre(2));
+}
+
+TEST_F(AdRules, TheBannerStaysWhileAnyScreenClaimsIt) {
+  BannerClaim early, window;
+  early.Show();
+  EXPECT_FALSE(client->banner) << "not before the first round";
+  Records().SetRecordDataInt(RecordKey::kIsPlayFirstGame, 1);
+  Ads().HideBanner();
+  window.Show();
+  window.Show();
+  early.Hide();
+  BannerClaim().Show();
+  EXPECT_TRUE(client->banner);
+  window.Hide();
+  EXPECT_FALSE(client->banner);
+}
+
+TEST_F(AdRules, TheAppOpenAdFollowsOnlyThePlayersOwnTrips) {
+  const auto showsAfter = [this](double secondsAway) {
+    client->Fill(AdFormat::AppOpen, OpenID);
+    LeaveFor(secondsAway);
+    const bool shown = !client->IsReady(OpenID);
+    if (shown) Answer("dh");
+    return shown;
+  };
+  EXPECT_FALSE(showsAfter(60)) << "not before the first round";
+  Records().SetRecordDataInt(RecordKey::kIsPlayFirstGame, 1);
+  EXPECT_TRUE(showsAfter(1));
+  OpenAdManager::Instance().pauseOnOther = true;
+  EXPECT_FALSE(showsAfter(60));
+  EXPECT_FALSE(showsAfter(8));
+  EXPECT_TRUE(showsAfter(12));
+  EXPECT_TRUE(showsAfter(1));
+  stage = GameStage::GamePlaying;
+  EXPECT_FALSE(showsAfter(60));
+}
+
+TEST_F(AdRules, TheIdleAdComesOnceAfterHalfAMinuteOutsidePlay) {
+  const auto showsWithin = [this](int seconds) {
+    bridge->Fill(1, 0.01);
+    for (int i = 0; i < seconds * 4; ++i) Engine::Current().RunFrame(0.25);
+    const bool shown = Ads().IsAdOnScreen();
+    if (shown) Answer("SC");
+    return shown;
+  };
+  EXPECT_FALSE(showsWithin(31)) << "the clock has not been started";
+  MoreAdiMgr::Instance().ClockInit();
+  stage = GameStage::GameRevive;
+  EXPECT_FALSE(showsWithin(31));
+  stage = GameStage::WaitPlaying;
+  EXPECT_FALSE(showsWithin(29));
+  Tap(UIRoot::Instance().GetNode());
+  EXPECT_FALSE(showsWithin(29));
+  EXPECT_TRUE(showsWithin(2));
+  EXPECT_THAT(Sent("native_show"), ElementsAre(HasSubstr(R"("page":"staynative")")));
+  EXPECT_FALSE(showsWithin(61));
+  LeaveFor(1);
+  EXPECT_TRUE(showsWithin(31));
+
+  LeaveFor(1);
+  client->onDisplayed({Interstitial_android, AdFormat::Interstitial});
+  EXPECT_FALSE(showsWithin(31)) << "an interstitial was shown lately";
+}
+
+class HouseAds : public ServicesTest {
+ protected:
+  static Node& View(std::string_view path) { return UIRoot::Instance().GetNode().Get("HouseAds").Get(path); }
+};
+
+TEST_F(HouseAds, ARewardedAdCountsDownPaysAndReportsItsRevenue) {
+  Requester requester;
+  RequestRewardedAd(&requester, {AdType::AdHp, Event_DataPage::prepare, AdSituation::ExtraLife});
+  Step(1.8);
+  EXPECT_TRUE(View("HouseAd").ActiveSelf());
+  Tap(View("HouseAd/Close"));
+  EXPECT_EQ(requester.rewards, 0);
+  Step(0.4);
+  Tap(View("HouseAd/Close"));
+  EXPECT_EQ(requester.rewards, 1);
+  EXPECT_FALSE(View("HouseAd").ActiveSelf());
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_THAT(Sent("Ad_Impression_Revenue"), ElementsAre(HasSubstr("REWARDED")));
+  EXPECT_THAT(Sent("rv_1", "second_analytics"), SizeIs(1));
+}
+
+TEST_F(HouseAds, EmptyOrFailingAdsPayNothingAndHoldNothingUp) {
+  for (const AdsSetting ads : {AdsSetting::Empty, AdsSetting::Fail}) {
+    settings.ads = ads;
+    Restart();
+    EXPECT_TRUE(Ads().adn->initialized);
+    Requester requester;
+    Ads().ShowRewardAds(AdType::AdHp, &requester);
+    Step(3.2);
+    GlobalFunc::ShowNativeAd("hometag");
+    Step(0.1);
+    EXPECT_EQ(requester.rewards, 0);
+    EXPECT_FALSE(Ads().IsAdOnScreen());
+    EXPECT_EQ(TimeScale(), 1);
+  }
+}
+
+TEST_F(HouseAds, TheSafeAreasMakeRoomForTheBanner) {
+  Records().SetRecordDataInt(RecordKey::kIsPlayFirstGame, 1);
+  const Node& safeArea = UIRoot::Instance().SafeLayer(ECanvasLayer::Popup);
+  const float height = safeArea.Size().y;
+  Ads().ShowBanner();
+  Step(0.5);
+  EXPECT_TRUE(View("HouseBanner").ActiveSelf());
+  EXPECT_NEAR(safeArea.Size().y, height - View("HouseBanner").Size().y, 0.1);
+  Ads().HideBanner();
+  Step(0.5);
+  EXPECT_EQ(safeArea.Size().y, height);
+}
+
+TEST_F(HouseAds, TheConsentFormTakesItsOverlayAwayWhenAnswered) {
+  ShowConsentForm();
+  Step(0.5);
+  Tap(View("RefuseBtn"));
+  EXPECT_THAT(Sent("consent", "ads"), ElementsAre(HasSubstr("false")));
+  EXPECT_FALSE(UIRoot::Instance().GetNode().Get("AdWaiting").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace lanefall

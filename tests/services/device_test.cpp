@@ -1,0 +1,73 @@
+#include "services/ads/open_ad_manager.h"
+#include "services/device/att_manager.h"
+#include "services/device/game_local_notification.h"
+#include "services/services_test.h"
+
+namespace lanefall {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class Reminders : public ServicesTest {
+ protected:
+  void OnStarted() override {
+    ServicesTest::OnStarted();
+    Node::Create("Reminders").AddComponent<GameLocalNotification>().Init();
+  }
+  void PauseAt(std::string_view dayAndTime) {
+    Shared<Clock>().SetNow(*ParseLocalTime(fmt::format("2026-06-{}:00", dayAndTime)));
+    Frame();
+    LeaveFor(0);
+  }
+  static std::vector<std::string> Scheduled() { return Sent("scheduled", "reminders"); }
+};
+
+TEST_F(Reminders, EachIsScheduledOnceAndOnlyInItsHours) {
+  PauseAt("15T19:00");
+  EXPECT_THAT(Scheduled(), SizeIs(0));
+  PauseAt("16T06:59");
+  PauseAt("16T12:00");
+  EXPECT_THAT(Scheduled(), ElementsAre(HasSubstr("16T19:30:00")));
+  PauseAt("17T07:00");
+  PauseAt("17T11:59");
+  EXPECT_THAT(Sent("cancelled", "reminders"), SizeIs(1)) << "yesterday's leaves the tray";
+  EXPECT_THAT(Scheduled(), ElementsAre(testing::_, HasSubstr("17T12:30:00"), HasSubstr("17T19:30:00")));
+}
+
+TEST_F(Reminders, TheyOutlastTheRunAndReachThePlayerOnce) {
+  PauseAt("15T10:05");
+  Restart();
+  PauseAt("15T10:10");
+  settings.clock = ParseLocalTime("2026-06-15T12:30:00");
+  Restart();
+  EXPECT_THAT(Sent("delivered", "reminders"), ElementsAre(HasSubstr("🎵")));
+}
+
+TEST(ReminderTexts, OnlyWellFormedCodePointsAreExpanded) {
+  EXPECT_EQ(ExpandCodePoints("(1F3B5) go (2764)("), "🎵 go ❤(");
+  for (const char* text : {"(1F3B5) (xyz)", "(D800)", "(110000)", "plain"}) EXPECT_EQ(ExpandCodePoints(text), text);
+}
+
+using TrackingPrompt = ServicesTest;
+
+TEST_F(TrackingPrompt, AsksOnceADayAndOnlyWhereTheSystemWantsIt) {
+  const auto prompts = [this] {
+    ATTManager::Instance().ShowPopMessage();
+    Frame();
+    return Sent("tracking", "permissions").size();
+  };
+  EXPECT_EQ(prompts(), 0u);
+  settings.device.system = OperatingSystem::Ios;
+  settings.device.tracking = PromptSetting::Refuse;
+  Restart();
+  EXPECT_EQ(prompts(), 1u);
+  EXPECT_TRUE(OpenAdManager::Instance().pauseOnOther);
+  EXPECT_EQ(prompts(), 1u);
+  LeaveFor(24 * 3600);
+  EXPECT_EQ(prompts(), 2u);
+}
+
+}  // namespace
+}  // namespace lanefall
