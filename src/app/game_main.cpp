@@ -82,6 +82,7 @@ Routine GameMain::StartGame() {
   co_await WaitForAttribution();
   DailyBlindBoxMgr::Instance().Init();
   co_await WaitForAds();
+  EnterGame();
 }
 
 // A new player is taken straight into the first song.

@@ -85,6 +85,7 @@ void LoadingWnd::HideWithAlpha() {
 }
 
 void LoadingWnd::OnBackBtnClick() {
+  GlobalFunc::ShowNativeAd("songloading");
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
   LevelManager::Instance().BackToHomeScene();
 }
