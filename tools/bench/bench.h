@@ -26,5 +26,7 @@ class Report {
 // benchmark's name. One that cannot be run throws.
 Report Play(const Settings& settings, const std::string& argument);
 Report Sync(const Settings& settings, const std::string& argument);
+Report Start(const Settings& settings, const std::string& argument);
+Report Scroll(const Settings& settings, const std::string& argument);
 
 }  // namespace lanefall::bench

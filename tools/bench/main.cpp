@@ -20,6 +20,8 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"play", nullptr, "the cost of a frame, as the bot plays the densest song in the richest skin", Play},
     {"sync", nullptr, "how far the tiles stray from the music over ten troubled minutes", Sync},
+    {"start", nullptr, "the time to the home window, on a save that has been used before", Start},
+    {"scroll", "N", "the cost of a frame, as the home list is flung through a catalogue of N songs", Scroll},
 };
 
 }  // namespace
