@@ -1,0 +1,289 @@
+#include "core/global_func.h"
+#include "core/records/data_manager.h"
+#include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/skin_data.h"
+#include "core/tables/song_data.h"
+#include "engine/toolkit/image.h"
+#include "engine/toolkit/recycling_list.h"
+#include "journeys/journey.h"
+#include "platform/local/local_platform.h"
+#include "resources/audio_mgr.h"
+#include "screens/home/shortfall/no_enough_coin_wnd.h"
+#include "screens/home/shortfall/no_enough_coin_wnd2.h"
+#include "screens/home/window/main_wnd.h"
+
+namespace lanefall {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kCoinSong = 1005, kPrice = 100;
+constexpr int kAdSong = 1006;
+constexpr int kDownloadedSong = 1004;
+
+class HomeJourney : public Journey {
+ protected:
+  static RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
+  static int RoundSong() { return GameDataMgr::Instance().playSongData->SongId; }
+  static RecyclingList& List() { return MainWnd::Find()->WndObject()->Get<RecyclingList>("Scroll ViewRoot/Scroll View"); }
+  static void Later(std::chrono::milliseconds span) { Shared<Clock>().SetNow(Shared<Clock>().Now() + span); }
+
+  // The names of the nodes that are switched on in a row of the home window, from left to right.
+  static std::vector<std::string> Row(std::string_view path) {
+    std::vector<std::string> names;
+    for (const Node* node : MainWnd::Find()->WndObject()->Get(path).Children()) {
+      if (node->ActiveSelf()) names.push_back(node->Name());
+    }
+    return names;
+  }
+
+  // Brings a song of the list to its middle, and gives the path of a part of its card.
+  std::string Card(int songId, std::string_view part) {
+    const ListEntries entries = EntriesOf(MainWnd::Find()->TagIndex());
+    const auto entry = std::ranges::find_if(entries, [&](auto& e) { return SongOf(e) && SongOf(e)->SongId == songId; });
+    List().JumpToDataIndex(static_cast<int>(entry - entries.begin()), {.listOffset = 0.5f, .cellOffset = 0.5f});
+    Step(0.1);
+    const Node* card = drive::FindShown(fmt::format("Song{}", songId));
+    return card ? drive::UniquePath(card->Get(part)) : "no such card";
+  }
+
+  void ChooseTag(std::string_view tag) {
+    Tap(fmt::format("TabBg/Content/{}", tag));
+    Step(0.5);
+  }
+
+  void WatchAd() {
+    Tap("HouseAd/Close");
+    Step(0.5);
+  }
+
+  void LeaveRound() {
+    WaitForRound();
+    Step(0.5);
+    Tap("PlayGameWnd/PrepareRoot/BtnBack");
+    WaitFor("MainWnd");
+  }
+};
+
+TEST_F(HomeJourney, ExactPriceBuysASongAndStartsIt) {
+  StartAtHome();
+  Records().SetGame_Coin(kPrice);
+  EXPECT_EQ(TextOf(Card(kCoinSong, "UnlockByCoinBtn")), "100");
+  Tap(Card(kCoinSong, "UnlockByCoinBtn"));
+  LeaveRound();
+
+  EXPECT_EQ(RoundSong(), kCoinSong);
+  EXPECT_EQ(TextOf("Filter/UIResourceBar/Res1"), "0");
+  EXPECT_TRUE(Shown(fmt::format("Song{}", kCoinSong))) << "the list is where it was left";
+  EXPECT_TRUE(Shown(Card(kCoinSong, "PlayBtn")));
+}
+
+TEST_F(HomeJourney, OneCoinShortPreviewsTheSongAndOffersAnAd) {
+  StartAtHome();
+  Records().SetGame_Coin(kPrice - 1);
+  Tap(Card(kCoinSong, "UnlockByCoinBtn"));
+  EXPECT_THAT(TextOf("NoEnoughCoinWnd/Panel/Med/NeedNum"), testing::ContainsRegex("99.*/100"));
+  EXPECT_FALSE(Shown("SkipBtn"));
+  WaitUntil([] { return AudioMgr::Instance().IsPlaying("1005"); });
+  Step(0.1);
+  EXPECT_FALSE(Shown("Med/Head/HeadImage/Cricle"));
+  Tap("SkipBtn");
+  EXPECT_FALSE(GlobalFunc::IsSongUnlocked(kCoinSong));
+
+  Tap(Card(kCoinSong, "Card"));
+  Step(0.5);
+  Tap("Panel/AdBtn");
+  WatchAd();
+  WaitForRound();
+  EXPECT_EQ(RoundSong(), kCoinSong);
+  EXPECT_TRUE(GlobalFunc::IsSongUnlocked(kCoinSong));
+  EXPECT_EQ(Records().Game_Coin(), kPrice - 1);
+}
+
+TEST_F(HomeJourney, ShortfallAdsGrantASkinAndCoins) {
+  StartAtHome();
+  const int coins = Records().Game_Coin();
+  const SkinData& skin = SkinDataManager::Instance().GetAllItem().back();
+  GlobalFunc::OpenWnd<NoEnoughCoinWnd>(&skin);
+  Tap("Panel/AdBtn");
+  WatchAd();
+  EXPECT_EQ(Records().SelectedSkinId(), skin.SkinId);
+
+  GlobalFunc::OpenWnd<NoEnoughCoinWnd2>();
+  EXPECT_EQ(TextOf("Med/NeedNum"), "+100");
+  Tap("Panel/AdBtn");
+  WatchAd();
+  EXPECT_EQ(Records().Game_Coin(), coins + 100);
+  EXPECT_THAT(drive::ShownWindows(), ElementsAre("MainWnd"));
+}
+
+TEST_F(HomeJourney, AnAdUnlocksTheSongItWasAskedForThoughTheCardMovesOn) {
+  StartAtHome();
+  EXPECT_FALSE(Shown(Card(kAdSong, "DoubleUnlockCoinBtn"))) << "no price on the first launch";
+  const Ref<Node> card = drive::FindShown(fmt::format("Song{}", kAdSong));
+  Tap(Card(kAdSong, "UnlockByAdBtn"));
+  WaitFor("HouseAd");
+  for (int row = List().NumberOfCells() - 1; row >= 0 && card->Name() == "Song1006"; --row) {
+    List().JumpToDataIndex(row);
+    Step(0);
+  }
+  ASSERT_NE(card->Name(), "Song1006");
+  WatchAd();
+  WaitForRound();
+
+  EXPECT_EQ(RoundSong(), kAdSong);
+  for (const SongData& song : SongDataManager::Instance().GetAllItem()) {
+    EXPECT_EQ(GlobalFunc::IsSongUnlocked(song.SongId), song.SongId == kAdSong) << song.SongId;
+  }
+}
+
+TEST_F(HomeJourney, AnAlbumsSongLeadsBackToItsAlbum) {
+  StartAtHome();
+  ChooseTag("Mine");
+  Tap("Album8");
+  Step(0.5);
+  Tap("Song2002/Card/Buttons/PlayBtn");
+  LeaveRound();
+  EXPECT_EQ(RoundSong(), 2002);
+  EXPECT_EQ(TextOf("AlbumPopWnd/BG2/popText"), "Christmas");
+  Tap("BG2/BackBtn");
+  EXPECT_THAT(drive::ShownWindows(), ElementsAre("MainWnd"));
+}
+
+TEST_F(HomeJourney, AFavouriteSurvivesARestartUntilItIsRemoved) {
+  StartAtHome();
+  Tap(Card(1002, "NoColletBtn"));
+  Quit();
+
+  StartAtHome();
+  EXPECT_TRUE(Shown(Card(kAdSong, "DoubleUnlockCoinBtn"))) << "a later launch sells an ad's song too";
+  ChooseTag("Mine");
+  EXPECT_FALSE(Shown("Song1001"));
+  Tap("Song1002/Card/IsColletBtn");
+  EXPECT_FALSE(Shown("Song1002"));
+}
+
+TEST_F(HomeJourney, OnlyTheSongBeingHeardShowsAsPlaying) {
+  StartAtHome();
+  WaitFor("Song1001/Row/Card/Head/StopMusicBtn");
+  Tap("Song1002/Card/Head/PlayMusicBtn");
+  EXPECT_TRUE(AudioMgr::Instance().IsPlaying("1002"));
+  EXPECT_EQ(drive::FindAllShown("StopMusicBtn").size(), 1u);
+  Tap("Song1002/Card/Head/StopMusicBtn");
+  EXPECT_FALSE(AudioMgr::Instance().IsPlaying());
+  EXPECT_FALSE(Shown("StopMusicBtn"));
+}
+
+TEST_F(HomeJourney, ATagKeepsItsPlaceAndTheButtonLeadsToTheTop) {
+  StartAtHome();
+  Step(1);
+  List().JumpToDataIndex(16);
+  Step(0.6);
+  const Image& tint = MainWnd::Find()->WndObject()->Get<Image>("ChangeBG");
+  const Color sectionTint = tint.GetColor();
+  EXPECT_GT(sectionTint.a, 0);
+
+  ChooseTag("Hot");
+  EXPECT_EQ(List().StartDataIndex(), 0);
+  EXPECT_FALSE(Shown("FirstBg"));
+  ChooseTag("All");
+  Step(0.2);
+  EXPECT_EQ(List().StartDataIndex(), 16);
+  EXPECT_EQ(tint.GetColor(), sectionTint);
+
+  Game().Swipe({270, 400}, {270, 500}, 0.5);
+  Step(1);
+  Tap("BackTopBtn");
+  Step(1.2);
+  EXPECT_EQ(List().ScrollPosition(), 0);
+  EXPECT_FALSE(Shown("BackTopBtn"));
+}
+
+TEST_F(HomeJourney, TheIpRegionSearchesByAButtonAndHasNoFestival) {
+  settings.attribution = AttributionSetting::Organic;
+  StartAtHome();
+  EXPECT_THAT(Row("BottomToggleGroup"), ElementsAre("Song", "Pk", "Shop", "Coins"));
+  EXPECT_THAT(Row("TabBg/Content"), testing::Not(testing::Contains("Festival")));
+  Tap("Filter/SearchBtn");
+  WaitFor("DIYSearchWnd");
+}
+
+TEST_F(HomeJourney, JapanHasGenreTags) {
+  settings.device.country = "JP";
+  StartAtHome();
+  EXPECT_THAT(Row("TabBg/Content"), ElementsAre("All", "JPop", "Anime", "KPop", "Arcade", "Festival", "Mine", "Free", "New",
+                                                "Hard", "Expert", "Crazy", "Extreme"));
+  ChooseTag("JPop");
+  EXPECT_TRUE(TextShown("Sakura Express"));
+  EXPECT_FALSE(TextShown("Ode to Joy"));
+}
+
+TEST_F(HomeJourney, ChristmasCountsDownAndListsCarolsThatLeadBackHome) {
+  settings.Set("clock", "2026-12-31T18:30:00");
+  StartAtHome();
+  EXPECT_TRUE(Shown("ChristmasBG"));
+  EXPECT_EQ(TextOf("Christmas/Clock"), "06D05H");
+  ChooseTag("Festival");
+  EXPECT_EQ(drive::FindAllShown("ChristmasBg").size(), 4u);
+  Tap(Card(2001, "PlayBtn"));
+  LeaveRound();
+  Step(0.5);
+  EXPECT_THAT(drive::ShownWindows(), ElementsAre("MainWnd"));
+}
+
+TEST_F(HomeJourney, AFailedDownloadSaysSoAndLeadsHome) {
+  StartAtHome();
+  SetLocalNetwork(Reachability::None);
+  Tap(Card(kDownloadedSong, "PlayBtn"));
+  WaitForText("Download failed. Try again.");
+  WaitFor("MainWnd");
+  EXPECT_THAT(drive::ShownWindows(), ElementsAre("MainWnd"));
+
+  SetLocalNetwork(Reachability::Wifi);
+  Tap(Card(kDownloadedSong, "PlayBtn"));
+  WaitForRound();
+  EXPECT_EQ(RoundSong(), kDownloadedSong);
+}
+
+TEST_F(HomeJourney, TheFreePeriodLendsLockedSongsUntilItEnds) {
+  StartAtHome();
+  Records().SetGame_Coin(kPrice);
+  DataManager::SetIsLimitTimeStart(true);
+  EXPECT_TRUE(Shown(Card(kCoinSong, "LimitTimeFreeBtn")));
+  EXPECT_FALSE(Shown("UnlockByCoinBtn"));
+  Tap(Card(kCoinSong, "Card"));
+  LeaveRound();
+  EXPECT_EQ(RoundSong(), kCoinSong);
+  EXPECT_EQ(Records().Game_Coin(), kPrice);
+  EXPECT_THAT(TextOf("LimitTimeFree/Time"), HasSubstr("14m"));
+
+  Records().SetRecordDataInt(RecordKey::kSongBestScore, 500, kCoinSong);
+  Records().SetRecordDataInt(RecordKey::kSongStarList, 2, kCoinSong);
+  Later(15min);
+  Step(0.2);
+  EXPECT_FALSE(Shown("LimitTimeFree"));
+  EXPECT_FALSE(Shown("LimitTimeFreeBtn"));
+  EXPECT_TRUE(Shown("UnlockByCoinBtn"));
+  EXPECT_EQ(Records().GetRecordDataInt(RecordKey::kSongStarList, kCoinSong), 0);
+}
+
+TEST_F(HomeJourney, AnAdPaysCoinsOnceADay) {
+  StartAtHome();
+  const int coins = Records().Game_Coin();
+  Tap("BottomToggleGroup/Coins");
+  Tap("AddCoinBtn");
+  WatchAd();
+  EXPECT_EQ(TextOf("CoinPage/UIResourceBar/Res1"), std::to_string(coins + 150));
+  EXPECT_TRUE(Shown("TomorrowBtn"));
+  EXPECT_FALSE(Shown("AddCoinBtn"));
+
+  Later(24h);
+  Step(1.1);
+  EXPECT_TRUE(Shown("AddCoinBtn"));
+}
+
+}  // namespace
+}  // namespace lanefall
