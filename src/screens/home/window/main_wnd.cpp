@@ -18,6 +18,7 @@
 #include "resources/sprite_mgr.h"
 #include "screens/home/albums/album_pop_wnd.h"
 #include "screens/home/decor/notice_point_manager.h"
+#include "screens/home/import/diy_search_wnd.h"
 #include "screens/home/window/home_offers.h"
 #include "screens/home/window/main_wnd_list.h"
 #include "screens/shop/blind_box/daily_blind_box_wnd.h"
@@ -239,7 +240,7 @@ void MainWnd::OnSettingPageHide() {
   tabs_[IndexOf(lastType_)]->SetIsOn(true);
 }
 
-void MainWnd::OnSearchBtnClick() {}
+void MainWnd::OnSearchBtnClick() { GlobalFunc::OpenWnd<DIYSearchWnd>(SearchEnum::mainSearch); }
 
 void MainWnd::OnDebugBtnClick() {
   const double now = Shared<Clock>().UnscaledTime();

@@ -1,5 +1,6 @@
 #include "screens/home/window/song_tags.h"
 
+#include "analysis/import/diy_mgr.h"
 #include "core/records/record_data_mgr.h"
 #include "economy/songs/song_access.h"
 #include "screens/home/cards/song_kinds.h"
@@ -57,6 +58,9 @@ ListEntries FestivalSongs() {
 ListEntries OwnSongs() {
   using enum MainWndCellType;
   ListEntries entries;
+  for (const DIYData& imported : DIYMgr::GetDIYList()) {
+    if (imported.AudioExists()) entries.emplace_back(std::make_shared<const DIYData>(imported));
+  }
   entries.emplace_back(favouriteFlag);
   std::ranges::move(Songs([](const SongData& song) { return IsFavourite(song.SongId); }), std::back_inserter(entries));
   entries.insert(entries.end(), {favourite, album, albumItem});
