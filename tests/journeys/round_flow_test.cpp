@@ -1,0 +1,202 @@
+#include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/global_data.h"
+#include "core/tables/skin_data.h"
+#include "core/tables/song_data.h"
+#include "core/tables/style_data.h"
+#include "economy/props/props_mgr.h"
+#include "engine/engine.h"
+#include "engine/toolkit/input.h"
+#include "journeys/journey.h"
+#include "play/round/game_logic.h"
+#include "play/tile/gold_path_item.h"
+#include "play/tile/path_item.h"
+#include "resources/audio_mgr.h"
+#include "ui/root/ui_root.h"
+
+namespace lanefall {
+namespace {
+
+using namespace RecordKey;
+
+class RoundFlow : public Journey {
+ protected:
+  static GameDataMgr& Round() { return GameDataMgr::Instance(); }
+  static GameLogic& Logic() { return GameLogic::Instance(); }
+  static RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
+  static double SongTime() { return AudioMgr::Instance().GetMusicPlayedTime(); }
+
+  static PathItem* NextTile() {
+    if (Round().ItemQueue.empty()) return nullptr;
+    for (const Ref<PathItem>& tile : Round().ItemQueue.front()) {
+      if (tile->Untouched()) return tile.Get();
+    }
+    return nullptr;
+  }
+
+  // Presses the next tile as it passes `above` units over the touch line, and lifts the finger after `seconds`.
+  void Hit(float above = 0, double seconds = 0) {
+    const float y = Round().touchLinePos + above;
+    WaitUntil([&] { return NextTile() && NextTile()->Y() < y - 20; }, 10);
+    Shared<Input>().FingerDown(1, {NextTile()->GetNode().WorldPosition().x, y * UIRoot::GetMainCanvasXYScaler()});
+    Step(seconds);
+    Shared<Input>().FingerUp(1);
+    Game().Frame();
+  }
+
+  // How much later than it is due, by the song's clock, a tile will reach the line.
+  static double Lateness(const PathItem& tile) {
+    const double arrival = SongTime() + (tile.Y() - Logic().lineBasePos) / Logic().MoveSpeed();
+    return arrival - (tile.noteData.StartTime / 1000.0 - Records().musicOffset);
+  }
+
+  void ExpectTilesInTime() {
+    ASSERT_FALSE(Round().ItemQueue.empty());
+    for (const TileRow& row : Round().ItemQueue) EXPECT_NEAR(Lateness(*row.front()), 0, 0.002);
+  }
+};
+
+TEST_F(RoundFlow, ScoresASmallChartAsWorkedOutByHand) {
+  StartSong(kFirstSong, {TapNote(1, 500), TapNote(2, 1500), HoldNote(3, 2000, 3300), HoldNote(4, 4000, 5000),
+                         TapNote(1, 5500)});
+  Hit();
+  EXPECT_EQ(Round().Combo(), 1);
+  Hit(400);
+  EXPECT_EQ(Round().Combo(), 0);
+  Hit(0, 1.0);
+  Hit(0, 0.3);
+  Hit();
+  // A perfect tap, a great one, a perfect hold of a second, a perfect short one, a perfect tap.
+  EXPECT_EQ(Round().Score(), 2 + 1 + 2 * 7 + 2 * 3 + 2);
+  EXPECT_EQ(Round().Combo(), 3);
+}
+
+TEST_F(RoundFlow, AFirstClearRainsGoldAndIsStillThereAfterARestart) {
+  StartSong(kFirstSong, {TapNote(2, 300)});
+  const int coins = Records().Game_Coin() + Round().playSongData->Reward;
+  Hit();
+  WaitForStage(GameStage::GoldDown);
+  EXPECT_EQ(Records().Game_Coin(), coins);
+
+  WaitUntil([&] {
+    for (Node* node : drive::FindAllShown("GameItemGold")) {
+      const auto* gold = node->GetComponent<GoldPathItem>();
+      if (!gold || gold->Collected() || node->AnchoredPosition().y > 1200) continue;
+      Game().Tap(*node);
+      break;
+    }
+    return Stage() == GameStage::GameResult;
+  });
+  EXPECT_EQ(Round().GoldNum(), ConfigInt(ConfigEntry::kGoldRainTiles));
+  EXPECT_FALSE(Shown("PlayingWnd"));
+  WaitFor("ResultWnd");
+
+  Quit();
+  StartSong(kFirstSong, {TapNote(2, 300)});
+  EXPECT_EQ(Records().Game_Star(), 3);
+  EXPECT_EQ(Records().GetRecordDataInt(kSongBestScore, kFirstSong), 2);
+  Hit();
+  WaitForStage(GameStage::GameEnding);
+  Step(1.1);
+  EXPECT_EQ(Stage(), GameStage::GameResult);
+}
+
+TEST_F(RoundFlow, AChartWithBadRowsPlaysToItsEnd) {
+  NoteData astray = HoldNote(2, 1500, 2100);
+  astray.TurningTrack = {9, 3};
+  astray.TurningTime = {1700};
+  astray.Background = 40;
+  StartAtHome();
+  GlobalDataManager::Instance().SetConfingValue(ConfigEntry::kGoldRainTiles, 80);
+  StartSong(kFirstSong, {TapNote(1, 300), Note(9999, 2, 300, 300), TapNote(3, 300), HoldNote(4, 900, 100), astray,
+                         TapNote(7, 2500)});
+  for (int tile = 0; tile < 4; ++tile) Hit();
+  EXPECT_EQ(Round().Combo(), 4);
+  WaitForStage(GameStage::GoldDown);
+  WaitUntil([] { return Round().StartGoldItem; });
+}
+
+TEST_F(RoundFlow, EndlessComesRoundAgainFasterAndInItsCuesStyle) {
+  NoteData cue = TapNote(2, 300);
+  cue.Background = 2;
+  Save().SetInt(RecordStore::GetKey(kSongListMode, kFirstSong), static_cast<int>(GameMode::endless));
+  StartSong(kFirstSong, {cue});
+  const float firstPass = Logic().MoveSpeed();
+  Hit();
+  WaitForStage(GameStage::GameEnding);
+  EXPECT_EQ(Round().GetChangeData()->Id, Round().skinData->BgId[1]);
+
+  WaitForStage(GameStage::GamePlaying);
+  EXPECT_EQ(Logic().EndlessNowLevel(), 1);
+  EXPECT_FLOAT_EQ(Logic().MoveSpeed(), firstPass * 2 / 1.5f);
+  Hit();
+  EXPECT_TRUE(AudioMgr::Instance().IsPlaying());
+  WaitForStage(GameStage::GameEnding);
+  EXPECT_EQ(Records().Game_Crown(), 1);
+  EXPECT_EQ(Round().Score(), 4);
+}
+
+TEST_F(RoundFlow, TilesStayWithTheMusicThroughAStallAPauseAndARevive) {
+  StartSong(kFirstSong, {TapNote(1, 1600), TapNote(2, 2300), TapNote(3, 2800)});
+  WaitUntil([] { return SongTime() > 0.1; });
+  Game().Frame(0.5);
+  ExpectTilesInTime();
+
+  Engine::Current().SetFocused(false);
+  EXPECT_EQ(Stage(), GameStage::GamePause);
+  Step(1);
+  Engine::Current().SetFocused(true);
+  Tap("PauseRoot/PlayBtn");
+  WaitForStage(GameStage::GamePlaying);
+  Step(0.1);
+  ExpectTilesInTime();
+
+  TapText("Free");
+  Game().TapAt(NextTile()->GetNode().ToWorld({0, 100}));
+  ASSERT_EQ(Stage(), GameStage::GamePlaying);
+  ExpectTilesInTime();
+}
+
+TEST_F(RoundFlow, TheSpeedUpPropPaysForWhatItSkipsAndOnlyInTheFirstPass) {
+  Save().SetInt(RecordStore::GetKey(kSongListMode, kFirstSong), static_cast<int>(GameMode::endless));
+  LoadSong(kFirstSong, {TapNote(1, 1000), HoldNote(2, 2000, 3000), TapNote(3, 29'000)});
+  for (const PropData* prop : PropsMgr::SortedProps()) {
+    if (PropType{prop->Type} == PropType::SpeedUp) PropsMgr::Instance().SetUsingProp(prop);
+  }
+  TapStartTile();
+  Step(2.1);
+  EXPECT_TRUE(Round().ItemQueue.empty());
+  Step(0.2);
+  EXPECT_NEAR(SongTime(), AudioMgr::Instance().GetMusicLength() * 0.32, 0.2);
+  EXPECT_EQ(Round().Score(), 2 + 14);
+  EXPECT_EQ(Round().Combo(), 2);
+  EXPECT_EQ(Round().GameStar(), 1);
+
+  Hit();
+  WaitForStage(GameStage::GameEnding);
+  Hit();
+  EXPECT_TRUE(AudioMgr::Instance().IsPlaying());
+  EXPECT_EQ(AudioMgr::Instance().mainAudioPlayer.Volume(), 1);
+}
+
+TEST_F(RoundFlow, TheLineFollowsAnEarlyFingerAsFarAsItMay) {
+  Save().SetInt(kLineMoveSwitch, 1);
+  StartSong(kFirstSong, {TapNote(1, 500), TapNote(2, 2000)});
+  Hit(600);
+  EXPECT_FLOAT_EQ(Round().touchLinePos, ConfigValue(ConfigEntry::kMovingLineTop) * UIRoot::GetMainCanvasV2Y());
+}
+
+TEST_F(RoundFlow, TheWinningKeyWorksOnlyInARound) {
+  StartAtHome();
+  Shared<Input>().PressKey("B");
+  Step(1.5);
+  EXPECT_EQ(Round().GameStar(), 0);
+
+  StartSong();
+  Shared<Input>().PressKey("B");
+  WaitForStage(GameStage::GameEnding);
+  EXPECT_EQ(Records().Game_Star(), 3);
+}
+
+}  // namespace
+}  // namespace lanefall
