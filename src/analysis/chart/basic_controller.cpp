@@ -18,8 +18,8 @@ ChartRules RulesFor(const AudioClip& clip, float speed) {
   return {.samples = clip.Samples(),
           .length = static_cast<float>(clip.Length()),
           .gap = tileLength / (UIRoot::GetMainCanvasV2Y() * speed),
-          .holdChance = ConfigValue(ConfigEntry::kHOLD),
-          .doubleChance = ConfigValue(ConfigEntry::kDOUBLE)};
+          .holdChance = ConfigValue(ConfigEntry::kChartHoldChance),
+          .doubleChance = ConfigValue(ConfigEntry::kChartDoubleChance)};
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void BasicController::OnReadyToPlay() {
   const AudioClipPtr clip = std::exchange(audioClip_, nullptr);
   if (!clip) return;
   Random& random = Shared<Random>();
-  const float speed = ConfigValue(random.Range(0, 2) == 1 ? ConfigEntry::kFAST : ConfigEntry::kSLOW);
+  const float speed = ConfigValue(random.Range(0, 2) == 1 ? ConfigEntry::kChartSpeedFactorB : ConfigEntry::kChartSpeedFactorA);
 
   const std::vector<NoteData> notes = MakeChart(corvane_->All().onsets, RulesFor(*clip, speed), random);
   if (notes.empty()) return onFailed("diy_nobeats");

@@ -30,9 +30,8 @@ struct DIYData {
   bool operator==(const DIYData&) const = default;
 };
 
-inline constexpr std::string_view kFileScheme = "file://";
-
-// The path in an `audioPath`, and the name of the song that it leads to.
+// From a file's path to an `audioPath` and back, and the name of the song that one leads to. Nothing is escaped.
+std::string AudioPathOf(std::string_view file);
 std::string FileOfAudioPath(std::string_view audioPath);
 std::string SongNameOf(std::string_view audioPath);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,7 +38,6 @@ class DIYMgr : public MonoSingleton<DIYMgr> {
   // The files of the last scan in the order found; of two with one name, the first.
   const std::vector<DIYData>& ScanDict() const { return scanDict_; }
 
-  static std::filesystem::path DIYNotePath();
   // Reads the charts of the imported songs, for `LoadDIY` to answer by a song's `Note`, or with null.
   void PreLoadDIY();
   const std::string* LoadDIY(std::string_view name) const;
@@ -52,7 +50,7 @@ class DIYMgr : public MonoSingleton<DIYMgr> {
   std::string iosImportPath;
 
   // A song has its chart and is to be played. Its row lasts for the whole run.
-  Event<const SongData&> onSongReady;
+  Event<SongData&> onSongReady;
   // The import list is to be shown.
   Event<> onScanned;
   // The song at `iosImportPath` is to be offered to the player.
@@ -68,7 +66,8 @@ class DIYMgr : public MonoSingleton<DIYMgr> {
   bool isLoading_ = false;
   std::string loadingPath_;
   std::vector<DIYData> scanDict_;
-  std::map<std::string, std::string, std::less<>> chartTexts_;
+  // By the name of the file.
+  std::map<std::string, std::string> chartTexts_;
   std::map<int, SongData> rows_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "platform/permissions.h"
 
 namespace lanefall::inline analysis {
 
@@ -12,6 +13,8 @@ class PermissionManager : public MonoSingleton<PermissionManager> {
   void Request();
 
  private:
+  void OnAnswer(const std::vector<PermissionState>& states);
+
   bool isAsking_ = false;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "analysis/import/diy_data.h"
@@ -25,16 +24,15 @@ class DIYItemCell : public ListCell {
 
  private:
   void OnCreate() override;
-  void OnEnable() override;
   void OnPlayBtnClick();
   void OnFreeAdBtnClick();
-  void ShowStars();
+  void ShowSong(const DIYData& song);
+  void ShowImportEntry();
 
   std::optional<DIYData> diyData_;
   Ref<Node> root_, favouriteFlag_, starBgRoot_, importIcon_;
   Ref<Text> songName_, authorName_, diyText_;
   Ref<Button> playBtn_, adFreeBtn_;
-  std::array<Ref<Node>, 3> starList_;
 };
 
 }  // namespace lanefall::inline screens

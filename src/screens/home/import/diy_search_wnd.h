@@ -1,8 +1,16 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/window/window.h"
 
+namespace lanefall::inline engine {
+class InputField;
+}
+
 namespace lanefall::inline screens {
+
+class SearchWndList;
 
 enum class SearchEnum {
   mainSearch = 0,  // the game's songs
@@ -18,6 +26,15 @@ class DIYSearchWnd : public Window<DIYSearchWnd> {
   void OnOpen(const WindowArg& arg) override;
   void OnActive() override;
   void OnClose() override;
+  void OnClearBtnClick();
+  void OnCancelBtnClick();
+  // No query is not the same as an empty one, which the player has typed and deleted.
+  void Refresh(std::optional<std::string_view> query);
+  Routine OpenKeyboard();
+
+  SearchEnum type_ = SearchEnum::mainSearch;
+  Ref<InputField> inputField_;
+  Ref<SearchWndList> list_;
 };
 
 }  // namespace lanefall::inline screens

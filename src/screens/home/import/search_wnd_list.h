@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -26,8 +27,15 @@ using SearchEntries = std::vector<SearchEntry>;
 // What a search for a song lists: those whose name or author holds the query, or the notice that none does,
 // and then some suggestions. Before anything is typed there is no query, and only suggestions.
 SearchEntries SearchSongs(std::optional<std::string_view> query);
-// What a search of the device's music lists: a heading and the files whose name holds the query.
+// What a search of the device's music lists: a heading, and the files whose name holds the query or the notice
+// that none does.
 SearchEntries SearchFiles(const std::vector<DIYData>& files, std::string_view query);
+
+// A heading of the list.
+class SearchListCell : public ListCell {
+ public:
+  void Init(DiyItemType type);
+};
 
 // Shows the results of a search. Its node has a `RecyclingList`.
 class SearchWndList : public Component, public ListSource {

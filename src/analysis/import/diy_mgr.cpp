@@ -1,0 +1,161 @@
+#include "analysis/import/diy_mgr.h"
+
+#include <algorithm>
+#include <set>
+
+#include "analysis/chart/basic_controller.h"
+#include "analysis/chart/diy_notes_writer.h"
+#include "analysis/playback/rhythm_event_provider.h"
+#include "core/en_us.h"
+#include "core/language/language_manager.h"
+#include "core/records/record_data_mgr.h"
+#include "core/tables/global_data.h"
+#include "core/util/strings.h"
+#include "engine/base/workers.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/unicode.h"
+#include "platform/music_library.h"
+#include "ui/root/ui_root.h"
+
+namespace lanefall::inline analysis {
+namespace {
+
+constexpr float kToastSeconds = 2;
+constexpr int kImportedSongScene = 1001;
+
+std::vector<std::string> StoredIds() {
+  return Strings::Split(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kDIYIdList), '_');
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string units;
+  for (const char32_t character : ToUtf32(text)) {
+    if (character <= 0xFFFF) {
+      units += static_cast<char16_t>(character);
+    } else {
+      units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + (character & 0x3FF));
+    }
+  }
+  return units;
+}
+
+}  // namespace
+
+void DIYMgr::Init() {
+  diyController_ = GetNode().GetOrAddComponent<BasicController>();
+  GetNode().GetOrAddComponent<RhythmEventProvider>();
+  diyController_->onChartWritten.Bind(this, &DIYMgr::OnChartWritten);
+  diyController_->onFailed.Bind(this, &DIYMgr::Fail);
+}
+
+void DIYMgr::LoadDIYSong(std::string path) {
+  if (isLoading_) return;
+  SetLoading(true);
+  loadingPath_ = std::move(path);
+
+  const auto clip = std::make_shared<AudioClipPtr>();
+  Shared<Workers>().Run(
+      this,
+      [clip, path = loadingPath_](std::stop_token) {
+        if (auto bytes = ReadFile(FileOfAudioPath(path))) *clip = AudioClip::FromMp3(SongNameOf(path), std::move(*bytes));
+      },
+      [this, clip] { OnClipLoaded(*clip); });
+}
+
+void DIYMgr::OnClipLoaded(AudioClipPtr clip) {
+  if (!clip) return Fail("diy_delete");
+  audioDIY = clip;
+  diyController_->SetAudioClip(std::move(clip));
+}
+
+void DIYMgr::OnChartWritten(float speed) {
+  SetLoading(false);
+  const DIYData data{.songName = audioDIY->Name(),
+                     .audioPath = loadingPath_,
+                     .noteName = audioDIY->Name(),
+                     .audioLength = static_cast<float>(audioDIY->Length()),
+                     .speed = speed};
+  SaveDIYSong(data);
+  RecordDataMgr::Instance().SetRecordDataInt(RecordKey::kDIYAddMusicFlag, 0);
+  onSongReady(rows_[GetDIYSongId(data.songName)] = CreateSongDataFromDIY(data));
+}
+
+void DIYMgr::Fail(std::string_view toastKey) {
+  SetLoading(false);
+  UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString(toastKey), kToastSeconds);
+}
+
+void DIYMgr::SetLoading(bool loading) {
+  isLoading_ = loading;
+  UIRoot::Instance().ShowAdWaiting(loading);
+}
+
+std::vector<DIYData> DIYMgr::GetDIYList() {
+  std::vector<DIYData> songs;
+  for (const std::string& part : StoredIds()) {
+    const std::optional<int> id = EnUs::ParseInt(part);
+    if (!id) continue;
+    if (auto song = DIYData::FromJson(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kDIYDataList, *id)))
+      songs.push_back(std::move(*song));
+  }
+  return songs;
+}
+
+void DIYMgr::SaveDIYSong(const DIYData& data) {
+  const Preferences::Transaction transaction(Shared<Preferences>());
+  RecordDataMgr& records = RecordDataMgr::Instance();
+  const int id = GetDIYSongId(data.songName);
+  // The record first: the lists refresh as soon as the ids change.
+  records.SetRecordDataStr(RecordKey::kDIYDataList, data.ToJson(), id);
+
+  std::vector<std::string> ids = StoredIds();
+  if (std::ranges::find(ids, std::to_string(id)) != ids.end()) return;
+  ids.push_back(std::to_string(id));
+  records.SetRecordDataStr(RecordKey::kDIYIdList, Strings::Join(ids, "_"));
+}
+
+int DIYMgr::GetDIYSongId(std::string_view name) {
+  // One hash takes the even code units, the other the odd.
+  std::uint32_t hashes[]{5381, 5381};
+  const std::u16string units = ToUtf16(name);
+  for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i) hashes[i % 2] = (hashes[i % 2] * 33) ^ units[i];
+  return static_cast<int>(hashes[0] + hashes[1] * 1566083941u);
+}
+
+SongData DIYMgr::CreateSongDataFromDIY(const DIYData& data) {
+  const auto milliseconds = [&data](float perMille) { return static_cast<int>(data.audioLength * perMille); };
+  return {.SongId = GetDIYSongId(data.songName),
+          .Name = data.songName,
+          .Author = data.authorName,
+          .Reward = ConfigInt(ConfigEntry::kImportedSongReward),
+          .Scene = {kImportedSongScene},
+          .Note = data.noteName,
+          .File = data.audioPath,
+          .Hard = static_cast<int>(ConfigValue(ConfigEntry::kImportedSongDifficulty) * 10),
+          .StarProgess = {milliseconds(330), milliseconds(660), milliseconds(990)},
+          .PortalOver = milliseconds(1000),
+          .isDiy = true,
+          .speed = data.speed};
+}
+
+void DIYMgr::ScanningSongs() {
+  scanDict_.clear();
+  std::set<std::string> names;
+  for (const std::filesystem::path& file : Shared<MusicLibrary>().Scan())
+    if (names.insert(file.stem()).second) scanDict_.push_back({.songName = file.stem(), .audioPath = AudioPathOf(file.native())});
+  onScanned();
+}
+
+void DIYMgr::PreLoadDIY() {
+  for (const std::filesystem::path& file : ListFiles(DIYNotesWriter::Folder()))
+    if (auto text = ReadFile(file)) chartTexts_[file.filename()] = std::move(*text);
+}
+
+const std::string* DIYMgr::LoadDIY(std::string_view name) const {
+  const auto chart = chartTexts_.find(DIYNotesWriter::FileName(name));
+  return chart == chartTexts_.end() ? nullptr : &chart->second;
+}
+
+}  // namespace lanefall::inline analysis
