@@ -1,6 +1,7 @@
 #include "app/round_screens.h"
 
 #include "screens/home/albums/album_pop_wnd.h"
+#include "screens/home/import/diy_search_wnd.h"
 #include "screens/home/loading/loading_wnd.h"
 #include "screens/home/window/main_wnd.h"
 #include "screens/round/play_game_wnd.h"
@@ -27,6 +28,8 @@ Door DoorOf(Screen screen) {
       return DoorTo<LoadingWnd>();
     case Screen::Home:
       return DoorTo<MainWnd>();
+    case Screen::ImportSearch:
+      return DoorTo<DIYSearchWnd>();
     case Screen::Album:
       return DoorTo<AlbumPopWnd>();
     case Screen::Round:

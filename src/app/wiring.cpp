@@ -1,9 +1,11 @@
 #include "app/wiring.h"
 
+#include "analysis/import/diy_mgr.h"
 #include "app/round_screens.h"
 #include "economy/earned_bonuses.h"
 #include "engine/base/registry.h"
 #include "engine/toolkit/canvas_stack.h"
+#include "play/level/level_manager.h"
 #include "play/pool/object_pooler.h"
 #include "play/round/game_logic.h"
 #include "play/versus/pk_mgr.h"
@@ -11,6 +13,8 @@
 #include "resources/ports.h"
 #include "screens/chooser/file_chooser_wnd.h"
 #include "screens/round/pause/pause_page.h"
+#include "screens/home/import/diy_search_wnd.h"
+#include "screens/home/import/ios_diy_confirm_wnd.h"
 #include "services/ports.h"
 #include "ui/ports.h"
 
@@ -24,6 +28,13 @@ class RoundStage : public StageSource {
 class PooledEffects : public EffectPool {
   void Despawn(Node& effect) override { ObjectPooler::Instance().Despawn(&effect); }
 };
+
+void ConnectImport() {
+  DIYMgr& imports = DIYMgr::Instance();
+  imports.onScanned.Bind(&imports, [] { GlobalFunc::OpenWnd<DIYSearchWnd>(SearchEnum::DiySearch); });
+  imports.onSongExported.Bind(&imports, [] { GlobalFunc::OpenWnd<IOSDIYConfirmWnd>(); });
+  imports.onSongReady.Bind(&imports, [](SongData& song) { LevelManager::Instance().LoadLevel(&song); });
+}
 
 void ConnectPlay() {
   Provide<Screens>(std::make_unique<RoundScreens>());
@@ -42,6 +53,7 @@ void ConnectFloors() {
   Shared<CanvasStack>();
   ConnectResources();
   ConnectPlay();
+  ConnectImport();
   FileChooserWnd::Connect();
 
   Provide<RoundBonuses>(std::make_unique<EarnedBonuses>());

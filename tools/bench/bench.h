@@ -25,6 +25,7 @@ class Report {
 // The benchmarks, each in a file of its own and listed in main.cpp. `argument` is the word after the
 // benchmark's name. One that cannot be run throws.
 Report Play(const Settings& settings, const std::string& argument);
+Report AnalyseFile(const Settings& settings, const std::string& file);
 Report Sync(const Settings& settings, const std::string& argument);
 Report Start(const Settings& settings, const std::string& argument);
 Report Scroll(const Settings& settings, const std::string& argument);

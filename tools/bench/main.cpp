@@ -22,6 +22,8 @@ constexpr Benchmark kBenchmarks[] = {
     {"sync", nullptr, "how far the tiles stray from the music over ten troubled minutes", Sync},
     {"start", nullptr, "the time to the home window, on a save that has been used before", Start},
     {"scroll", "N", "the cost of a frame, as the home list is flung through a catalogue of N songs", Scroll},
+    {"analysis", "FILE", "the time it takes to decode and analyse an MP3 file, and what is found in it",
+     AnalyseFile},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "analysis/rhythm/beat_finder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "analysis/signal/curves.h"
 
@@ -32,7 +33,8 @@ int Fold(int length, int least, int most) {
 // The first of the highest values from `first` to `last`.
 template <class Values>
 int IndexOfHighest(const Values& values, int first, int last) {
-  return static_cast<int>(std::max_element(values.begin() + first, values.begin() + last + 1) - values.begin());
+  return static_cast<int>(std::max_element(values.begin() + first, values.begin() + last + 1) -
+                          values.begin());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "analysis/rhythm/segmenter.h"
 
 #include <cmath>
+#include <utility>
 
 namespace lanefall::inline analysis {
 namespace {
@@ -51,7 +52,8 @@ void Segmenter::Follow(Trend& trend, const AnalysisData& band, int index, float 
   const int start = *std::exchange(trend.start, std::nullopt);
   const float leastSize = slope > -kLevelSlope ? trend.leastSize : kLeastSizeOfSwing;
   if (SizeOfChange(band.magnitudeAvg, start, index) > leastSize)
-    found_.changes[SteepestFrame(band.magnitudeSmooth, start, index, trend.sign)] = trend.sign * band.magnitudeAvg[index];
+    found_.changes[SteepestFrame(band.magnitudeSmooth, start, index, trend.sign)] =
+        trend.sign * band.magnitudeAvg[index];
 }
 
 }  // namespace lanefall::inline analysis

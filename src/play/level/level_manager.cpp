@@ -1,5 +1,6 @@
 #include "play/level/level_manager.h"
 
+#include "analysis/import/diy_mgr.h"
 #include "core/const.h"
 #include "core/game_log.h"
 #include "core/language/language_manager.h"
@@ -8,6 +9,7 @@
 #include "core/tables/album_data.h"
 #include "core/tables/skin_data.h"
 #include "core/tables/style_data.h"
+#include "core/tables/table_parser.h"
 #include "core/time/calendar.h"
 #include "core/time/game_clock.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
@@ -153,6 +155,8 @@ Routine LevelManager::Load() {
 
 void LevelManager::Fetch(const SongData& song, Arrivals& arrivals) {
   if (isDIY) {
+    DIYMgr::Instance().PreLoadDIY();
+    AudioMgr::Instance().PreLoadDIY(DIYMgr::Instance().audioDIY);
     arrivals.audio = arrivals.chart = true;
     return;
   }
@@ -174,7 +178,11 @@ bool LevelManager::MustBeOnline() {
 
 bool LevelManager::TakeChart(const SongData& song) {
   std::vector<NoteData> chart;
-  if (const auto* rows = NoteDataManager::Instance().Load(Const::GetNotePath(song.Note))) {
+  if (isDIY) {
+    const std::string* text = DIYMgr::Instance().LoadDIY(song.Note);
+    if (const auto rows = text ? TableParser::ParseValue<NoteData>(*text) : std::nullopt)
+      chart = PlayableChart(*rows);
+  } else if (const auto* rows = NoteDataManager::Instance().Load(Const::GetNotePath(song.Note))) {
     chart = PlayableChart(*rows);
   }
   if (chart.empty()) return false;

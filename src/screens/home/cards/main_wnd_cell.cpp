@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
+#include "screens/home/cards/rating.h"
 #include "screens/home/cards/song_kinds.h"
 #include "screens/home/window/main_wnd.h"
 #include "services/analytics/sdk_mgr.h"
@@ -16,11 +17,6 @@ namespace lanefall::inline screens {
 namespace {
 
 constexpr float kHeartSwell = 0.4f, kHeartSeconds = 0.35f;
-
-void ShowRating(Node& rating, int won) {
-  rating.SetActive(true);
-  for (const Node* place : rating.Children()) place->Get("Won").SetActive(won-- > 0);
-}
 
 }  // namespace
 
@@ -110,7 +106,8 @@ void MainWndCell::OnCollectBtnClick() {
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
   SetFavourite(Song()->SongId, false);
   RefreshUI();
-  if (MainWnd* home = MainWnd::Find(); home && home->TagIndex() == SongTag::Mine) home->RefreshUI(SongTag::Mine);
+  if (MainWnd* home = MainWnd::Find(); home && home->TagIndex() == SongTag::Mine)
+    home->RefreshUI(SongTag::Mine);
   SdkMgr::SendButtonClick(Event_DataPage::main, AnalyticDataHelper::ButtonId_Favourite);
 }
 
