@@ -56,6 +56,9 @@ void RoundProgress::OnStarChanged(int stars) {
 }
 
 void RoundProgress::OnStageChange(GameStage stage) {
+  // The skin shop has its title where the bar is.
+  if (stage == GameStage::PlayGameShop || stage == GameStage::WaitPlaying)
+    bar_->SetActive(stage == GameStage::WaitPlaying);
   if (stage == GameStage::GameEnding && IsEndless()) bar_->Light(GameLogic::Instance().EndlessNowLevel() + 1);
 }
 

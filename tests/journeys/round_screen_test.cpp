@@ -1,0 +1,311 @@
+#include "core/const.h"
+#include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/song_data.h"
+#include "economy/props/props_mgr.h"
+#include "engine/toolkit/image.h"
+#include "engine/toolkit/slider.h"
+#include "engine/engine.h"
+#include "journey.h"
+#include "play/round/game_logic.h"
+#include "resources/audio_mgr.h"
+#include "resources/sprite_mgr.h"
+
+namespace lanefall {
+namespace {
+
+constexpr int kLifeProp = 1, kSpeedProp = 2, kCoinProp = 3;
+
+GameDataMgr& Round() { return GameDataMgr::Instance(); }
+RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
+double SongTime() { return AudioMgr::Instance().GetMusicPlayedTime(); }
+int Stock(int prop) { return Records().GetRecordDataInt(RecordKey::kGetPropsItemList, prop); }
+
+class RoundScreen : public Journey {
+ protected:
+  void StartWithoutProps() {
+    StartAtHome();
+    Records().SetChannel(Const::defaultChannel);
+  }
+  void StartWithProps(int stars) {
+    StartAtHome();
+    Records().SetChannel(Const::toolChannel);
+    Records().SetGame_Star(stars);
+  }
+  void WatchAd() {
+    Tap("HouseAd/Close");
+    WaitUntil([&] { return !Shown("HouseAd"); });
+  }
+  // One tile, late enough for the round to run undisturbed.
+  static std::vector<NoteData> QuietChart() { return {TapNote(1, 20'000)}; }
+  float BarValue() { return Game().UntilShown("PlayGameWnd/Slider").Require<Slider>().Value(); }
+};
+
+TEST_F(RoundScreen, ANewcomerIsGuidedOnceAndIntoTheFirstSong) {
+  WaitFor("GuideWnd");
+  EXPECT_TRUE(TextShown("Tap each tile as it reaches the line. Hold the long ones."));
+  Step(1);
+  Tap("GuideTex/PlayBtn");
+  EXPECT_TRUE(Shown("GameStart/Guide"));
+  EXPECT_EQ(Save().GetInt(RecordKey::kIsGuideFinish), 0);
+
+  TapStartTile();
+  EXPECT_FALSE(Shown("PrepareRoot"));
+  EXPECT_EQ(Save().GetInt(RecordKey::kIsGuideFinish), 1);
+  Tap("BtnPause");
+  Tap("RestartBtn");
+  WaitForRound();
+  EXPECT_FALSE(Shown("GuideWnd"));
+}
+
+TEST_F(RoundScreen, TheFirstTurningHoldHasItsOwnGuide) {
+  StartAtHome();
+  Records().SetRecordDataInt(RecordKey::kHasShowTurningGuideWnd, 0);
+  NoteData turning = HoldNote(1, 1000, 3000);
+  turning.TurningTrack = {2};
+  turning.TurningTime = {2000};
+  LoadSong(kFirstSong, {turning});
+  EXPECT_EQ(TextOf("GuideTex/des1"), "Keep holding and slide along the turn.");
+  Tap("GuideTex/PlayBtn");
+
+  Tap("BtnBack");
+  WaitFor("MainWnd");
+  LoadSong();
+  EXPECT_FALSE(Shown("GuideWnd"));
+}
+
+TEST_F(RoundScreen, SlidingOffTheStartBlockStartsTheRoundOnce) {
+  LoadSong(kFirstSong, QuietChart());
+  const Vec2 block = Game().UntilShown(Const::gameStart).WorldRect().Center();
+  Game().Swipe(block, block + Vec2(0, 200), 0.1);
+  Step(0.3);
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_EQ(Journaled("game_play").size(), 1u);
+}
+
+TEST_F(RoundScreen, BackLeadsToTheResultWindowOnALaterDay) {
+  StartAtHome();
+  Quit();
+  Save().SetString(RecordKey::kFirstLoginDay, "6/1/2026 10:00:00 AM");
+  LoadSong();
+  Tap("BtnBack");
+  WaitFor("ResultWnd");
+  EXPECT_FALSE(Shown("PlayingWnd"));
+}
+
+TEST_F(RoundScreen, OneFlagAnswersEachTouchAndTheComboHasItsDigits) {
+  StartSong(kFirstSong, QuietChart());
+  const auto judge = [&](int combo) {
+    Round().SetCombo(combo);
+    GameLogic::Instance().ItemClickResult(combo > 0);
+    Step(0);
+  };
+  const auto shows = [&](const char* place, const char* sprite) {
+    return Game().UntilShown(place).Require<Image>().GetSprite() ==
+           SpriteMgr::Instance().GetSprite(Const::UIFont, sprite);
+  };
+  judge(105);
+  EXPECT_TRUE(shows("Hundreds", "word_1") && shows("Tens", "word_0") && shows("Units", "word_5"));
+  EXPECT_FALSE(Shown("Thousands"));
+
+  judge(0);
+  EXPECT_TRUE(Shown("GreatFlag"));
+  EXPECT_FALSE(Shown("MissFlag") || Shown("PrefectFlag"));
+  EXPECT_EQ(std::pair(Round().perfectCount, Round().greatCount), std::pair(1, 1));
+  Step(0.8);
+  EXPECT_FALSE(Shown("GreatFlag"));
+}
+
+TEST_F(RoundScreen, APauseHoldsTheLeadInAndThenTheSong) {
+  StartSong(kFirstSong, QuietChart());
+  Step(0.5);
+  Tap("BtnPause");
+  const float leadIn = GameLogic::Instance().FakeTime();
+  Step(3);
+  EXPECT_EQ(GameLogic::Instance().FakeTime(), leadIn);
+  Tap("PauseRoot/Menu/PlayBtn");
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_FALSE(AudioMgr::Instance().IsPlaying());
+
+  WaitUntil([] { return SongTime() > 1; });
+  Tap("BtnPause");
+  Step(0.1);
+  const double paused = SongTime();
+  Step(2);
+  EXPECT_EQ(SongTime(), paused);
+  Tap("PauseRoot/Menu/PlayBtn");
+  Step(1);
+  EXPECT_NEAR(SongTime(), paused + 1, 0.1);
+}
+
+TEST_F(RoundScreen, LosingFocusPausesOnlyARoundInPlayAndOnlyOnce) {
+  const auto loseFocus = [&] {
+    for (const bool focused : {false, true}) {
+      Engine::Current().SetFocused(focused);
+      Step(0.1);
+    }
+  };
+  LoadSong(kFirstSong, QuietChart());
+  loseFocus();
+  EXPECT_EQ(Stage(), GameStage::WaitPlaying);
+
+  TapStartTile();
+  loseFocus();
+  loseFocus();
+  EXPECT_EQ(Stage(), GameStage::GamePause);
+  Tap("PauseRoot/Menu/PlayBtn");
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+}
+
+TEST_F(RoundScreen, APauseAfterAReviveDoesNotStartTheMusic) {
+  StartSong(kFirstSong, {TapNote(2, 1000), TapNote(3, 20'000)});
+  WaitFor("ReviveWnd");
+  const float left = GameLogic::Instance().reviveTime;
+  Game().TapAt({520, 600});
+  EXPECT_NEAR(GameLogic::Instance().reviveTime, left - 1, 0.1);
+
+  Tap("AdReviveBtn");
+  EXPECT_TRUE(Shown("PlayGameWnd/Slider"));
+  Tap("BtnPause");
+  Tap("PauseRoot/Menu/PlayBtn");
+  EXPECT_EQ(Stage(), GameStage::GameRevive);
+  EXPECT_FALSE(AudioMgr::Instance().IsPlaying());
+}
+
+TEST_F(RoundScreen, ThePausePageRestartsAndLeavesWithNothingStored) {
+  StartSong(kFirstSong, {TapNote(2, 500), TapNote(3, 20'000)});
+  Game().Play(3);
+  ASSERT_GT(Round().Score(), 0);
+  Tap("BtnPause");
+  Tap("RestartBtn");
+  WaitForRound();
+  TapStartTile();
+  EXPECT_EQ(TextOf("PlayGameWnd/Score"), "0");
+
+  Game().Play(3);
+  ASSERT_GT(Round().Score(), 0);
+  Tap("BtnPause");
+  Tap("PauseRoot/Menu/HomeBtn");
+  WaitFor("MainWnd");
+  EXPECT_EQ(Shared<Clock>().TimeScale(), 1);
+  EXPECT_FALSE(Shown("PlayingWnd"));
+  EXPECT_EQ(Records().GetRecordDataInt(RecordKey::kSongBestScore, kFirstSong), 0);
+}
+
+TEST_F(RoundScreen, TheSwitchesAreStoredOnlyByTheirOwnOk) {
+  StartSong(kFirstSong, QuietChart());
+  Tap("BtnPause");
+  Tap("OptionsBtn");
+  Tap("CameraShakeSwitch");
+  Tap("SensitivityBtn");
+  Tap("Ok2Btn");
+  EXPECT_TRUE(Records().CameraShake());
+
+  Tap("OptionsBtn");
+  Tap("CameraShakeSwitch");
+  Tap("HitEffectSwitch");
+  Tap("SettingRoot/OkBtn");
+  EXPECT_FALSE(Records().CameraShake());
+  EXPECT_FALSE(Records().VisualEffect());
+  EXPECT_EQ(Stage(), GameStage::GamePause);
+}
+
+TEST_F(RoundScreen, AnAdGivesTwoLivesOnce) {
+  StartWithoutProps();
+  LoadSong(kFirstSong, {TapNote(1, 500), TapNote(3, 20'000)});
+  Step(2);
+  Tap("HPBtn");
+  WatchAd();
+  EXPECT_TRUE(Shown("HpList/Life3"));
+  EXPECT_FALSE(Shown("HPBtn"));
+
+  TapStartTile();
+  WaitFor("MissFlag");
+  Step(0.1);
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_TRUE(Shown("HpList/Life2"));
+  EXPECT_FALSE(Shown("HpList/Life3"));
+}
+
+TEST_F(RoundScreen, EndlessModeNeedsThreeStarsDropsThePropAndIsRemembered) {
+  StartWithProps(3);
+  LoadSong(kFirstSong, {TapNote(2, 500)});
+  Tap("EndlessBtn");
+  EXPECT_TRUE(TextShown("Earn 3 stars to unlock"));
+  EXPECT_FALSE(Shown("Crown1"));
+
+  Records().SetRecordDataInt(RecordKey::kSongStarList, 3, kFirstSong);
+  Tap("Card1");
+  ASSERT_EQ(Round().Hp(), 3);
+  Tap("EndlessBtn");
+  EXPECT_EQ(Round().Hp(), 1);
+  EXPECT_FALSE(Shown("PropsRoot") || Shown("Slider/Star1"));
+
+  Tap("BtnBack");
+  WaitFor("MainWnd");
+  StartSong();
+  WaitUntil([&] {
+    Game().Play(0.05);
+    return Shown("1038");
+  });
+  EXPECT_EQ(TextOf("1038"), "Round 2");
+  EXPECT_TRUE(Shown("Crown1/Earned"));
+  EXPECT_FALSE(Shown("Crown2/Earned"));
+}
+
+TEST_F(RoundScreen, TheLifePropIsGuidedAndSpentByMisses) {
+  StartWithProps(3);
+  LoadSong(kFirstSong, {TapNote(1, 500), TapNote(3, 20'000)});
+  EXPECT_EQ(TextOf("PropGuide"), "Tap to take extra lives along!");
+  Tap("Card2");
+  EXPECT_EQ(TextOf("Toast"), "9");
+  Tap("Card1");
+  EXPECT_FALSE(Shown("PropGuide"));
+
+  TapStartTile();
+  EXPECT_EQ(TextOf("HPText"), "2");
+  WaitUntil([] { return Round().Hp() == 2; });
+  EXPECT_EQ(TextOf("HPText"), "1");
+  EXPECT_EQ(Stock(kLifeProp), 1);
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+}
+
+TEST_F(RoundScreen, TheSpeedPropSkipsToTheFirstStar) {
+  StartWithProps(9);
+  LoadSong();
+  Tap("Card2");
+  TapStartTile();
+  Step(1.1);
+  EXPECT_NEAR(BarValue(), 0.165, 0.02);
+  Game().Play(3);
+  EXPECT_TRUE(Shown("Slider/Star1/Earned"));
+  EXPECT_GT(SongTime(), AudioMgr::Instance().GetMusicLength() * 0.32);
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_EQ(Stock(kSpeedProp), 1);
+}
+
+TEST_F(RoundScreen, TheCoinPropDoublesTheRoundsCoins) {
+  StartWithProps(15);
+  // No gold rain, then.
+  Records().SetRecordDataInt(RecordKey::kSongStarList, 3, kFirstSong);
+  LoadSong(kFirstSong, {TapNote(2, 500)});
+  const int coins = Records().Game_Coin();
+  Tap("Card3");
+  TapStartTile();
+  EXPECT_TRUE(Shown("GameRoot/DoubleGoldWnd"));
+  Game().Play(10);
+  EXPECT_EQ(Records().Game_Coin() - coins, 2 * Round().playSongData->Reward);
+  EXPECT_EQ(Stock(kCoinProp), 1);
+}
+
+TEST_F(RoundScreen, AnEmptyCardOffersMore) {
+  StartWithProps(3);
+  Records().SetRecordDataInt(RecordKey::kGivePropsItemList, 1, kLifeProp);
+  LoadSong();
+  Tap("Card1");
+  WaitFor("GetPropWnd");
+  EXPECT_EQ(PropsMgr::Instance().UsingProp(), nullptr);
+}
+
+}  // namespace
+}  // namespace lanefall
