@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/text/color_tags.h"
+#include "engine/text/unicode.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/canvas_stack.h"
 #include "engine/toolkit/control.h"
@@ -62,7 +63,7 @@ bool TapReaches(const Node& node, Vec2 screenPoint) {
 std::optional<std::string> ShownText(const Node& node) {
   const Text* text = node.GetComponent<Text>();
   if (!text || !text->IsActiveAndEnabled() || text->Alpha() < kFaintest) return std::nullopt;
-  return WithoutColorTags(text->GetText());
+  return WithoutDirectionMarks(WithoutColorTags(text->GetText()));
 }
 
 bool TextOverflows(const Node& node) {
