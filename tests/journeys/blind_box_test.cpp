@@ -18,6 +18,7 @@ class BlindBox : public ResultJourney {
     Save().SetString("HasSongRandom_6/15/2026", fmt::format("{}/{}", kSong1, kSong2));
     Save().SetInt(fmt::format("dailySongStar{}_6/15/2026", kSong1), starsOfSong1);
     Save().SetInt(fmt::format("dailySongStar{}_6/15/2026", kSong2), starsOfSong2);
+    Save().SetInt("DailyUsedLimitTimeFree_6/15/2026", 1);
     StartAsRegular();
     for (const int song : {kFirstSong, kSong1, kSong2}) ReplaceChart(song, ShortChart());
     Step(0.5);

@@ -1,8 +1,7 @@
 #include "screens/shop/blind_box/count_downs.h"
 
-#include "core/round/game_data_mgr.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
-#include "economy/coins/round_takings.h"
+#include "economy/props/props_mgr.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/text.h"
 
@@ -25,18 +24,14 @@ void DailyBlindBoxClock::Configure(Fields& fields) {
 
 void DoubleGoldWnd::OnCreate() { bg_ = GetNode().Get("CountDownBG/Bg"); }
 
+// The prop comes first: it is the case that stays on screen during play, and it needs no look at the clock.
 void DoubleGoldWnd::Update() {
-  using Doubling = RoundTakings::Doubling;
-  switch (Doubling{GameDataMgr::Instance().IsDoubleGold()}) {
-    case Doubling::None:
-      return SetActive(false);
-    case Doubling::Prop:
-      return ShowCountDown(false);
-    case Doubling::BlindBox:
-      if (const std::string left = DailyBlindBoxMgr::Instance().GetDailyBoxCountDown(); !left.empty()) {
-        countDownTime_->SetText(left);
-        ShowCountDown(true);
-      }
+  if (PropsMgr::Instance().GetPropEffect(PropType::Gold) > 0) return ShowCountDown(false);
+  const DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
+  if (!box.IsDoubleTime()) return SetActive(false);
+  if (const std::string left = box.GetDailyBoxCountDown(); !left.empty()) {
+    countDownTime_->SetText(left);
+    ShowCountDown(true);
   }
 }
 
@@ -53,6 +48,8 @@ void DailyBlindBoxCountDownPopWndList::Update() {
   countDownText_->SetText(box.GetDailyBoxCountDown());
 }
 
-void DailyBlindBoxCountDownPopWndList::Configure(Fields& fields) { fields.Read("countDownText", countDownText_); }
+void DailyBlindBoxCountDownPopWndList::Configure(Fields& fields) {
+  fields.Read("countDownText", countDownText_);
+}
 
 }  // namespace lanefall::inline screens

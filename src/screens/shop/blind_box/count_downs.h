@@ -49,6 +49,7 @@ class DailyBlindBoxCountDownPopWndList : public Component {
   void Configure(Fields& fields) override;
 
  protected:
+  void OnEnable() override { Update(); }
   void Update() override;
 
  private:
