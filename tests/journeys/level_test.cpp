@@ -2,7 +2,6 @@
 #include "core/records/record_keys.h"
 #include "core/round/game_data_mgr.h"
 #include "core/tables/song_data.h"
-#include "engine/text/unicode.h"
 #include "journeys/journey.h"
 #include "platform/local/local_platform.h"
 #include "play/level/level_manager.h"
@@ -56,7 +55,7 @@ TEST_F(LevelJourney, AFailedDownloadSaysSoAndReturnsHome) {
   Song(kSongToDownload).Note = "no-such-chart";
   Load(kSongToDownload);
   WaitFor("Toast");
-  EXPECT_EQ(TextOf("Toast"), WithoutDirectionMarks(LanguageManager::GetValidatedString("download_failed")));
+  EXPECT_EQ(TextOf("Toast"), LanguageManager::GetValidatedString("download_failed"));
   ExpectToComeHome();
   LoadSong(kFirstSong);
 }

@@ -46,7 +46,8 @@ class RoundFlow : public Journey {
 
   // How much later than it is due, by the song's clock, a tile will reach the line.
   static double Lateness(const PathItem& tile) {
-    const double arrival = SongTime() + (tile.Y() - Logic().lineBasePos) / Logic().MoveSpeed();
+    const float calibration = Records().GetRecordDataFloat(kMusicAdjustOffset) * tile.Height();
+    const double arrival = SongTime() + (tile.Y() - Logic().lineBasePos + calibration) / Logic().MoveSpeed();
     return arrival - (tile.noteData.StartTime / 1000.0 - Records().musicOffset);
   }
 
@@ -92,6 +93,8 @@ TEST_F(RoundFlow, AFirstClearRainsGoldAndIsStillThereAfterARestart) {
   WaitFor("ResultWnd");
 
   Quit();
+  // Or an ad would open the second launch.
+  settings.ads = AdsSetting::Empty;
   StartSong(kFirstSong, {TapNote(2, 300)});
   EXPECT_EQ(Records().Game_Star(), 3);
   EXPECT_EQ(Records().GetRecordDataInt(kSongBestScore, kFirstSong), 2);
@@ -146,7 +149,7 @@ TEST_F(RoundFlow, TilesStayWithTheMusicThroughAStallAPauseAndARevive) {
   EXPECT_EQ(Stage(), GameStage::GamePause);
   Step(1);
   Engine::Current().SetFocused(true);
-  Tap("PauseRoot/PlayBtn");
+  Tap("Menu/PlayBtn");
   WaitForStage(GameStage::GamePlaying);
   Step(0.1);
   ExpectTilesInTime();

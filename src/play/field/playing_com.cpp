@@ -35,6 +35,7 @@ float PlayingCom::TapLength() {
 
 void PlayingCom::Configure(Fields& fields) {
   fields.Read("lanes", roadList_);
+  fields.Read("startRoot", startRoot_);
   fields.Read("tryEffect", tryEffectRoot_);
   if (roadList_.size() != kLaneCount) fields.Complain("the field needs four lanes");
 }
@@ -70,6 +71,9 @@ void PlayingCom::CreateStartPathItem() {
   Place(*tile, lane, GameLogic::Instance().lineBasePos + lift);
   tile->SetPivot({0.5f, 0.5f});
   tile->SetHeight(height);
+  // The touch line runs over the other tiles, but would strike through this one's word.
+  tile->SetParent(startRoot_.Get());
+  tile->SetX(startRoot_->ToLocal(Lane(lane).WorldPosition()).x);
 }
 
 }  // namespace lanefall::inline play

@@ -39,7 +39,7 @@ class PlayingCom : public Component {
   void CreateStartPathItem();
 
   std::vector<Ref<Node>> roadList_;
-  Ref<Node> tryEffectRoot_;
+  Ref<Node> startRoot_, tryEffectRoot_;
 };
 
 }  // namespace lanefall::inline play
