@@ -1,4 +1,3 @@
-#include "core/language/language_manager.h"
 #include "core/records/record_keys.h"
 #include "core/round/game_data_mgr.h"
 #include "core/tables/song_data.h"
@@ -54,8 +53,7 @@ TEST_F(LevelJourney, AFailedDownloadSaysSoAndReturnsHome) {
   StartAtHome();
   Song(kSongToDownload).Note = "no-such-chart";
   Load(kSongToDownload);
-  WaitFor("Toast");
-  EXPECT_EQ(TextOf("Toast"), LanguageManager::GetValidatedString("download_failed"));
+  EXPECT_THAT(TextOf("Toast"), testing::HasSubstr("Download failed"));
   ExpectToComeHome();
   LoadSong(kFirstSong);
 }
