@@ -82,7 +82,8 @@ void PlayGameWnd::ShowFreePeriodBanner() {
   Animator& banner = Get<Animator>("LimitTimeFreeBanner");
   banner.SetActive(true);
   banner.SetTrigger("Down");
-  SetLocalizedText(Get<Text>("LimitTimeFreeBanner/Text"), "round_free_period", DataManager::LimitTimeMinutes());
+  SetLocalizedText(Get<Text>("LimitTimeFreeBanner/Text"), "round_free_period",
+                   DataManager::LimitTimeMinutes());
 }
 
 void PlayGameWnd::ShowPreparation() {
@@ -102,7 +103,9 @@ void PlayGameWnd::ShowMatch() {
 void PlayGameWnd::ShowPlay() {
   ShowPage("PlayGamePage");
   const PropsMgr& props = PropsMgr::Instance();
-  const auto inUse = [&](PropType type) { return PropsMgr::ChannelHasProps() && props.GetPropEffect(type) > 0; };
+  const auto inUse = [&](PropType type) {
+    return PropsMgr::ChannelHasProps() && props.GetPropEffect(type) > 0;
+  };
   Get("1098").SetActive(inUse(PropType::SpeedUp));
   Get("GameRoot/DoubleGoldWnd").SetActive(inUse(PropType::Gold));
   Get("Handle Slide Area/1013").SetActive(true);
@@ -145,6 +148,8 @@ void PlayGameWnd::OnAdRewarded(bool rewarded) {
 }
 
 void PlayGameWnd::OnUploadBtnClick() {
+  // It would cover the shop's title.
+  Get<Animator>("LimitTimeFreeBanner").SetTrigger("Up");
   PrepareRoot().SetActive(false);
   Get("ShopRoot").SetActive(true);
   SdkMgr::SendButtonClick(Event_DataPage::prepare, AnalyticDataHelper::ButtonId_ClickPrepareShop);
