@@ -157,6 +157,22 @@ TEST_F(Result, ASongBoughtFromTheListStartsAndKeepsTheListInPlace) {
   EXPECT_EQ(Records().GetRecordDataInt(kResultRecommendList), 0);
 }
 
+TEST_F(Result, EveryFourthResultOffersAMatchToThoseWhoCanPay) {
+  StartAsRegular();
+  LoadSong();
+  for (int result = 1; result < 4; ++result) {
+    Tap("PrepareRoot/BtnBack");
+    WaitFor("Song1005/Card");
+    EXPECT_FALSE(Shown("ResultWndCellPk"));
+    Tap("BottomA/ReplayButton");
+    WaitForRound();
+  }
+  Tap("PrepareRoot/BtnBack");
+  Records().SetGame_Coin(ConfigInt(ConfigEntry::kPkFee1) - 1);
+  Tap("ResultWndCellPk/CardBtn");
+  WaitFor("NoEnoughCoinWnd2");
+}
+
 TEST_F(Result, TheFreePeriodOpensLockedSongsUntilItEnds) {
   Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);
   StartAsRegular();

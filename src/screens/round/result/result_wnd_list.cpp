@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kCellHeight = 222;
 constexpr float kBlindBoxCellHeight = 260;
+constexpr float kShortScreen = 1640, kShortScreenScale = 0.78f;
 
 bool IsBlindBox(const ListEntry& entry) { return entry == ListEntry(MainWndCellType::DailyBlindBox); }
 
@@ -29,8 +30,18 @@ bool RoundAddedToBox() {
 LANEFALL_COMPONENT(ResultWndList);
 
 void ResultWndList::OnCreate() {
+  if (GetNode().Size().y < kShortScreen) ShrinkHeader();
   scroller_->SetSource(this);
-  scroller_->View().onScrolled.Bind(this, [this] { header_->SetY(static_cast<float>(scroller_->ScrollPosition())); });
+  scroller_->View().onScrolled.Bind(
+      this, [this] { header_->SetY(static_cast<float>(scroller_->ScrollPosition())); });
+}
+
+// On a tablet the summary would leave no room for the list. It keeps its width.
+void ResultWndList::ShrinkHeader() {
+  Node& summary = header_->Get("IpadRoot");
+  summary.SetWidth(summary.Size().x / kShortScreenScale);
+  summary.SetScale(kShortScreenScale);
+  scroller_->padding.top *= kShortScreenScale;
 }
 
 void ResultWndList::InitData(ListEntries entries, int dataIndex) {
@@ -55,7 +66,8 @@ ListCell& ResultWndList::GetCellView(RecyclingList& list, int dataIndex) {
     cell.ShowSong(*song);
     return cell;
   }
-  if (IsBlindBox(entry)) return list.TakeCell<DailyBlindBoxItemCell>("UIPrefabs/PrebfabsItem/DailyBlindBoxItemCell");
+  if (IsBlindBox(entry))
+    return list.TakeCell<DailyBlindBoxItemCell>("UIPrefabs/PrebfabsItem/DailyBlindBoxItemCell");
   return list.TakeCell<ResultWndCellPk>("UIPrefabs/PrebfabsItem/ResultWndCellPk");
 }
 

@@ -21,6 +21,8 @@ class ResultWndList : public Component, public ListSource {
   void OnCreate() override;
 
  private:
+  void ShrinkHeader();
+
   Ref<RecyclingList> scroller_;
   Ref<Node> header_;
   ListEntries entries_;
