@@ -1,0 +1,229 @@
+#include "core/ports.h"
+#include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/skin_data.h"
+#include "economy/skins/role_skin_mgr.h"
+#include "engine/render/picture.h"
+#include "engine/storage/files.h"
+#include "engine/toolkit/image.h"
+#include "journeys/journey.h"
+#include "platform/local/file_chooser.h"
+
+namespace lanefall {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kStarlight = 4001;
+constexpr int kOcean = 4002;  // 400 coins
+constexpr int kBlossom = 4003;  // for an ad
+constexpr int kNeon = 4004;
+
+class ShopJourney : public Journey {
+ protected:
+  static RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
+  static int Previewed() { return RoleSkinMgr::Instance().PreviewSkinId(); }
+
+  void Arrive(int coins, int stars = 0) {
+    Save().SetInt(RecordKey::kStar, stars);
+    StartAtHome();
+    Records().SetChannel("tool2");
+    Records().SetGame_Coin(coins);
+  }
+
+  void OpenShop() {
+    Tap("BottomToggleGroup/Shop");
+    WaitFor("ShopPage/SceneRoot");
+    Step(0.3);
+  }
+
+  void SwipePages(float pixels) {
+    const Vec2 middle = drive::FindShown("SceneRoot/Pages")->WorldRect().Center();
+    Game().Swipe(middle, middle + Vec2(pixels, 0), 0.15);
+    Step(0.5);
+  }
+
+  void WatchAd() {
+    Tap("HouseAd/Close");
+    WaitUntil([&] { return !Shown("HouseAd"); });
+    Step(0.3);
+  }
+
+  void OpenRoundShop() {
+    Tap("PrepareRoot/UploadBtn");
+    WaitForStage(GameStage::PlayGameShop);
+    Step(0.4);
+  }
+
+  std::string FieldPicture() {
+    const Image& background = drive::FindShown("PlayingWnd/Background")->Require<Image>();
+    return background.GetSprite()->texture->Name();
+  }
+};
+
+TEST_F(ShopJourney, ASkinBoughtWithTwoQuickTapsIsPaidOnceAndSeenInPlay) {
+  Arrive(900);
+  OpenShop();
+  Tap("Strip/Content/Skin4002");
+  EXPECT_EQ(TextOf("ShopPage/SceneRoot/RightBtnGroup/CoinBtn"), "400");
+  const Vec2 button = drive::FindShown("RightBtnGroup/CoinBtn")->WorldRect().Center();
+  Game().TapAt(button);
+  Game().TapAt(button);
+  EXPECT_EQ(Records().Game_Coin(), 500);
+  EXPECT_TRUE(Shown("RightBtnGroup/InUse"));
+
+  Quit();
+  LoadSong();
+  EXPECT_THAT(FieldPicture(), HasSubstr("ocean"));
+  EXPECT_EQ(GameDataMgr::Instance().clickData->ClickEffectId, "hit_ocean");
+}
+
+TEST_F(ShopJourney, OneCoinShortSpendsNothingAndTheExactPriceIsEnough) {
+  Arrive(399);
+  OpenShop();
+  SwipePages(-80);
+  Tap("RightBtnGroup/CoinBtn");
+  WaitFor("NoEnoughCoinWnd");
+  EXPECT_EQ(Records().Game_Coin(), 399);
+  EXPECT_EQ(Records().SelectedSkinId(), kStarlight);
+
+  Tap("CloseBtn");
+  Records().SetGame_Coin(400);
+  Tap("RightBtnGroup/CoinBtn");
+  EXPECT_EQ(Records().Game_Coin(), 0);
+  EXPECT_EQ(Records().SelectedSkinId(), kOcean);
+}
+
+TEST_F(ShopJourney, SwipesTurnOnePageEachAndAnAdUnlocksItsSkin) {
+  Arrive(0);
+  OpenShop();
+  SwipePages(80);
+  EXPECT_EQ(Previewed(), kStarlight);
+  SwipePages(-60);
+  EXPECT_EQ(Previewed(), kOcean);
+  SwipePages(-250);
+  EXPECT_EQ(Previewed(), kBlossom);
+
+  Tap("RightBtnGroup/AdBtn");
+  WatchAd();
+  EXPECT_EQ(Records().SelectedSkinId(), kBlossom);
+  EXPECT_FALSE(Shown("Skin4003/Anchors/Rect/Lock"));
+
+  Tap("Strip/Content/Skin4002");
+  Tap("Strip/Content/Skin4001");
+  Tap("RightBtnGroup/UseBtn");
+  EXPECT_EQ(Records().SelectedSkinId(), kStarlight);
+}
+
+TEST_F(ShopJourney, AShopWithOneSkinShowsItsPageInTheMiddle) {
+  struct OneSkin : TextSource {
+    const std::string* LoadText(std::string_view name) override {
+      return name.starts_with("Tables/SkinData") ? &table : rest.LoadText(name);
+    }
+    TextSource& rest = Shared<TextSource>();
+    std::string table = "\nSkinId\tBgId\tSkinName\tIconImage\n4001\t101\tskin_starlight\tskin_starlight";
+  };
+  Arrive(0);
+  Provide<TextSource>(std::make_unique<OneSkin>());
+  SkinDataManager::Instance().Reload();
+  ASSERT_EQ(SkinDataManager::Instance().GetAllCount(), 1);
+  OpenShop();
+  SwipePages(-200);
+  ASSERT_TRUE(Shown("Page4001/Card"));
+  EXPECT_NEAR(drive::FindShown("Page4001")->WorldRect().Center().x, 270, 1);
+  EXPECT_TRUE(Shown("RightBtnGroup/InUse"));
+}
+
+TEST_F(ShopJourney, PropsSellUpToTheLimitAndLockedOnesShowTheirStars) {
+  Arrive(500, 3);
+  OpenShop();
+  Tap("PropsTab");
+  EXPECT_EQ(TextOf("Prop2/Card/LockRoot"), "9");
+  EXPECT_FALSE(Shown("Prop2/Card/UnlockRoot"));
+
+  // The gift of 2 and two packs of 3 leave room for one, so a third pack still sells.
+  for (int tap = 0; tap < 4; ++tap) Tap("Prop1/Card/UnlockRoot/BuyBtn");
+  EXPECT_EQ(TextOf("Prop1/Card/UnlockRoot/Held"), "11");
+  EXPECT_EQ(Records().Game_Coin(), 140);
+  WaitForText("You can't hold any more");
+}
+
+TEST_F(ShopJourney, AnEmptyPropCardOffersPacksForCoinsAndAdsWithoutLimit) {
+  Save().SetInt(RecordStore::GetKey(RecordKey::kGivePropsItemList, 1), 1);
+  Arrive(480, 3);
+  LoadSong();
+  Tap("Group/Card1");
+  for (int tap = 0; tap < 5; ++tap) Tap("Med/UnlockByCoinBtn");
+  WaitForText("Not enough coins");
+  EXPECT_EQ(TextOf("Med/NumBg"), "12");
+  Tap("Med/UnlockByAd");
+  WatchAd();
+  EXPECT_EQ(TextOf("Med/NumBg"), "14");
+  EXPECT_EQ(Records().Game_Coin(), 0);
+}
+
+TEST_F(ShopJourney, TheRoundsShopPreviewsOnTheFieldAndUnlocksByAd) {
+  LoadSong();
+  OpenRoundShop();
+  Tap("Skin4002");
+  EXPECT_THAT(FieldPicture(), HasSubstr("ocean"));
+  Tap("ShopRoot/BackBtn");
+  EXPECT_EQ(Stage(), GameStage::WaitPlaying);
+  EXPECT_THAT(FieldPicture(), HasSubstr("starlight"));
+
+  OpenRoundShop();
+  Tap("Skin4004");
+  Tap("GameStart");
+  WatchAd();
+  EXPECT_EQ(Stage(), GameStage::WaitPlaying);
+  EXPECT_EQ(Records().SelectedSkinId(), kNeon);
+  EXPECT_THAT(FieldPicture(), HasSubstr("neon"));
+}
+
+TEST_F(ShopJourney, OwnPictureStaysBehindTheLanesUntilItIsDropped) {
+  settings.device.pictures = temp.Path() / "pictures";
+  ReplaceFile(settings.device.pictures / "broken.png", "no picture");
+  Picture(64, 96, {200, 40, 40, 255}).Save(settings.device.pictures / "holiday.png");
+  LoadSong();
+  OpenRoundShop();
+  Tap("SwitchBtn");
+  TapText("broken");
+  EXPECT_THAT(FieldPicture(), HasSubstr("starlight"));
+
+  OpenRoundShop();
+  Tap("SwitchBtn");
+  WaitFor("Middle/Thumbnail");
+  EXPECT_FALSE(Shown("Left/Thumbnail"));
+  TapText("holiday");
+  EXPECT_FALSE(Shown("FileChooserWnd"));
+  EXPECT_THAT(FieldPicture(), HasSubstr("holiday"));
+
+  Quit();
+  LoadSong();
+  EXPECT_THAT(FieldPicture(), HasSubstr("holiday"));
+  OpenRoundShop();
+  Tap("SwitchBtn");
+  Tap("ChooseDefault");
+  Tap("OkBtn");
+  EXPECT_THAT(FieldPicture(), HasSubstr("starlight"));
+  EXPECT_EQ(Records().GetRecordDataStr(RecordKey::kUseDiyTexPath), "");
+}
+
+TEST_F(ShopJourney, TheChooserAnswersWithASongOrWithNothing) {
+  Arrive(0);
+  Object asker;
+  std::vector<std::string> answers;
+  const auto ask = [&] {
+    Shared<FileChooser>().Open(FileChooser::Kind::Song, {"/music/a.mp3", "/music/waltz.mp3"}, &asker,
+                               [&](const std::string& path) { answers.push_back(path); });
+  };
+  ask();
+  TapText("waltz");
+  ask();
+  Tap("FileChooserWnd/Header/BackBtn");
+  EXPECT_THAT(answers, testing::ElementsAre("/music/waltz.mp3", ""));
+  EXPECT_FALSE(Shown("FileChooserWnd"));
+}
+
+}  // namespace
+}  // namespace lanefall
