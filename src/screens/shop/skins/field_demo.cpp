@@ -14,7 +14,7 @@ namespace {
 constexpr float kFallSpeed = 620;
 // A tile that has fallen this far below the line comes back at the top.
 constexpr float kBottom = -1100;
-constexpr float kPatternLength = 2640;
+constexpr float kPatternLength = 3300;
 constexpr float kHitAlpha = 0.25f;
 constexpr float kBurstHeight = 120;
 constexpr float kBurstSeconds = 1;
