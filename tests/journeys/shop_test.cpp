@@ -1,4 +1,6 @@
+#include "core/en_us.h"
 #include "core/ports.h"
+#include "core/time/calendar.h"
 #include "core/records/record_data_mgr.h"
 #include "core/round/game_data_mgr.h"
 #include "core/tables/skin_data.h"
@@ -29,6 +31,8 @@ class ShopJourney : public Journey {
     StartAtHome();
     Records().SetChannel("tool2");
     Records().SetGame_Coin(coins);
+    // An ad seen just now keeps away the one that browsing the skins would bring.
+    Records().SetRecordDataStr(RecordKey::kNativeNormalCdRecord, EnUs::DateTime(LocalNow()));
   }
 
   void OpenShop() {
@@ -64,7 +68,7 @@ class ShopJourney : public Journey {
 TEST_F(ShopJourney, ASkinBoughtWithTwoQuickTapsIsPaidOnceAndSeenInPlay) {
   Arrive(900);
   OpenShop();
-  Tap("Strip/Content/Skin4002");
+  Tap("Strip/Skin4002");
   EXPECT_EQ(TextOf("ShopPage/SceneRoot/RightBtnGroup/CoinBtn"), "400");
   const Vec2 button = drive::FindShown("RightBtnGroup/CoinBtn")->WorldRect().Center();
   Game().TapAt(button);
@@ -109,8 +113,8 @@ TEST_F(ShopJourney, SwipesTurnOnePageEachAndAnAdUnlocksItsSkin) {
   EXPECT_EQ(Records().SelectedSkinId(), kBlossom);
   EXPECT_FALSE(Shown("Skin4003/Anchors/Rect/Lock"));
 
-  Tap("Strip/Content/Skin4002");
-  Tap("Strip/Content/Skin4001");
+  Tap("Strip/Skin4002");
+  Tap("Strip/Skin4001");
   Tap("RightBtnGroup/UseBtn");
   EXPECT_EQ(Records().SelectedSkinId(), kStarlight);
 }
@@ -121,7 +125,7 @@ TEST_F(ShopJourney, AShopWithOneSkinShowsItsPageInTheMiddle) {
       return name.starts_with("Tables/SkinData") ? &table : rest.LoadText(name);
     }
     TextSource& rest = Shared<TextSource>();
-    std::string table = "\nSkinId\tBgId\tSkinName\tIconImage\n4001\t101\tskin_starlight\tskin_starlight";
+    std::string table = "titles\nSkinId\tBgId\tSkinName\tIconImage\n4001\t101\tskin_starlight\tskin_starlight";
   };
   Arrive(0);
   Provide<TextSource>(std::make_unique<OneSkin>());
