@@ -1,9 +1,12 @@
 #include "support/mp3.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include <lame/lame.h>
+
+#include "engine/base/random.h"
 
 namespace lanefall {
 
@@ -16,13 +19,27 @@ Pcm Tone(double seconds, double hertz, int sampleRate, int channels, float level
   return sound;
 }
 
-std::string EncodeMp3(const Pcm& sound) {
+Pcm Drums(double seconds, double bpm, int sampleRate, int channels) {
+  constexpr int kBurstSamples = 400;
+  const long length = std::lround(seconds * sampleRate);
+  Pcm sound{sampleRate, channels, std::vector<float>(length * channels)};
+  for (int beat = 1;; ++beat) {
+    const long start = std::lround(beat * 60 / bpm * sampleRate);
+    if (start + kBurstSamples > length) return sound;
+    Random noise(1);
+    for (long i = start; i < start + kBurstSamples; ++i)
+      std::fill_n(&sound.samples[i * channels], channels, noise.Range(-0.6f, 0.6f));
+  }
+}
+
+std::string EncodeMp3(const Pcm& sound, BitRate bitRate) {
   const std::unique_ptr<lame_global_flags, decltype(&lame_close)> owner(lame_init(), &lame_close);
   lame_t lame = owner.get();
   lame_set_in_samplerate(lame, sound.sampleRate);
   lame_set_out_samplerate(lame, sound.sampleRate);
   lame_set_num_channels(lame, sound.channels);
   lame_set_brate(lame, 128);
+  if (bitRate == BitRate::Variable) lame_set_VBR(lame, vbr_default);
   lame_set_quality(lame, 7);
   lame_init_params(lame);
 

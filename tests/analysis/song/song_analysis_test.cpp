@@ -1,0 +1,99 @@
+#include "analysis/song/song_analysis.h"
+
+#include <gmock/gmock.h>
+
+#include "analysis/signal/spectra.h"
+#include "analysis/song/analysis_cache.h"
+#include "engine/base/random.h"
+#include "engine/base/temp_folder.h"
+#include "engine/storage/files.h"
+#include "support/mp3.h"
+
+namespace lanefall {
+namespace {
+
+TEST(SongAnalysis, FindsEachClickInTheFrameAfterIt) {
+  // A beat every 15 frames. A frame's window ends where the frame begins, and the last 20 are never decided.
+  const DIYSongData song = AnalyzeSong(Drums(10.02));
+  ASSERT_EQ(song.length, 300);
+  std::vector<int> expected, found;
+  for (int frame = 16; frame < 280; frame += 15) expected.push_back(frame);
+  for (const Onset& onset : song.BandOf(OnsetType::All).onsets) found.push_back(onset.index);
+  EXPECT_EQ(found, expected);
+}
+
+TEST(SongAnalysis, FindsTheTempoOfSteadyBeatsAndCoversTheSong) {
+  const std::pair<double, int> cases[]{{85, 44100}, {100, 44100}, {120, 44100}, {128, 44100}, {150, 44100}, {110, 48000}};
+  for (const auto& [bpm, rate] : cases) {
+    SCOPED_TRACE(bpm);
+    const DIYSongData song = AnalyzeSong(Drums(45, bpm, rate, 1));
+    EXPECT_NEAR(song.beatGrid.MainTempo(), bpm, 2);
+    EXPECT_LT(song.beatGrid.NextBeatIndex(0), 25);
+    EXPECT_GT(song.beatGrid.PrevBeatIndex(song.length), song.length - 75);
+  }
+  EXPECT_TRUE(AnalyzeSong(Drums(20), {.calculateTempo = false}).beatGrid.beats.empty());
+}
+
+TEST(SongAnalysis, MarksWhereTheLoudnessSteps) {
+  constexpr int kRate = 44100;
+  Pcm sound{kRate, 1, std::vector<float>(60 * kRate)};
+  Random random(1);
+  for (int i = 0; i < 60 * kRate; ++i) {
+    const bool isLoud = i >= 15 * kRate && i < 35 * kRate;
+    sound.samples[i] = random.Range(-1.0f, 1.0f) * (isLoud ? 0.5f : 0.05f);
+  }
+  const SectionChanges sections = AnalyzeSong(sound).sections;
+  ASSERT_EQ(sections.changes.size(), 2u);
+  EXPECT_NEAR(sections.NextChangeIndex(0), 15 * 30, 15);
+  EXPECT_GT(sections.NextChange(0), 0);
+  EXPECT_NEAR(sections.PrevChangeIndex(1800), 35 * 30, 15);
+  EXPECT_LT(sections.PrevChange(1800), 0);
+}
+
+TEST(SongAnalysis, SilenceFlatSoundAndScrapsGiveOnlyNumbers) {
+  std::vector<Pcm> sounds{Tone(25, 440, 44100, 1, 0), Tone(25, 300, 44100, 1)};
+  for (const int samples : {0, 1469, 1470, 2940, 4410, 21 * 1470, 102 * 1470}) sounds.push_back(Tone(samples / 44100.0));
+  const auto isNumber = testing::Truly([](float value) { return std::isfinite(value); });
+
+  for (const Pcm& sound : sounds) {
+    const DIYSongData song = AnalyzeSong(sound);
+    SCOPED_TRACE(song.length);
+    EXPECT_EQ(song.length, std::ssize(sound.samples) / sound.channels / kFrameSpacing);
+    for (const AnalysisData& band : song.analyses)
+      for (const auto& curve : {band.magnitude, band.flux, band.magnitudeSmooth, band.magnitudeAvg})
+        EXPECT_THAT(curve, testing::Each(isNumber));
+    for (const auto& [frame, beat] : song.beatGrid.beats) EXPECT_THAT(beat.bpm + beat.length, isNumber);
+    if (song.length > 200) {
+      EXPECT_THAT(song.BandOf(OnsetType::All).onsets, testing::SizeIs(testing::Le(1u)));
+    }
+  }
+}
+
+TEST(SongAnalysis, OneSongGivesOneResultHoweverItArrives) {
+  EXPECT_EQ(AnalyzeSong(Drums(15, 97, 44100, 1)), AnalyzeSong(Drums(15, 97, 44100, 2)));
+  const AudioClipPtr clip = AudioClip::FromMp3("", EncodeMp3(Drums(15, 97)));
+  EXPECT_EQ(AnalyzeSong(*clip), AnalyzeSong(*clip->Decode()));
+
+  std::stop_source stopped;
+  stopped.request_stop();
+  EXPECT_FALSE(AnalyzeSong(*clip, {}, stopped.get_token()));
+}
+
+TEST(AnalysisCache, KeepsASongWholeAndInsideItsFolder) {
+  const TempFolder temp;
+  const std::filesystem::path folder = temp.Path() / "cache";
+  DIYSongData song = AnalyzeSong(Drums(20));
+  song.name = "../up";
+  song.sections.changes[7] = -1.5f;
+  ASSERT_TRUE(StoreAnalysis(folder, song));
+  const std::filesystem::path file = folder / "..up.crvn";
+  EXPECT_THAT(ListFiles(temp.Path()), testing::ElementsAre(file));
+
+  EXPECT_EQ(RestoreAnalysis(folder, song.name, song.length), song);
+  EXPECT_FALSE(RestoreAnalysis(folder, song.name, song.length + 1));
+  ReplaceFile(file, ReadFile(file)->substr(0, 1000));
+  EXPECT_FALSE(RestoreAnalysis(folder, song.name, song.length));
+}
+
+}  // namespace
+}  // namespace lanefall
