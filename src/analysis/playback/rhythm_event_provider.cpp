@@ -20,7 +20,7 @@ void RhythmEventProvider::OnDisable() {
 
 void RhythmEventProvider::BeginSong(const DIYSongData& song) {
   offset_ = 0;
-  lastBeatTimer_ = 0;
+  lastMoment_ = lastBeatTimer_ = 0;
   totalFrames_ = song.length;
   onNewSong(song.name, song.length);
 }
@@ -37,7 +37,8 @@ void RhythmEventProvider::Advance(const DIYSongData& song, Position position, in
 
   const int frame = position.frame + offset_;
   const float moment = static_cast<float>(frame) + position.interpolation;
-  timingUpdate(frame, position.interpolation, song.beatGrid.NextBeat(frame).length, song.beatGrid.BeatTimer(moment));
+  timingUpdate(frame, position.interpolation, song.beatGrid.NextBeat(frame).length,
+               song.beatGrid.BeatTimer(moment));
   for (int next = position.passedFrame + offset_ + 1; next <= frame; ++next) PassFrame(song, next);
   PassSubBeats(song.beatGrid, moment);
 }
@@ -53,6 +54,8 @@ void RhythmEventProvider::PassFrame(const DIYSongData& song, int frame) {
 void RhythmEventProvider::PassSubBeats(const BeatGrid& grid, float frame) {
   const float timer = grid.BeatTimer(frame);
   const float before = std::exchange(lastBeatTimer_, timer);
+  // A jump back, as at the end of the song, crosses no beat.
+  if (frame < std::exchange(lastMoment_, frame)) return;
   const Beat beat = grid.PrevBeat(static_cast<int>(std::ceil(frame)));
   if (timer < before) onSubBeat(beat, 0);
   for (const int quarter : {2, 1, 3}) {

@@ -56,6 +56,7 @@ class RhythmEventProvider : public Component {
 
   int offset_ = 0;
   int totalFrames_ = 0;
+  float lastMoment_ = 0;
   float lastBeatTimer_ = 0;
 };
 

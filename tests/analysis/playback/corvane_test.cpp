@@ -4,7 +4,7 @@
 
 #include "analysis/playback/rhythm_event_provider.h"
 #include "analysis/song/analysis_cache.h"
-#include "engine/scene/world.h"
+#include "engine/scene/node.h"
 #include "support/mp3.h"
 #include "support/platform_test.h"
 
@@ -16,7 +16,7 @@ using testing::ElementsAre;
 class CorvaneTest : public PlatformTest {
  protected:
   void OnStarted() override {
-    corvane = Shared<World>().CreateNode("Analysis").AddComponent<Corvane>();
+    corvane = Node::Create("Analysis").AddComponent<Corvane>();
     corvane->OnReadyToPlay.Bind(&listener, [this] { announced.push_back(corvane->Song().name); });
   }
 
@@ -99,7 +99,8 @@ TEST_F(CorvaneTest, PlayingRaisesEveryEventOnceAndAsEarlyAsAsked) {
   ASSERT_GT(beats.size(), 10u);
   EXPECT_EQ(beats.size(), corvane->Beats().beats.size() - corvane->Beats().beats.count(0));
   ASSERT_GT(quarters.size(), 40u);
-  for (std::size_t i = 0; i < quarters.size(); ++i) ASSERT_EQ(quarters[i], static_cast<int>((i + 1) % 4)) << i;
+  for (std::size_t i = 0; i < quarters.size(); ++i)
+    ASSERT_EQ(quarters[i], static_cast<int>((i + 1) % 4)) << i;
 }
 
 }  // namespace

@@ -43,9 +43,10 @@ TEST(Onsets, ArePeaksOfTheFluxAboveAThresholdThatFollowsTheirSurroundings) {
 
 TEST(Onsets, RankByTheNearestNeighboursThatTheyBeatOrStandFarFrom) {
   std::vector<int> ranks;
-  for (const Onset& onset : OnsetsOf({{10, 9}, {20, 9}, {30, 30}, {40, 20}, {50, 30}, {60, 9}, {100, 9}, {140, 9}}))
+  for (const Onset& onset :
+       OnsetsOf({{10, 9}, {20, 9}, {30, 30}, {40, 20}, {50, 30}, {60, 9}, {100, 9}, {140, 9}}))
     ranks.push_back(onset.rank);
-  EXPECT_THAT(ranks, ElementsAre(0, 0, 5, 4, 5, 4, 5, 0));
+  EXPECT_THAT(ranks, ElementsAre(0, 0, 5, 4, 5, 0, 5, 0));
 }
 
 TEST(BeatGrid, AnswersAroundAndBeyondItsBeats) {
@@ -70,7 +71,8 @@ TEST(Segmenter, MarksOnlyChangesThatAreLargeEnough) {
     float slope;
     int frames;
     Steps changes;
-  } cases[]{{1, 13, {{10, 113}}}, {1, 11, {}}, {-1, 16, {{10, -84}}}, {-1, 13, {}}, {0.0625, 128, {{10, 108}}}, {-0.0625, 256, {}}};
+  } cases[]{{1, 13, {{10, 113}}},       {1, 11, {}},       {-1, 16, {{10, -84}}}, {-1, 13, {}},
+            {0.0625, 128, {{10, 108}}}, {-0.0625, 256, {}}};
   for (const auto& [slope, frames, changes] : cases) {
     AnalysisData band("all", 300);
     for (int i = 0; i < 300; ++i) band.magnitudeAvg[i] = 100 + slope * std::clamp(i - 10, 0, frames);

@@ -1,0 +1,157 @@
+#include "analysis/import/diy_mgr.h"
+#include "analysis/import/permission_manager.h"
+#include "engine/storage/files.h"
+#include "engine/toolkit/input.h"
+#include "journeys/result_journey.h"
+#include "screens/home/import/diy_search_wnd.h"
+#include "screens/home/window/main_wnd.h"
+#include "support/mp3.h"
+
+namespace lanefall {
+namespace {
+
+using testing::SizeIs;
+
+class ImportJourney : public ResultJourney {
+ protected:
+  ImportJourney() { settings.device.music = temp.Path() / "music"; }
+
+  void AddSong(const std::string& name) {
+    static const std::string bytes = EncodeMp3(Drums(31, 100, 44100, 1));
+    ReplaceFile(settings.device.music / (name + ".mp3"), bytes);
+  }
+
+  void TapImportEntry() { PermissionManager::Instance().Request(); }
+
+  void Type(std::string_view text) {
+    Shared<Input>().TypeText(text);
+    Step(0.1);
+  }
+
+  static int Stars(std::string_view name) {
+    return Records().GetRecordDataInt(RecordKey::kSongStarList, DIYMgr::GetDIYSongId(name));
+  }
+  static int BestScore(std::string_view name) {
+    return Records().GetRecordDataInt(RecordKey::kSongBestScore, DIYMgr::GetDIYSongId(name));
+  }
+};
+
+TEST_F(ImportJourney, ImportedSongsArePlayedToTheirResultsAndKeepTheirOwnRecords) {
+  ASSERT_LT(DIYMgr::GetDIYSongId("Rain"), 0);
+  ASSERT_GT(DIYMgr::GetDIYSongId("夜の歌"), 0);
+  AddSong("Rain");
+  AddSong("夜の歌");
+  StartAsRegular();
+  TapImportEntry();
+  TapText("Rain");
+  Win();
+  const int score = Round().Score();
+  EXPECT_GT(score, 40);
+  EXPECT_EQ(BestScore("夜の歌"), 0);
+
+  // The result's main button plays the same song again.
+  Step(1.5);
+  TapText("Play again");
+  WaitForStage(GameStage::WaitPlaying);
+  EXPECT_EQ(SongId(), DIYMgr::GetDIYSongId("Rain"));
+  Quit();
+
+  StartAtHome();
+  TapImportEntry();
+  TapText("夜の歌");
+  WaitForRound();
+  Game().Play(13);
+  WaitForStage(GameStage::GameRevive);
+  WaitFor("ResultWnd");
+  EXPECT_EQ(Stars("Rain"), 3);
+  EXPECT_EQ(BestScore("Rain"), score);
+  EXPECT_EQ(Stars("夜の歌"), 1);
+  EXPECT_THAT(BestScore("夜の歌"), testing::AllOf(testing::Gt(0), testing::Lt(score)));
+}
+
+TEST_F(ImportJourney, MySongsListsAndPlaysThoseWhoseFilesAreStillThere) {
+  AddSong("Kept");
+  Game();
+  for (const std::string name : {"Gone", "Kept"})
+    DIYMgr::SaveDIYSong(
+        {.songName = name, .audioPath = AudioPathOf((settings.device.music / (name + ".mp3")).native())});
+  Records().SetRecordDataInt(RecordKey::kSongStarList, 2, DIYMgr::GetDIYSongId("Kept"));
+  StartAtHome();
+  MainWnd::Find()->RefreshUI(SongTag::Mine);
+  WaitForText("Kept");
+  EXPECT_FALSE(TextShown("Gone"));
+  EXPECT_TRUE(Shown("DIYItemCell/Root/Lines/StarGroup/2/Won"));
+  EXPECT_FALSE(Shown("DIYItemCell/Root/Lines/StarGroup/3/Won"));
+
+  // The import goes on without the row that began it.
+  Tap("DIYItemCell/Root/PlayBtn");
+  MainWnd::Find()->RefreshUI(SongTag::All);
+  WaitForRound();
+  EXPECT_EQ(Round().playSongData->Name, "Kept");
+}
+
+TEST_F(ImportJourney, TheListFiltersTheDevicesFilesAndOutlastsABadOne) {
+  for (const char* name : {"a/Élan", "b/Élan", "Waltz"})
+    ReplaceFile(settings.device.music / (name + std::string(".mp3")), "words");
+  StartAtHome();
+  TapImportEntry();
+  TapText("Waltz");
+  WaitForText("The file is missing or unreadable");
+  EXPECT_FALSE(Shown("MainWnd"));
+  EXPECT_THAT(DIYMgr::Instance().ScanDict(), SizeIs(2));
+
+  Tap("DIYSearchWnd/Top/InputField");
+  Type("éL");
+  EXPECT_TRUE(TextShown("Élan"));
+  EXPECT_FALSE(TextShown("Waltz"));
+  Type("x");
+  EXPECT_TRUE(TextShown("No songs found"));
+  Tap("ClearBtn");
+  WaitForText("Waltz");
+  Tap("DIYSearchWnd/Top/CancelBtn");
+  WaitFor("MainWnd");
+}
+
+TEST_F(ImportJourney, TheSongSearchOpensWithTheKeyboardAndSuggestions) {
+  StartAtHome();
+  GlobalFunc::OpenWnd<DIYSearchWnd>(SearchEnum::mainSearch);
+  WaitForText("Most popular");
+  Step(0.1);
+  EXPECT_FALSE(TextShown("No songs found"));
+  Type("zzz");
+  EXPECT_TRUE(TextShown("No songs found"));
+
+  Tap("ClearBtn");
+  Tap("DIYSearchWnd/Top/InputField");
+  const std::string name = SongDataManager::Instance().GetItem(kFirstSong)->Name;
+  Type(name.substr(1));
+  TapText(name);
+  WaitForRound();
+  EXPECT_EQ(SongId(), kFirstSong);
+  EXPECT_FALSE(DIYSearchWnd::Exist());
+}
+
+TEST_F(ImportJourney, ARefusedPermissionLeadsToTheSystemsSettings) {
+  settings.device.permissions = PromptSetting::Refuse;
+  StartAtHome();
+  TapImportEntry();
+  Step(0.5);
+  EXPECT_THAT(Journaled("open_settings"), SizeIs(1));
+  EXPECT_FALSE(Shown("DIYSearchWnd"));
+}
+
+TEST_F(ImportJourney, OnIosThePickedSongIsConfirmedAndPlayed) {
+  settings.device.system = OperatingSystem::Ios;
+  AddSong("Picked");
+  StartAtHome();
+  TapImportEntry();
+  TapText("Picked");
+  WaitFor("IOSDIYConfirmWnd");
+  EXPECT_EQ(TextOf("Root/Head/MusicName"), "Picked");
+  Tap("IOSDIYConfirmWnd/Panel/Root/PlayBtn");
+  WaitForRound();
+  EXPECT_EQ(Round().playSongData->Name, "Picked");
+}
+
+}  // namespace
+}  // namespace lanefall
