@@ -10,6 +10,7 @@
 #include "play/round/auto_move.h"
 #include "play/round/game_logic.h"
 #include "play/versus/pk_mgr.h"
+#include "screens/home/debug/debug_wnd.h"
 
 namespace lanefall::inline app {
 namespace {
@@ -37,6 +38,7 @@ void HandleTestKeys() {
     Launch::Instance().removePause = true;
     LogError("GameMain.Instance.removePause True");
   }
+  if (input.KeyPressed("D")) GlobalFunc::OpenWnd<DebugWnd>();
   if (input.KeyPressed("S")) {
     AutoMove& autoPlay = AutoMove::Instance();
     autoPlay.useAutoMove = !autoPlay.useAutoMove;

@@ -19,7 +19,7 @@ Addresses::Addresses(const Settings& settings, const std::string& embedded)
       pingTarget(Choose(settings.pingTarget, embedded.substr(embedded.rfind('/') + 1))),
       privacyPage(Choose(settings.privacyPage, embedded + "/pages/privacy.html")),
       contactPage(Choose(settings.contactPage, embedded + "/pages/contact.html")),
-      storePage(Choose(settings.storePage, embedded + "/pages/store.html")) {
+      storePage(Choose(settings.storePage, embedded + "/store/apps/details")) {
   while (resourceServer.ends_with('/')) resourceServer.pop_back();
 }
 

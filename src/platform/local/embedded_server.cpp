@@ -90,6 +90,9 @@ EmbeddedServer::EmbeddedServer(std::filesystem::path tree, std::string country)
     response.set_content(fmt::format(R"({{"country":"{}"}})", country), "application/json");
   });
   listener_->Get("/time", ServeTime);
+  listener_->Get("/store/apps/details", [](const httplib::Request&, httplib::Response& response) {
+    response.set_redirect("/pages/store.html");
+  });
   listener_->Get("/.*", std::bind_front(ServeFile, std::move(tree)));
 
   const int port = listener_->Bind();

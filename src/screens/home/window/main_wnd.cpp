@@ -17,8 +17,10 @@
 #include "resources/audio_mgr.h"
 #include "resources/sprite_mgr.h"
 #include "screens/home/albums/album_pop_wnd.h"
+#include "screens/home/debug/debug_wnd.h"
 #include "screens/home/decor/notice_point_manager.h"
 #include "screens/home/import/diy_search_wnd.h"
+#include "screens/home/rate/rate_wnd.h"
 #include "screens/home/window/home_offers.h"
 #include "screens/home/window/main_wnd_list.h"
 #include "screens/shop/blind_box/daily_blind_box_wnd.h"
@@ -147,6 +149,7 @@ Routine MainWnd::PopWndLogic() {
         GlobalFunc::OpenWnd<DailyBlindBoxWnd>();
         break;
       case HomeOffer::RateUs:
+        GlobalFunc::OpenWnd<RateWnd>();
         break;
       case HomeOffer::None:
         break;
@@ -193,7 +196,8 @@ void MainWnd::OnTagToggleChanged(SongTag tag) {
 }
 
 void MainWnd::OnToggleChanged(ToggleType type) {
-  if (std::exchange(type_, type) == type) return;
+  const bool leavesSettings = settingPage_ && settingPage_->ActiveSelf();
+  if (std::exchange(type_, type) == type && !leavesSettings) return;
   ShowPageOf(type);
   ShowDoubleCoinPanel();
   if (type == ToggleType::Shop) NoticePointManager::Instance().SetPointClick(NoticeType::ShopTag);
@@ -232,6 +236,8 @@ void MainWnd::OnSettingBtnClick(ToggleType type) {
   lastType_ = type;
   HidePages();
   settingPage_->SetActive(true);
+  // No tab is on meanwhile, so that a tap on any of them leaves the settings.
+  tabs_[IndexOf(type_)]->SetIsOnWithoutNotify(false);
   PlayTap();
 }
 
@@ -247,6 +253,7 @@ void MainWnd::OnDebugBtnClick() {
   if (now - std::exchange(lastClickTime_, now) > kDebugTapGapSeconds) clickCount_ = 0;
   if (++clickCount_ < kDebugTaps) return;
   clickCount_ = 0;
+  GlobalFunc::OpenWnd<DebugWnd>();
 }
 
 }  // namespace lanefall::inline screens

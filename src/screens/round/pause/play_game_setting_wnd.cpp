@@ -4,16 +4,9 @@
 #include "engine/scene/fields.h"
 #include "engine/toolkit/button.h"
 #include "resources/audio_mgr.h"
+#include "ui/widgets/switcher.h"
 
 namespace lanefall::inline screens {
-namespace {
-
-void ShowSwitch(Node& look, bool on) {
-  look.Get("On").SetActive(on);
-  look.Get("Off").SetActive(!on);
-}
-
-}  // namespace
 
 LANEFALL_COMPONENT(PlayGameSettingWnd);
 
@@ -62,13 +55,13 @@ void PlayGameSettingWnd::OnOk2BtnClick() {
 void PlayGameSettingWnd::ShowTab(bool settings) {
   GetNode().Get("SettingRoot").SetActive(settings);
   GetNode().Get("SensitivityRoot").SetActive(!settings);
-  ShowSwitch(GetNode().Get("SettingBtn"), settings);
-  ShowSwitch(GetNode().Get("SensitivityBtn"), !settings);
+  GetNode().Get<Switcher>("SettingBtn").SetIsOn(settings);
+  GetNode().Get<Switcher>("SensitivityBtn").SetIsOn(!settings);
 }
 
 void PlayGameSettingWnd::ShowSwitches() {
-  ShowSwitch(GetNode().Get("CameraShakeSwitch"), cameraShake_);
-  ShowSwitch(GetNode().Get("HitEffectSwitch"), hitEffects_);
+  GetNode().Get<Switcher>("CameraShakeSwitch").SetIsOn(cameraShake_);
+  GetNode().Get<Switcher>("HitEffectSwitch").SetIsOn(hitEffects_);
 }
 
 }  // namespace lanefall::inline screens

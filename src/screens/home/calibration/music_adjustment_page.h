@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+
+namespace lanefall::inline screens {
+
+// Calibrates the audio offset, which shifts the tiles against the music. Every four seconds a marker falls
+// down a track and a beat sounds; the player moves a line until the two meet on the beat. The home music
+// waits meanwhile, and an offset that is not saved is dropped when the panel hides.
+class MusicAdjustmentPage : public Component {
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void SetOffsetValue(float offset);
+  void SaveAndHide(float offset);
+  void ShowDescription();
+  Routine PlayMusicItem();
+
+  Ref<Node> blackBg_, moveItem_, lineItem_, clickEffect_;
+  Tween fall_;
+  float adjustOffset_ = 0;
+  bool matchesHeight_ = false;
+};
+
+}  // namespace lanefall::inline screens
