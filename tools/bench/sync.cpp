@@ -12,6 +12,7 @@
 #include "play/round/game_logic.h"
 #include "play/tile/path_item.h"
 #include "resources/audio_mgr.h"
+#include "screens/shop/gift/limit_time_free_wnd.h"
 
 namespace lanefall::bench {
 namespace {
@@ -38,7 +39,9 @@ double DueTime(const PathItem& tile) {
 class SyncRun {
  public:
   explicit SyncRun(const Settings& settings) : driver_(settings), listener_(kBufferSamples, kDeviceSpeed) {
-    Shared<Preferences>().SetInt(RecordKey::kIsGuideFinish, 1);
+    // The gift of a skin would cover the start block.
+    for (const char* seen : {RecordKey::kIsGuideFinish, RecordKey::kGiveFreeSkin})
+      Shared<Preferences>().SetInt(seen, 1);
     driver_.UntilShown("MainWnd");
   }
 
@@ -59,10 +62,12 @@ class SyncRun {
 
  private:
   void PlaySong(int songId) {
+    WindowManager::Close<LimitTimeFreeWnd>();
     drive::LoadSong(driver_, songId);
     listener_.Learn(*AudioMgr::Instance().mainAudioPlayer.Clip());
     measured_.clear();
-    while (Stage() == GameStage::WaitPlaying) driver_.Play(drive::Driver::kFrame);
+    if (!driver_.StepUntil([this] { return !bot_.Act() && Stage() != GameStage::WaitPlaying; }))
+      throw std::runtime_error("the round did not start");
     while (Stage() == GameStage::GamePlaying) PlayFrame();
     if (Stage() != GameStage::GameEnding) throw std::runtime_error("the bot missed a tile");
     unheard_ += GameDataMgr::Instance().songNoteData.size() - measured_.size();
@@ -82,7 +87,7 @@ class SyncRun {
     Engine::Current().SetFocused(false);
     driver_.Step(kPauseSeconds);
     Engine::Current().SetFocused(true);
-    driver_.Tap("PauseRoot/PlayBtn");
+    driver_.Tap("PauseRoot/Menu/PlayBtn");
     if (!driver_.StepUntil([] { return Stage() == GameStage::GamePlaying; }))
       throw std::runtime_error("the pause did not end");
   }
@@ -111,6 +116,11 @@ class SyncRun {
 
 }  // namespace
 
-Report Sync(const Settings& settings, const std::string&) { return SyncRun(settings).Run(); }
+Report Sync(const Settings& settings, const std::string&) {
+  // The bot cannot close an ad that comes between two songs.
+  Settings withoutAds = settings;
+  withoutAds.ads = AdsSetting::Empty;
+  return SyncRun(withoutAds).Run();
+}
 
 }  // namespace lanefall::bench

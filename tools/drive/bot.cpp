@@ -5,6 +5,7 @@
 #include "drive/sight.h"
 #include "engine/toolkit/input.h"
 #include "play/level/level_manager.h"
+#include "play/ports.h"
 #include "play/round/game_logic.h"
 #include "play/tile/front_row.h"
 #include "play/tile/gold_path_item.h"
@@ -114,6 +115,7 @@ void Bot::CatchCoins() {
 }
 
 void LoadSong(Driver& driver, int songId) {
+  Shared<Screens>().Close(Screen::Result);
   LevelManager::Instance().LoadLevel(songId);
   driver.UntilShown(kLoading);
   if (!driver.StepUntil([] { return FindShown(kStartBlock) && !FindShown(kLoading); })) {

@@ -73,6 +73,9 @@ void LoadingWnd::OnHide() {
   banner_.Hide();
   tips_.Kill();
   fadeOut_.Kill();
+  // It may next be shown under a notice, and is not activated then.
+  group_->SetAlpha(1);
+  group_->SetBlocksRaycasts(true);
 }
 
 void LoadingWnd::HideWithAlpha() {
