@@ -46,6 +46,8 @@ void AudioPlayer::Play() {
 void AudioPlayer::Pause() {
   if (!IsPlaying()) return;
   state_ = State::Paused;
+  // From between two samples, the rest of the clip would be interpolated and sound duller.
+  position_ = static_cast<double>(TimeSamples());
   Silence();
 }
 
