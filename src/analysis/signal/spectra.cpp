@@ -10,13 +10,14 @@ std::span<const Spectrum> SpectrumMaker::GetSpectra(const Windows& windows) {
   for (int i = 0; i < kWindowSize; ++i) values[i] = Quad{a[i], b[i], c[i], d[i]};
   fft_.RealFFT(values);
 
+  const std::span<Quad> bins = values.first(kSpectrumBins);
   for (int bin = 0; bin < kSpectrumBins; ++bin) {
     const Quad re = values[2 * bin + 2], im = values[2 * bin + 3];
     const Quad power = re * re + im * im;
-    for (int window = 0; window < kQuadWidth; ++window) spectra_[window][bin] = power[window];
+    bins[bin] = Quad{std::sqrt(power[0]), std::sqrt(power[1]), std::sqrt(power[2]), std::sqrt(power[3])};
   }
-  for (Spectrum& spectrum : spectra_)
-    for (float& bin : spectrum) bin = std::sqrt(bin);
+  for (int window = 0; window < kQuadWidth; ++window)
+    for (int bin = 0; bin < kSpectrumBins; ++bin) spectra_[window][bin] = bins[bin][window];
   return spectra_;
 }
 

@@ -45,6 +45,7 @@ TEST(SongAnalysis, MarksWhereTheLoudnessSteps) {
   }
   const SectionChanges sections = AnalyzeSong(sound).sections;
   // The very start of the sound may count as a rise too.
+  EXPECT_EQ(std::distance(sections.changes.lower_bound(100), sections.changes.end()), 2);
   EXPECT_NEAR(sections.NextChangeIndex(100), 15 * 30, 15);
   EXPECT_GT(sections.NextChange(100), 0);
   EXPECT_NEAR(sections.PrevChangeIndex(1800), 35 * 30, 15);
