@@ -3,9 +3,9 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/song_data.h"
 #include "economy/props/props_mgr.h"
+#include "engine/engine.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/slider.h"
-#include "engine/engine.h"
 #include "journey.h"
 #include "play/round/game_logic.h"
 #include "resources/audio_mgr.h"
@@ -52,10 +52,7 @@ TEST_F(RoundScreen, ANewcomerIsGuidedOnceAndIntoTheFirstSong) {
   TapStartTile();
   EXPECT_FALSE(Shown("PrepareRoot"));
   EXPECT_EQ(Save().GetInt(RecordKey::kIsGuideFinish), 1);
-  Tap("BtnPause");
-  Tap("RestartBtn");
-  WaitForRound();
-  EXPECT_FALSE(Shown("GuideWnd"));
+  EXPECT_EQ(Save().GetInt(RecordKey::kHasShowGuideWnd), 1);
 }
 
 TEST_F(RoundScreen, TheFirstTurningHoldHasItsOwnGuide) {
@@ -170,26 +167,6 @@ TEST_F(RoundScreen, APauseAfterAReviveDoesNotStartTheMusic) {
   Tap("PauseRoot/Menu/PlayBtn");
   EXPECT_EQ(Stage(), GameStage::GameRevive);
   EXPECT_FALSE(AudioMgr::Instance().IsPlaying());
-}
-
-TEST_F(RoundScreen, ThePausePageRestartsAndLeavesWithNothingStored) {
-  StartSong(kFirstSong, {TapNote(2, 500), TapNote(3, 20'000)});
-  Game().Play(3);
-  ASSERT_GT(Round().Score(), 0);
-  Tap("BtnPause");
-  Tap("RestartBtn");
-  WaitForRound();
-  TapStartTile();
-  EXPECT_EQ(TextOf("PlayGameWnd/Score"), "0");
-
-  Game().Play(3);
-  ASSERT_GT(Round().Score(), 0);
-  Tap("BtnPause");
-  Tap("PauseRoot/Menu/HomeBtn");
-  WaitFor("MainWnd");
-  EXPECT_EQ(Shared<Clock>().TimeScale(), 1);
-  EXPECT_FALSE(Shown("PlayingWnd"));
-  EXPECT_EQ(Records().GetRecordDataInt(RecordKey::kSongBestScore, kFirstSong), 0);
 }
 
 TEST_F(RoundScreen, TheSwitchesAreStoredOnlyByTheirOwnOk) {

@@ -194,20 +194,4 @@ void PlayGameWnd::OnPauseBack() {
   Get("GameRoot").SetActive(true);
 }
 
-void PlayGameWnd::Leave() {
-  CloseRound();
-  DailyBlindBoxMgr::Instance().SetIsPlayDailyBox(false);
-  AudioMgr::Instance().PlaySoundFx(Sound::kBack);
-  GoHome();
-}
-
-void PlayGameWnd::Restart() {
-  CloseRound();
-  AudioMgr::Instance().PlaySoundFx(Sound::kReplay);
-  UnloadLevelThen([song = GameDataMgr::Instance().playSongData] {
-    LevelManager& levels = LevelManager::Instance();
-    levels.isDIY ? levels.LoadLevel(song) : levels.LoadLevel(song->SongId);
-  });
-}
-
 }  // namespace lanefall::inline screens

@@ -23,9 +23,6 @@ class PlayGameWnd : public Window<PlayGameWnd>, public IAdRewarded {
   bool IsPaused() const { return Get("PauseRoot").ActiveSelf(); }
   // Pauses a round that is being played, for when the game loses the player's attention.
   void PauseIfPlaying();
-  // Gives up a paused round, which earns nothing, for the home window or for a new round of the same song.
-  void Leave();
-  void Restart();
 
   // Shows the preparation view in place of the skin shop.
   void BackToPlayWnd();

@@ -3,12 +3,11 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/song_data.h"
 #include "engine/base/clock.h"
+#include "engine/scene/fields.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
-#include "engine/scene/fields.h"
 #include "play/round/auto_move.h"
 #include "play/round/game_logic.h"
-#include "play/versus/pk_mgr.h"
 #include "resources/audio_mgr.h"
 #include "screens/round/play_game_wnd.h"
 #include "ui/text/localization_text.h"
@@ -24,17 +23,11 @@ bool PausePage::PausePageOn() {
 
 void PausePage::OnCreate() {
   Node& page = GetNode();
-  PlayGameWnd* window = PlayGameWnd::Find();
   page.Get<Button>("PlayBtn").onClick.Bind(this, &PausePage::OnPlayClick);
-  page.Get<Button>("HomeBtn").onClick.Bind(window, &PlayGameWnd::Leave);
-  page.Get<Button>("RestartBtn").onClick.Bind(window, &PlayGameWnd::Restart);
-  page.Get<Button>("OptionsBtn").onClick.Bind(this, [&page] { page.Get("PlayGameSettingWnd").SetActive(true); });
+  page.Get<Button>("OptionsBtn").onClick.Bind(this, [&page] {
+    page.Get("PlayGameSettingWnd").SetActive(true);
+  });
   SetPlainText(page.Get<Text>("PausedSong"), GameDataMgr::Instance().playSongData->Name);
-
-  // A match has only its result for a way out.
-  const bool inMatch = PKMgr::Instance().isPking;
-  page.Get("HomeBtn").SetActive(!inMatch);
-  page.Get("RestartBtn").SetActive(!inMatch);
 }
 
 void PausePage::OnEnable() {
