@@ -26,6 +26,9 @@ constexpr int kDownloadedSong = 1004;
 
 class HomeJourney : public Journey {
  protected:
+  // Or a tap on a tag would bring a native ad.
+  HomeJourney() { settings.ads = AdsSetting::Empty; }
+
   static RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
   static int RoundSong() { return GameDataMgr::Instance().playSongData->SongId; }
   static RecyclingList& List() { return MainWnd::Find()->WndObject()->Get<RecyclingList>("Scroll ViewRoot/Scroll View"); }
@@ -82,10 +85,11 @@ TEST_F(HomeJourney, ExactPriceBuysASongAndStartsIt) {
 }
 
 TEST_F(HomeJourney, OneCoinShortPreviewsTheSongAndOffersAnAd) {
+  settings.ads = AdsSetting::Fill;
   StartAtHome();
   Records().SetGame_Coin(kPrice - 1);
   Tap(Card(kCoinSong, "UnlockByCoinBtn"));
-  EXPECT_THAT(TextOf("NoEnoughCoinWnd/Panel/Med/NeedNum"), testing::ContainsRegex("99.*/100"));
+  EXPECT_EQ(TextOf("NoEnoughCoinWnd/Panel/Med/NeedNum"), "99/100");
   EXPECT_FALSE(Shown("SkipBtn"));
   WaitUntil([] { return AudioMgr::Instance().IsPlaying("1005"); });
   Step(0.1);
@@ -104,6 +108,7 @@ TEST_F(HomeJourney, OneCoinShortPreviewsTheSongAndOffersAnAd) {
 }
 
 TEST_F(HomeJourney, ShortfallAdsGrantASkinAndCoins) {
+  settings.ads = AdsSetting::Fill;
   StartAtHome();
   const int coins = Records().Game_Coin();
   const SkinData& skin = SkinDataManager::Instance().GetAllItem().back();
@@ -121,6 +126,7 @@ TEST_F(HomeJourney, ShortfallAdsGrantASkinAndCoins) {
 }
 
 TEST_F(HomeJourney, AnAdUnlocksTheSongItWasAskedForThoughTheCardMovesOn) {
+  settings.ads = AdsSetting::Fill;
   StartAtHome();
   EXPECT_FALSE(Shown(Card(kAdSong, "DoubleUnlockCoinBtn"))) << "no price on the first launch";
   const Ref<Node> card = drive::FindShown(fmt::format("Song{}", kAdSong));
@@ -271,6 +277,7 @@ TEST_F(HomeJourney, TheFreePeriodLendsLockedSongsUntilItEnds) {
 }
 
 TEST_F(HomeJourney, AnAdPaysCoinsOnceADay) {
+  settings.ads = AdsSetting::Fill;
   StartAtHome();
   const int coins = Records().Game_Coin();
   Tap("BottomToggleGroup/Coins");

@@ -46,7 +46,7 @@ Report Start(const Settings& settings, const std::string&) {
   const double start = WallMs();
   drive::Driver game(settings);
   game.UntilShown("MainWnd");
-  game.Screen().Capture(Shared<DrawList>());
+  game.Screen().DrawHidden(Shared<DrawList>());
 
   Report report;
   report.Add("home_ms", beforeMain + WallMs() - start);

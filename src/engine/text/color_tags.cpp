@@ -1,5 +1,8 @@
 #include "engine/text/color_tags.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "engine/render/picture.h"
@@ -17,8 +20,13 @@ struct Opening {
   std::size_t length;
 };
 
+// A tag may be written in any case.
+bool StartsWithTag(std::string_view text, std::string_view tag) {
+  return std::ranges::equal(text.substr(0, tag.size()), tag, {}, [](unsigned char c) { return std::tolower(c); });
+}
+
 std::optional<Opening> OpeningAt(std::string_view text) {
-  if (!text.starts_with(kOpening)) return std::nullopt;
+  if (!StartsWithTag(text, kOpening)) return std::nullopt;
   const std::size_t end = text.substr(0, kLongestOpening).find('>');
   if (end == std::string_view::npos) return std::nullopt;
   const std::optional<Color> color = Color::Parse(text.substr(kOpening.size(), end - kOpening.size()));
@@ -43,7 +51,7 @@ void ColoredText::Read(std::string_view text, bool readTags) {
     if (const auto opening = readTags ? OpeningAt(rest) : std::nullopt) {
       open.push_back(opening->color);
       at += opening->length;
-    } else if (!open.empty() && rest.starts_with(kClosing)) {
+    } else if (!open.empty() && StartsWithTag(rest, kClosing)) {
       open.pop_back();
       at += kClosing.size();
     } else {
