@@ -18,7 +18,7 @@ bool ReadEntry(const std::string& line, AtlasIndex::Entry& entry) {
   return !cells.fail();
 }
 
-bool LiesOn(const Picture& page, const AtlasIndex::Entry& entry) {
+bool LiesOn(const Texture& page, const AtlasIndex::Entry& entry) {
   return entry.x >= 0 && entry.y >= 0 && entry.width > 0 && entry.height > 0 &&
          entry.width <= page.Width() - entry.x && entry.height <= page.Height() - entry.y;
 }
@@ -49,14 +49,13 @@ std::string AtlasIndex::ToText() const {
   return text;
 }
 
-Atlas::Atlas(std::string name, Picture page, const AtlasIndex& index) : name_(std::move(name)) {
+Atlas::Atlas(std::string name, const TexturePtr& texture, const AtlasIndex& index) : name_(std::move(name)) {
   for (const AtlasIndex::Entry& entry : index.entries) {
-    if (!LiesOn(page, entry)) {
+    if (!LiesOn(*texture, entry)) {
       throw AtlasError(fmt::format("the sprite {} lies outside the page of the atlas {}", entry.name, name_));
     }
   }
-  const Vec2 pageSize(page.Width(), page.Height());
-  const TexturePtr texture = Texture::FromPicture(std::move(page), name_);
+  const Vec2 pageSize = texture->Size();
   // Neighbours would run together in the smaller copies.
   texture->mipmaps = false;
 
@@ -72,7 +71,7 @@ Atlas::Atlas(std::string name, Picture page, const AtlasIndex& index) : name_(st
 }
 
 AtlasPtr Atlas::Read(std::string name, std::string_view page, std::string_view index) {
-  return std::make_shared<Atlas>(name, Picture::Decode(page, fmt::format("{}/{}", name, kPageFile)),
+  return std::make_shared<Atlas>(name, Texture::FromFile(std::string(page), fmt::format("{}/{}", name, kPageFile)),
                                  AtlasIndex::Parse(index, name));
 }
 

@@ -48,7 +48,7 @@ class Atlas {
   static constexpr std::string_view kIndexFile = "index.tsv";
 
   // Throws AtlasError when a sprite reaches beyond the page.
-  Atlas(std::string name, Picture page, const AtlasIndex& index);
+  Atlas(std::string name, const TexturePtr& texture, const AtlasIndex& index);
   // From the contents of the two files. Throws PictureError or AtlasError.
   static std::shared_ptr<const Atlas> Read(std::string name, std::string_view page, std::string_view index);
 

@@ -30,6 +30,10 @@ void AppendTo(void* text, void* data, int size) {
   static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
 }
 
+PictureError Unreadable(std::string_view name, std::string_view why) {
+  return PictureError(fmt::format("cannot read the picture {}: {}", name, why));
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -37,22 +41,22 @@ Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByt
 Picture::Picture(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
-Picture Picture::Decode(std::string_view bytes, std::string_view name) {
-  const auto failure = [&](std::string_view why) {
-    return PictureError(fmt::format("cannot read the picture {}: {}", name, why));
-  };
-  if (!IsPngOrJpeg(bytes)) throw failure("it is neither PNG nor JPEG");
-  if (bytes.size() > INT_MAX) throw failure("it is too large");
-
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int size = static_cast<int>(bytes.size());
+std::pair<int, int> Picture::SizeOf(std::string_view bytes, std::string_view name) {
+  if (!IsPngOrJpeg(bytes)) throw Unreadable(name, "it is neither PNG nor JPEG");
+  if (bytes.size() > INT_MAX) throw Unreadable(name, "it is too large");
   int width = 0, height = 0;
-  if (!stbi_info_from_memory(data, size, &width, &height, nullptr)) throw failure("it is damaged");
-  if (std::max(width, height) > kLongestSide) throw failure("it is too large");
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, nullptr)) {
+    throw Unreadable(name, "it is damaged");
+  }
+  if (std::max(width, height) > kLongestSide) throw Unreadable(name, "it is too large");
+  return {width, height};
+}
 
+Picture Picture::Decode(std::string_view bytes, std::string_view name) {
+  auto [width, height] = SizeOf(bytes, name);
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(data, size, &width, &height, nullptr, kChannels), stbi_image_free);
-  if (!decoded) throw failure("it is damaged");
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels), stbi_image_free);
+  if (!decoded) throw Unreadable(name, "it is damaged");
 
   Picture picture(width, height);
   std::copy_n(reinterpret_cast<const Pixel*>(decoded.get()), picture.pixels_.size(), picture.pixels_.begin());

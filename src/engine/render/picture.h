@@ -37,6 +37,8 @@ class Picture {
   // Both read PNG and JPEG and throw PictureError; `name` is what the error calls the bytes.
   static Picture Decode(std::string_view bytes, std::string_view name);
   static Picture Load(const std::filesystem::path& file);
+  // The width and height alone, from the file's header.
+  static std::pair<int, int> SizeOf(std::string_view bytes, std::string_view name);
 
   std::string EncodePng() const;
   std::string EncodeJpeg(int quality = 88) const;

@@ -1,5 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <future>
+
+#include "engine/base/problems.h"
+
 namespace lanefall::inline engine {
 namespace {
 
@@ -22,18 +26,45 @@ Picture FitWithin(Picture picture, int side) {
                          std::max(1, picture.Height() * side / longest));
 }
 
-}  // namespace
-
-TexturePtr Texture::FromPicture(Picture picture, std::string name) {
-  picture = picture.Empty() ? Picture(1, 1) : FitWithin(std::move(picture), kLongestSide);
+Picture ReadyToUpload(Picture picture) {
+  picture = picture.Empty() ? Picture(1, 1) : FitWithin(std::move(picture), Texture::kLongestSide);
   MultiplyAlphaIn(picture);
   picture.FlipVertically();
+  return picture;
+}
 
+}  // namespace
+
+struct Texture::Decoding {
+  std::future<Picture> picture;
+};
+
+TexturePtr Texture::FromPicture(Picture picture, std::string name) {
+  picture = ReadyToUpload(std::move(picture));
   TexturePtr texture(new Texture(Kind::Picture, picture.Width(), picture.Height()));
   texture->picture_ = std::move(picture);
   texture->name_ = std::move(name);
   texture->mipmaps = std::max(texture->width_, texture->height_) <= kLongestMipmappedSide;
   return texture;
+}
+
+TexturePtr Texture::FromFile(std::string bytes, std::string name) {
+  const auto [width, height] = Picture::SizeOf(bytes, name);
+  if (std::max(width, height) > kLongestSide) return FromPicture(Picture::Decode(bytes, name), name);
+
+  TexturePtr texture(new Texture(Kind::Picture, width, height));
+  texture->name_ = name;
+  texture->mipmaps = std::max(width, height) <= kLongestMipmappedSide;
+  texture->decoding_ = std::make_shared<Decoding>();
+  texture->decoding_->picture = std::async(std::launch::async, [bytes = std::move(bytes), name = std::move(name)] {
+    return ReadyToUpload(Picture::Decode(bytes, name));
+  });
+  return texture;
+}
+
+Picture Texture::TakePicture() {
+  if (const auto decoding = std::exchange(decoding_, nullptr)) Guarded([&] { picture_ = decoding->picture.get(); });
+  return std::exchange(picture_, {});
 }
 
 TexturePtr Texture::Coverage(int width, int height) {

@@ -31,6 +31,9 @@ class Texture {
   };
 
   static TexturePtr FromPicture(Picture picture, std::string name = {});
+  // From a PNG or JPEG file, which is decoded on a thread of its own; the first drawing waits for that. Throws
+  // PictureError for a bad header, and damage further on is a problem when it is drawn.
+  static TexturePtr FromFile(std::string bytes, std::string name);
   static TexturePtr Coverage(int width, int height);
   static TexturePtr Target(int width, int height);
 
@@ -51,12 +54,17 @@ class Texture {
 
   Texture(Kind kind, int width, int height) : kind_(kind), width_(width), height_(height) {}
 
+  // Hands the pixels over, once.
+  Picture TakePicture();
+
   Kind kind_;
   int width_;
   int height_;
   std::string name_;
   // Both with the bottom row first; the picture has its alpha multiplied in.
   Picture picture_;
+  struct Decoding;
+  std::shared_ptr<Decoding> decoding_;
   std::vector<std::uint8_t> coverage_;
   int changedRowsBegin_ = 0;
   int changedRowsEnd_ = 0;

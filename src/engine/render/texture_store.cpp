@@ -71,9 +71,9 @@ void TextureStore::Upload(Texture& texture) {
     }
     texture.changedRowsBegin_ = texture.changedRowsEnd_ = 0;
   } else {
+    const Picture picture = texture.TakePicture();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width_, texture.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.picture_.Empty() ? nullptr : texture.picture_.Pixels().data());
-    texture.picture_ = {};
+                 picture.Empty() ? nullptr : picture.Pixels().data());
   }
   const bool mipmaps = texture.mipmaps && texture.kind_ == Texture::Kind::Picture &&
                        std::max(texture.width_, texture.height_) > 1;

@@ -54,7 +54,7 @@ Atlas TestAtlas() {
       page.At(64 + x, y) = Pixel::From(kWhite.WithAlpha(30 - Length(Vec2(x, y) - 31.5f)));
     }
   }
-  return Atlas("Test", page,
+  return Atlas("Test", Texture::FromPicture(page),
                {.entries = {{"frame", 0, 0, 64, 64, {24, 24, 24, 24}}, {"disc", 65, 1, 62, 62}}});
 }
 
