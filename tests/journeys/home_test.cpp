@@ -31,7 +31,9 @@ class HomeJourney : public Journey {
 
   static RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
   static int RoundSong() { return GameDataMgr::Instance().playSongData->SongId; }
-  static RecyclingList& List() { return MainWnd::Find()->WndObject()->Get<RecyclingList>("Scroll ViewRoot/Scroll View"); }
+  static RecyclingList& List() {
+    return MainWnd::Find()->WndObject()->Get<RecyclingList>("Scroll ViewRoot/Scroll View");
+  }
   static void Later(std::chrono::milliseconds span) { Shared<Clock>().SetNow(Shared<Clock>().Now() + span); }
 
   // The names of the nodes that are switched on in a row of the home window, from left to right.
@@ -46,8 +48,10 @@ class HomeJourney : public Journey {
   // Brings a song of the list to its middle, and gives the path of a part of its card.
   std::string Card(int songId, std::string_view part) {
     const ListEntries entries = EntriesOf(MainWnd::Find()->TagIndex());
-    const auto entry = std::ranges::find_if(entries, [&](auto& e) { return SongOf(e) && SongOf(e)->SongId == songId; });
-    List().JumpToDataIndex(static_cast<int>(entry - entries.begin()), {.listOffset = 0.5f, .cellOffset = 0.5f});
+    const auto entry =
+        std::ranges::find_if(entries, [&](auto& e) { return SongOf(e) && SongOf(e)->SongId == songId; });
+    List().JumpToDataIndex(static_cast<int>(entry - entries.begin()),
+                           {.listOffset = 0.5f, .cellOffset = 0.5f});
     Step(0.1);
     const Node* card = drive::FindShown(fmt::format("Song{}", songId));
     return card ? drive::UniquePath(card->Get(part)) : "no such card";
@@ -165,7 +169,7 @@ TEST_F(HomeJourney, AFavouriteSurvivesARestartUntilItIsRemoved) {
   Quit();
 
   StartAtHome();
-  EXPECT_TRUE(Shown(Card(kAdSong, "DoubleUnlockCoinBtn"))) << "a later launch sells an ad's song too";
+  EXPECT_EQ(TextOf(Card(kAdSong, "DoubleUnlockCoinBtn")), "200") << "a later launch sells an ad's song too";
   ChooseTag("Mine");
   EXPECT_FALSE(Shown("Song1001"));
   Tap("Song1002/Card/IsColletBtn");
@@ -220,8 +224,8 @@ TEST_F(HomeJourney, TheIpRegionSearchesByAButtonAndHasNoFestival) {
 TEST_F(HomeJourney, JapanHasGenreTags) {
   settings.device.country = "JP";
   StartAtHome();
-  EXPECT_THAT(Row("TabBg/Content"), ElementsAre("All", "JPop", "Anime", "KPop", "Arcade", "Festival", "Mine", "Free", "New",
-                                                "Hard", "Expert", "Crazy", "Extreme"));
+  EXPECT_THAT(Row("TabBg/Content"), ElementsAre("All", "JPop", "Anime", "KPop", "Arcade", "Festival", "Mine",
+                                                "Free", "New", "Hard", "Expert", "Crazy", "Extreme"));
   ChooseTag("JPop");
   EXPECT_TRUE(TextShown("Sakura Express"));
   EXPECT_FALSE(TextShown("Ode to Joy"));

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <future>
+#include <utility>
 
 #include "engine/base/problems.h"
 
@@ -56,14 +57,16 @@ TexturePtr Texture::FromFile(std::string bytes, std::string name) {
   texture->name_ = name;
   texture->mipmaps = std::max(width, height) <= kLongestMipmappedSide;
   texture->decoding_ = std::make_shared<Decoding>();
-  texture->decoding_->picture = std::async(std::launch::async, [bytes = std::move(bytes), name = std::move(name)] {
-    return ReadyToUpload(Picture::Decode(bytes, name));
-  });
+  texture->decoding_->picture =
+      std::async(std::launch::async, [bytes = std::move(bytes), name = std::move(name)] {
+        return ReadyToUpload(Picture::Decode(bytes, name));
+      });
   return texture;
 }
 
 Picture Texture::TakePicture() {
-  if (const auto decoding = std::exchange(decoding_, nullptr)) Guarded([&] { picture_ = decoding->picture.get(); });
+  if (const auto decoding = std::exchange(decoding_, nullptr))
+    Guarded([&] { picture_ = decoding->picture.get(); });
   return std::exchange(picture_, {});
 }
 

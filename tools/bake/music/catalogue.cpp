@@ -47,13 +47,14 @@ Song ReadSong(const Record& record, const std::filesystem::path& folder) {
 
 void CheckSong(const Song& song, const Catalogue& earlier, const Record& record) {
   const SongData& row = song.row;
+  // From the second launch on, a song that an ad unlocks is sold too.
   const bool sold =
-      row.UnlockType == SongDataUnlockType::Coin || row.UnlockType == SongDataUnlockType::CoinAndAd;
+      row.UnlockType >= SongDataUnlockType::Coin && row.UnlockType <= SongDataUnlockType::CoinAndAd;
   if (row.SongId < 1000 || row.SongId > 9999) throw record.Fault("a song's id has four digits");
   if (std::ranges::any_of(earlier.songs, [&](const Song& other) { return other.row.SongId == row.SongId; }))
     throw record.Fault("another song has this id");
   if (row.Hard < 1 || row.Hard > kHardest) throw record.Fault("difficulty runs from 1 to 5");
-  if (sold != (row.UnlockNum > 0)) throw record.Fault("a song has a price exactly when coins unlock it");
+  if (sold != (row.UnlockNum > 0)) throw record.Fault("a song has a price exactly when it is locked");
   if (!exists(song.score)) throw record.Fault(fmt::format("no score {}", song.score.string()));
   if ((song.album != 0 || !song.listed) && std::ranges::count(earlier.albums, song.album, &Album::id) == 0)
     throw record.Fault(fmt::format("no album {}", song.album));

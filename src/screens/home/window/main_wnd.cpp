@@ -40,7 +40,7 @@ constexpr std::array kPageNames{"SearchPage", "ShopPage", "MainPage", "CoinPage"
 
 constexpr auto kNativeAdPlace = "hometag";
 constexpr auto kNoTint = "#FFFFFF";
-constexpr float kTintSeconds = 0.5f;
+constexpr float kTintSeconds = 0.5f, kCentreSeconds = 0.25f;
 constexpr float kSearchButtonRoom = 147;
 constexpr int kDebugTaps = 10;
 constexpr double kDebugTapGapSeconds = 1;
@@ -51,6 +51,13 @@ int IndexOf(Enum value) {
 }
 
 void PlayTap() { AudioMgr::Instance().PlaySoundFx(Sound::kTap); }
+
+// Brings a tag to the middle of its row, as far as the row's ends allow.
+void Centre(ScrollView& row, const Node& tag) {
+  const double offCentre =
+      row.GetNode().ToLocal(tag.WorldRect().Center()).x - row.GetNode().LocalRect().Center().x;
+  row.ScrollTo(std::clamp(row.Position() + offCentre, 0.0, row.MaxPosition()), kCentreSeconds);
+}
 
 // Hidden. Null when its template is missing.
 Node* BuildPage(std::string_view name, Node& parent) {
@@ -185,6 +192,7 @@ void MainWnd::OnMainBgChangeColor(const MainUIData& data) {
 }
 
 void MainWnd::OnTagToggleChanged(SongTag tag) {
+  Centre(Get<ScrollView>("Filter/TabBg"), tags_[IndexOf(tag)]->GetNode());
   if (tag != tagIndex_) {
     RememberPlace();
     RefreshUI(tag);
