@@ -3,6 +3,7 @@
 #include "screens/home/albums/album_pop_wnd.h"
 #include "screens/home/import/diy_search_wnd.h"
 #include "screens/home/loading/loading_wnd.h"
+#include "screens/home/search/search_pop_wnd.h"
 #include "screens/home/window/main_wnd.h"
 #include "screens/round/play_game_wnd.h"
 #include "screens/round/result/result_wnd.h"
@@ -28,6 +29,8 @@ Door DoorOf(Screen screen) {
       return DoorTo<LoadingWnd>();
     case Screen::Home:
       return DoorTo<MainWnd>();
+    case Screen::Search:
+      return DoorTo<SearchPopWnd>();
     case Screen::ImportSearch:
       return DoorTo<DIYSearchWnd>();
     case Screen::Album:

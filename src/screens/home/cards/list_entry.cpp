@@ -2,6 +2,7 @@
 
 #include "engine/toolkit/recycling_list.h"
 #include "engine/toolkit/text.h"
+#include "screens/home/import/diy_item_cell.h"
 #include "ui/text/localization_text.h"
 
 namespace lanefall::inline screens {
@@ -12,6 +13,11 @@ ListCell& TakeHeadingCell(RecyclingList& list, std::string_view textKey) {
   return cell;
 }
 
-ListCell& TakeFavouriteCell(RecyclingList& list) { return list.TakeCell("UIPrefabs/PrebfabsItem/FavouriteItem"); }
+ListCell& TakeMySongsCell(RecyclingList& list, const ListEntry& entry) {
+  if (const auto* imported = std::get_if<std::shared_ptr<const DIYData>>(&entry)) return DIYItemCell::Take(list, imported->get());
+  if (entry == ListEntry(MainWndCellType::diy)) return DIYItemCell::Take(list, nullptr);
+  if (entry == ListEntry(MainWndCellType::favouriteFlag)) return TakeHeadingCell(list, "favourite");
+  return list.TakeCell("UIPrefabs/PrebfabsItem/FavouriteItem");
+}
 
 }  // namespace lanefall::inline screens

@@ -46,8 +46,9 @@ inline const SongData* SongOf(const ListEntry& entry) {
 inline constexpr float kSongRowHeight = 260;
 inline constexpr float kHeadingRowHeight = 170;
 
-// For `ListSource::GetCellView`: a heading, and the fixed cell of `MainWndCellType::favourite`.
+// For `ListSource::GetCellView`: a heading.
 ListCell& TakeHeadingCell(RecyclingList& list, std::string_view textKey);
-ListCell& TakeFavouriteCell(RecyclingList& list);
+// The same for an imported song, the import entry, or the favourites' heading or hint.
+ListCell& TakeMySongsCell(RecyclingList& list, const ListEntry& entry);
 
 }  // namespace lanefall::inline screens

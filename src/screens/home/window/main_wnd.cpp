@@ -21,6 +21,7 @@
 #include "screens/home/decor/notice_point_manager.h"
 #include "screens/home/import/diy_search_wnd.h"
 #include "screens/home/rate/rate_wnd.h"
+#include "screens/home/search/search_pop_wnd.h"
 #include "screens/home/window/home_offers.h"
 #include "screens/home/window/main_wnd_list.h"
 #include "screens/shop/blind_box/daily_blind_box_wnd.h"
@@ -145,6 +146,7 @@ void MainWnd::PlayBGM() {
 // Takes the player back to where the last song was chosen, and after a result may make an offer.
 Routine MainWnd::PopWndLogic() {
   co_await NextFrame();
+  if (SearchPopWnd::Exist()) GlobalFunc::OpenWnd<SearchPopWnd>();
   const int albumId = std::exchange(LevelManager::Instance().albumId, 0);
   if (const AlbumData* album = AlbumDataManager::Instance().GetItem(albumId))
     GlobalFunc::OpenWnd<AlbumPopWnd>(album);

@@ -5,7 +5,6 @@
 #include "engine/scene/fields.h"
 #include "screens/home/albums/album_grid.h"
 #include "screens/home/cards/main_wnd_cell.h"
-#include "screens/home/import/diy_item_cell.h"
 #include "screens/home/window/back_top_button.h"
 #include "screens/home/window/section_banner.h"
 
@@ -55,16 +54,13 @@ ListCell& MainWndList::GetCellView(RecyclingList& list, int dataIndex) {
   using enum MainWndCellType;
   const ListEntry& entry = data_[dataIndex];
   if (const SongData* song = SongOf(entry)) return TakeSongCell(*song);
-  if (const auto* imported = std::get_if<std::shared_ptr<const DIYData>>(&entry)) return DIYItemCell::Take(list, imported->get());
-  if (entry == ListEntry(diy)) return DIYItemCell::Take(list, nullptr);
-  if (entry == ListEntry(favouriteFlag)) return TakeHeadingCell(list, "favourite");
   if (entry == ListEntry(album)) return TakeHeadingCell(list, "myalbum");
   if (entry == ListEntry(albumItem)) {
     auto& grid = list.TakeCell<AlbumPackageList>("UIPrefabs/PrebfabsItem/AlbumPackageItem");
     grid.InitData();
     return grid;
   }
-  return TakeFavouriteCell(list);
+  return TakeMySongsCell(list, entry);
 }
 
 ListCell& MainWndList::TakeSongCell(const SongData& song) {

@@ -56,18 +56,27 @@ ListEntries FestivalSongs() {
 }
 
 ListEntries OwnSongs() {
-  using enum MainWndCellType;
-  ListEntries entries;
-  for (const DIYData& imported : DIYMgr::GetDIYList()) {
-    if (imported.AudioExists()) entries.emplace_back(std::make_shared<const DIYData>(imported));
-  }
-  entries.emplace_back(favouriteFlag);
-  std::ranges::move(Songs([](const SongData& song) { return IsFavourite(song.SongId); }), std::back_inserter(entries));
-  entries.insert(entries.end(), {favourite, album, albumItem});
+  ListEntries entries = ImportedAndFavouriteSongs();
+  entries.insert(entries.end(), {MainWndCellType::album, MainWndCellType::albumItem});
   return entries;
 }
 
 }  // namespace
+
+ListEntries FavouriteSongs() {
+  return Songs([](const SongData& song) { return IsFavourite(song.SongId); });
+}
+
+ListEntries ImportedAndFavouriteSongs() {
+  ListEntries entries;
+  for (const DIYData& imported : DIYMgr::GetDIYList()) {
+    if (imported.AudioExists()) entries.emplace_back(std::make_shared<const DIYData>(imported));
+  }
+  entries.emplace_back(MainWndCellType::favouriteFlag);
+  std::ranges::move(FavouriteSongs(), std::back_inserter(entries));
+  entries.emplace_back(MainWndCellType::favourite);
+  return entries;
+}
 
 bool HasReducedHome() {
   RecordDataMgr& records = RecordDataMgr::Instance();

@@ -32,4 +32,9 @@ bool HasReducedHome();
 std::vector<SongTag> ShownTags();
 ListEntries EntriesOf(SongTag tag);
 
+// By `SortId`.
+ListEntries FavouriteSongs();
+// The imported songs whose files are still there, then the favourites between their heading and their hint.
+ListEntries ImportedAndFavouriteSongs();
+
 }  // namespace lanefall::inline screens
