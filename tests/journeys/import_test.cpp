@@ -1,9 +1,10 @@
 #include "analysis/import/diy_mgr.h"
-#include "analysis/import/permission_manager.h"
 #include "engine/storage/files.h"
 #include "engine/toolkit/input.h"
+#include "engine/toolkit/recycling_list.h"
 #include "journeys/result_journey.h"
 #include "screens/home/import/diy_search_wnd.h"
+#include "screens/home/search/categories.h"
 #include "screens/home/window/main_wnd.h"
 #include "support/mp3.h"
 
@@ -21,7 +22,12 @@ class ImportJourney : public ResultJourney {
     ReplaceFile(settings.device.music / (name + ".mp3"), bytes);
   }
 
-  void TapImportEntry() { PermissionManager::Instance().Request(); }
+  // The tile of the search page's row of the player's songs.
+  void TapImportEntry() {
+    Tap("BottomToggleGroup/Search");
+    drive::FindShown("SearchPage/Rows")->Require<RecyclingList>().JumpToDataIndex(static_cast<int>(SongSearchTag::MySongs));
+    Tap("ImportTile/CardBtn");
+  }
 
   void Type(std::string_view text) {
     Shared<Input>().TypeText(text);

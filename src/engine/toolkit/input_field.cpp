@@ -33,20 +33,23 @@ std::size_t LetterAfter(std::string_view text, std::size_t offset) {
   return end;
 }
 
-bool StartsRightToLeft(std::string_view text) {
-  constexpr char32_t kFirstHebrew = 0x590, kLastArabic = 0x8FF;
-  std::size_t offset = 0;
-  const char32_t first = text.empty() ? 0 : NextCharacter(text, offset);
-  return first >= kFirstHebrew && first <= kLastArabic;
+// The part of the line, in visual order, that lies to the left of a caret. An invisible character, which has
+// no direction of its own and lets Arabic letters join across it, stands in for the caret.
+std::string LeftOfCaret(std::string_view text, std::size_t caret) {
+  constexpr std::string_view kStandIn = "\u206F";
+  const std::string line = ToVisualOrder(std::string(text).insert(caret, kStandIn));
+  return line.substr(0, line.find(kStandIn));
 }
 
+bool StartsRightToLeft(std::string_view text) { return !LeftOfCaret(text, 0).empty(); }
+
 // Measured between two marks, so that blanks at the ends count.
-float WidthOf(std::string_view typed, const Text& label) {
+float WidthOf(const std::string& line, const Text& label) {
   const TextStyle style{.font = label.GetFont(), .size = label.FontSize(), .richText = false};
   TextLayout layout;
   layout.Set("||", style);
   const float marks = layout.Size().x;
-  layout.Set('|' + ToVisualOrder(typed) + '|', style);
+  layout.Set('|' + line + '|', style);
   return layout.Size().x - marks;
 }
 
@@ -79,6 +82,7 @@ void InputField::OnCreate() {
   label_->SetWrap(false);
   label_->SetEllipsis(true);
   label_->SetRichText(false);
+  alignment_ = label_->GetAlignment().x;
 
   caretNode_ = Node::Create("Caret", &label_->GetNode(), false);
   caretNode_->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -135,8 +139,9 @@ bool InputField::Accepts(std::string_view character) const {
 bool InputField::OnKey(std::string_view name) {
   if (SameKey(name, "Backspace")) Erase(LetterBefore(text_, caret_), caret_);
   if (SameKey(name, "Delete")) Erase(caret_, LetterAfter(text_, caret_));
-  if (SameKey(name, "Left")) MoveCaret(LetterBefore(text_, caret_));
-  if (SameKey(name, "Right")) MoveCaret(LetterAfter(text_, caret_));
+  const bool mirrored = StartsRightToLeft(text_);
+  if (SameKey(name, mirrored ? "Right" : "Left")) MoveCaret(LetterBefore(text_, caret_));
+  if (SameKey(name, mirrored ? "Left" : "Right")) MoveCaret(LetterAfter(text_, caret_));
   if (SameKey(name, "Home")) MoveCaret(0);
   if (SameKey(name, "End")) MoveCaret(text_.size());
   const bool submits = SameKey(name, kKeyReturn) || SameKey(name, "Keypad Enter");
@@ -173,15 +178,16 @@ void InputField::Show() {
   std::size_t first = caret_;
   for (std::size_t earlier; first > 0; first = earlier) {
     earlier = LetterBefore(text, first);
-    if (WidthOf(text.substr(earlier, caret_ - earlier), *label_) > shownAtWidth_ - kCaretWidth) break;
+    if (WidthOf(ToVisualOrder(text.substr(earlier, caret_ - earlier)), *label_) > shownAtWidth_ - kCaretWidth) break;
   }
   const std::string_view shown = text.substr(first);
-  label_->SetText(ToVisualOrder(shown));
+  const std::string line = ToVisualOrder(shown);
+  const float align = StartsRightToLeft(text) ? 1 - alignment_ : alignment_;
+  label_->SetText(line);
+  label_->SetAlignment({align, label_->GetAlignment().y});
 
-  const float whole = std::min(WidthOf(shown, *label_), shownAtWidth_);
-  const float before = WidthOf(shown.substr(0, caret_ - first), *label_);
-  const float left = (shownAtWidth_ - whole) * label_->GetAlignment().x;
-  caretNode_->SetX(left + (StartsRightToLeft(shown) ? whole - before : before));
+  const float left = std::max(shownAtWidth_ - WidthOf(line, *label_), 0.0f) * align;
+  caretNode_->SetX(std::min(left + WidthOf(LeftOfCaret(shown, caret_ - first), *label_), shownAtWidth_));
 }
 
 void InputField::Configure(Fields& fields) {

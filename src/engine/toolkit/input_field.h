@@ -55,6 +55,8 @@ class InputField : public Control, public FocusHandler {
   bool focused_ = false;
   double blinkStart_ = 0;
   float shownAtWidth_ = 0;
+  // The label's own, which a text that runs right to left mirrors.
+  float alignment_ = 0;
   Ref<Text> label_;
   Ref<Node> placeholder_, caretNode_;
 };

@@ -37,6 +37,29 @@ TEST_F(Controls, ASliderFollowsTheFinger) {
   EXPECT_THAT(RectOf("Handle"), IsRect(560, 480, 40, 40));
 }
 
+TEST_F(Controls, ATextBoxRunsFromTheRightForArabic) {
+  Show(R"(<InputField name="Box" size="600 80"><Text name="Text" align="left"/></InputField>)");
+  const auto caretAfter = [&](std::string_view typed, const char* key = nullptr) {
+    input.TypeText(typed);
+    if (key) input.PressKey(key);
+    Step();
+    return root->Get("Caret").AnchoredPosition().x;
+  };
+  Tap("Box");
+  const float afterDigit = caretAfter("1 ");
+  EXPECT_LT(afterDigit, 100);
+  const float end = caretAfter("سلام");
+  EXPECT_GT(end, 400) << "the first letter gives the direction, not the first character";
+  EXPECT_GT(caretAfter("", "Right"), end);
+  EXPECT_NEAR(caretAfter("", "Home"), 600, 1);
+  EXPECT_LT(caretAfter("", "Left"), 595);
+
+  // Between two Latin letters of an Arabic line, the caret stands between those letters.
+  caretAfter("", "End");
+  const float lineEnd = caretAfter(" WWi");
+  EXPECT_GT(caretAfter("", "Right"), lineEnd + 50);
+}
+
 TEST_F(Controls, ATextBoxEditsWholeLettersWhileItHasTheKeyboard) {
   Show(R"(<InputField name="Box" size="300 80"><Node name="Placeholder"/></InputField>)");
   InputField& box = Get<InputField>("Box");
