@@ -147,7 +147,7 @@ TEST_F(Tiles, AHoldLetGoDuringAPauseStillEndsTheSong) {
   Down(1, drive::AimAt(Due(2)));
   Tap("BtnPause");
   Up(1);
-  Tap("PauseRoot/PlayBtn");
+  Tap("PauseRoot/Menu/PlayBtn");
   WaitForStage(GameStage::GameEnding);
   EXPECT_GT(Round().Score(), 0);
 }

@@ -48,6 +48,19 @@ auto RoundProgress() {
 
 bool IsPlaying() { return GameLogic::Instance().Stage() == GameStage::GamePlaying; }
 
+// Has the bot play a song, and leaves each frame of play to `runFrame`.
+void PlayThrough(drive::Driver& driver, int song, const std::function<void()>& runFrame) {
+  drive::LoadSong(driver, song);
+  drive::Bot bot;
+  if (!driver.StepUntil([&] { return !bot.Act() && IsPlaying(); })) throw std::runtime_error("the round did not start");
+  while (IsPlaying()) {
+    bot.Act();
+    runFrame();
+  }
+  if (GameLogic::Instance().Stage() != GameStage::GameEnding) throw std::runtime_error("the bot missed a tile");
+  driver.Play(drive::Driver::kPatience);
+}
+
 }  // namespace
 
 Report Play(const Settings& settings, const std::string&) {
@@ -56,35 +69,34 @@ Report Play(const Settings& settings, const std::string&) {
   driver.UntilShown("MainWnd");
   const int song = DensestSong(driver);
   RoleSkinMgr::Instance().UnlockAndSelect(RichestSkin());
-  drive::LoadSong(driver, song);
-
   const DrawList& list = Shared<DrawList>();
-  driver.Screen().DrawHidden(list);
-  drive::Bot bot;
-  if (!driver.StepUntil([&] { return !bot.Act() && IsPlaying(); }))
-    throw std::runtime_error("the round did not start");
 
-  std::vector<double> cpuMs, frameMs;
+  // The game's own work is measured on a first, cold run without the software renderer, which would flush the
+  // processor's caches as no graphics chip does.
+  std::vector<double> cpuMs;
   std::size_t drawCalls = 0;
-  std::int64_t quietAllocations = 0;
-  while (true) {
-    bot.Act();
-    const auto before = RoundProgress();
-    const double wallStart = WallMs(), cpuStart = CpuMs();
-    const std::int64_t allocationsBefore = Allocations();
+  std::int64_t quietAllocations = 0, leadInAllocations = 0;
+  PlayThrough(driver, song, [&] {
+    // The lead-in brings up the round screen and ends by opening the song's decoder, so it is counted apart.
+    std::int64_t& most = GameLogic::Instance().IsLeadInOver() ? quietAllocations : leadInAllocations;
+    const auto progress = RoundProgress();
+    const double start = CpuMs();
+    const std::int64_t allocations = Allocations();
     driver.Frame();
-    const std::int64_t allocations = Allocations() - allocationsBefore;
-    const double cpu = CpuMs() - cpuStart;
-    if (!IsPlaying()) break;
-
-    driver.Screen().DrawHidden(list);
-    frameMs.push_back(WallMs() - wallStart);
-    cpuMs.push_back(cpu);
+    if (!IsPlaying()) return;
+    if (RoundProgress() == progress) most = std::max(most, Allocations() - allocations);
+    cpuMs.push_back(CpuMs() - start);
     drawCalls = std::max(drawCalls, list.Batches().size());
-    if (RoundProgress() == before) quietAllocations = std::max(quietAllocations, allocations);
-  }
-  if (GameLogic::Instance().Stage() != GameStage::GameEnding)
-    throw std::runtime_error("the bot missed a tile");
+  });
+
+  std::vector<double> frameMs;
+  Surface& screen = driver.Screen();
+  PlayThrough(driver, song, [&] {
+    const double start = WallMs();
+    driver.Frame();
+    screen.DrawHidden(list);
+    frameMs.push_back(WallMs() - start);
+  });
 
   Report report;
   report.Add("cpu_ms_p50", Percentile(cpuMs, 0.5));
@@ -93,6 +105,7 @@ Report Play(const Settings& settings, const std::string&) {
   report.Add("frame_ms_p99", Percentile(frameMs, 0.99));
   report.Add("draw_calls_max", drawCalls);
   report.Add("quiet_frame_allocations", quietAllocations);
+  report.Add("lead_in_allocations", leadInAllocations);
   report.Add("peak_rss_mb", PeakRssMb());
   report.Add("song", song);
   report.Add("skin", GameDataMgr::Instance().skinData->SkinId);

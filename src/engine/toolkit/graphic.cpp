@@ -59,6 +59,11 @@ void Graphic::Draw(DrawList& list, const Affine& toWorld, float alpha, float pix
   if (toWorld.Bounds(meshBounds_).Overlaps(list.Clip())) list.Add(mesh, toWorld, tint, material_);
 }
 
+void Graphic::ReserveQuads(std::size_t count) {
+  mesh_.vertices.reserve(4 * count);
+  mesh_.indices.reserve(6 * count);
+}
+
 void Graphic::Configure(Fields& fields) {
   fields.Read("color", color_);
   fields.Read("material", material_);

@@ -56,6 +56,9 @@ class Graphic : public Component {
   // Of the canvas that the mesh is being built for.
   float PixelsPerUnit() const { return pixelsPerUnit_; }
 
+  // Makes room in the mesh ahead of its first use.
+  void ReserveQuads(std::size_t count);
+
   // Sets something that the mesh depends on.
   template <class T>
   void Change(T& field, const std::type_identity_t<T>& value) {

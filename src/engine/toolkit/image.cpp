@@ -114,6 +114,8 @@ void Image::CutToFill(Mesh& mesh, const Rect& rect) const {
 
 void Image::Configure(Fields& fields) {
   Graphic::Configure(fields);
+  // Enough for a sliced sprite, so that one which first shows during play allocates nothing.
+  ReserveQuads(9);
   fields.Read("sprite", sprite_);
   fields.Choice("fit", fit_,
                 {{"stretch", ImageFit::Stretch}, {"contain", ImageFit::Contain}, {"cover", ImageFit::Cover}});

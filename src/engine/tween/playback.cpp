@@ -69,8 +69,11 @@ void Playback::RunTo(double elapsed) {
   if (Interrupted(run) || loops == kForever || elapsed < Length()) return;
 
   done_ = true;
-  // A copy, since the callback may set another.
-  if (const auto call = onComplete) Guarded(call);
+  // Taken out while it runs, since the callback may set another.
+  if (auto call = std::exchange(onComplete, nullptr)) {
+    Guarded(call);
+    if (!onComplete) onComplete = std::move(call);
+  }
   if (done_ && autoKill && !nested_) Kill();
 }
 

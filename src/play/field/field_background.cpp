@@ -11,10 +11,10 @@
 #include "economy/skins/role_skin_mgr.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/image.h"
+#include "engine/tween/animator.h"
 #include "play/field/own_picture.h"
 #include "play/pool/object_pooler.h"
 #include "play/round/game_logic.h"
-#include "ui/effects/tween_effect.h"
 
 namespace lanefall::inline play {
 namespace {
@@ -35,13 +35,6 @@ ChangeData* StyleOf(const SkinData* skin, int number) {
   return ChangeDataManager::Instance().GetItem(skin->BgId[number - 1]);
 }
 
-TexturePtr PictureOf(const ChangeData* style) {
-  if (!style) return nullptr;
-  const bool green = RecordDataMgr::Instance().showGreen;
-  return ResourceManager::Instance().Load<TexturePtr>(ResType::tex,
-                                                      green ? kGreenScreen : style->DefaultBGRes);
-}
-
 bool UsesOwnPicture() { return RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kUseDiyTex) != 0; }
 
 }  // namespace
@@ -58,6 +51,9 @@ void FieldBackground::Configure(Fields& fields) {
 void FieldBackground::OnCreate() {
   blend_ = Material::Create(kBlendShader);
   blend_->SetFloat(kBlendShape, 1);
+  blend_->SetFloat(kBlendRatio, 1);
+  blend_->SetTexture(Material::kMainTexture, nullptr);
+  blend_->SetTexture(kBlendTarget, nullptr);
   InitSytle();
   ReadCues();
   CreatePrepareEff();
@@ -70,7 +66,7 @@ void FieldBackground::OnCreate() {
   });
   logic.OnBgChaned.Bind(this, &FieldBackground::OnBgChanged);
   logic.OnEndlessLevelUp.Bind(this, &FieldBackground::ReadCues);
-  logic.OnDIYBgChanged.Bind(this, [this](const TexturePtr& picture) { ShowPicture(picture, true); });
+  logic.OnDIYBgChanged.Bind(this, [this](const TexturePtr& picture) { ShowPicture(Sprite::Whole(picture), true); });
   RoleSkinMgr::Instance().OnPreviewSkinChange.Bind(this, &FieldBackground::OnPreviewSkinChange);
 }
 
@@ -79,11 +75,19 @@ void FieldBackground::Update() {
   CheckSytle();
 }
 
+SpritePtr FieldBackground::PictureOf(const ChangeData* style) {
+  if (!style) return nullptr;
+  SpritePtr& picture = pictures_[style->Id];
+  const std::string_view name = RecordDataMgr::Instance().showGreen ? kGreenScreen : style->DefaultBGRes.c_str();
+  if (!picture) picture = ResourceManager::Instance().Load<SpritePtr>(ResType::tex, name);
+  return picture;
+}
+
 void FieldBackground::InitSytle() {
   if (UsesOwnPicture()) {
     RecordDataMgr& records = RecordDataMgr::Instance();
     const TexturePtr own = GlobalFunc::GetMediaCallback(records.GetRecordDataStr(RecordKey::kUseDiyTexPath));
-    if (own) return ShowPicture(own, true);
+    if (own) return ShowPicture(Sprite::Whole(own), true);
     records.ClearDIYTex();
   }
   ShowPicture(PictureOf(Style()), false);
@@ -108,8 +112,7 @@ void FieldBackground::ChangeSytle(int number) {
   round.SetChangeData(style);
   if (!UsesOwnPicture()) BlendTo(PictureOf(style));
   GameLogic::Instance().OnBgChaned();
-  changeEffect_->SetActive(true);
-  changeEffect_->PlayTween();
+  changeEffect_->Play("Wave");
 }
 
 void FieldBackground::OnPreviewSkinChange(int skinId) {
@@ -120,20 +123,20 @@ void FieldBackground::OnPreviewSkinChange(int skinId) {
   CreatePrepareEff();
 }
 
-void FieldBackground::ShowPicture(TexturePtr picture, bool isOwn) {
+void FieldBackground::ShowPicture(SpritePtr picture, bool isOwn) {
   ratio_ = 1;
   image_->SetMaterial(nullptr);
-  image_->SetSprite(Sprite::Whole(std::move(picture)));
+  image_->SetSprite(std::move(picture));
   diyTexMask_->SetActive(isOwn);
 }
 
-void FieldBackground::BlendTo(TexturePtr picture) {
+void FieldBackground::BlendTo(SpritePtr picture) {
   const SpritePtr from = image_->GetSprite();
   ShowPicture(picture, false);
   if (!from || !picture) return;
   ratio_ = 0;
   blend_->SetTexture(Material::kMainTexture, from->texture);
-  blend_->SetTexture(kBlendTarget, std::move(picture));
+  blend_->SetTexture(kBlendTarget, picture->texture);
   blend_->SetFloat(kBlendRatio, 0);
   image_->SetMaterial(blend_);
 }
@@ -147,6 +150,7 @@ void FieldBackground::Blend() {
 }
 
 void FieldBackground::CreatePrepareEff() {
+  effectsOf_ = nullptr;
   const bool shown = Style() && !UsesOwnPicture() && !RecordDataMgr::Instance().showGreen;
   ShowEffects(Strings::Split(shown ? Style()->PrepareEffectRes : "", ','));
 }
@@ -154,6 +158,9 @@ void FieldBackground::CreatePrepareEff() {
 void FieldBackground::OnBgChanged() {
   const ChangeData* style = Style();
   if (!style || style->BGEffectRes.empty()) return;
+  // The styles of a skin mostly share their effects.
+  const ChangeData* before = std::exchange(effectsOf_, style);
+  if (before && before->BGEffectRes == style->BGEffectRes && before->PrepareEffectRes == style->PrepareEffectRes) return;
 
   RecordDataMgr& records = RecordDataMgr::Instance();
   if (!records.VisualEffect()) return ShowEffects({style->PrepareEffectRes});

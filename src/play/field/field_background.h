@@ -1,18 +1,21 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "play/field/style_cues.h"
 
 namespace lanefall::inline engine {
+class Animator;
 class Image;
 }
-namespace lanefall::inline ui {
-class TweenEffect;
+namespace lanefall::inline core {
+struct ChangeData;
 }
 
 namespace lanefall::inline play {
@@ -40,8 +43,9 @@ class FieldBackground : public Component {
   void ChangeSytle(int style);
   void OnPreviewSkinChange(int skinId);
 
-  void ShowPicture(TexturePtr picture, bool isOwn);
-  void BlendTo(TexturePtr picture);
+  SpritePtr PictureOf(const ChangeData* style);
+  void ShowPicture(SpritePtr picture, bool isOwn);
+  void BlendTo(SpritePtr picture);
   void Blend();
 
   void CreatePrepareEff();
@@ -51,12 +55,14 @@ class FieldBackground : public Component {
 
   Ref<Image> image_;
   Ref<Node> diyTexMask_, effectRoot_;
-  Ref<TweenEffect> changeEffect_;
+  Ref<Animator> changeEffect_;
 
   std::deque<StyleCue> cues_;
+  std::map<int, SpritePtr> pictures_;
   MaterialPtr blend_;
   float ratio_ = 1;
   std::vector<ShownEffect> effects_;
+  const ChangeData* effectsOf_ = nullptr;
 };
 
 }  // namespace lanefall::inline play

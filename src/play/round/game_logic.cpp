@@ -55,6 +55,7 @@ void GameLogic::GameStart() {
   // Nothing of the last round may still be on its way.
   StopAllRoutines();
   untilJump_.reset();
+  untilWin_.reset();
   createNoteIndex = 0;
   fakeTime_ = 0;
   reviveTime = ConfigValue(ConfigEntry::kReviveSeconds);
@@ -96,7 +97,16 @@ void GameLogic::OnGamePlay() {
   AudioMgr::Instance().PreloadAudioFx(Sound::kHit);
 }
 
+void GameLogic::WinAfter(float seconds) {
+  untilWin_ = seconds;
+  if (seconds > 0) return;
+  untilWin_.reset();
+  GameDataMgr::Instance().SetGameStar(GameDataMgr::kMostStars);
+  OnGameEnding(true);
+}
+
 void GameLogic::RestartSong() {
+  untilWin_.reset();
   fakeTime_ = 0;
   fieldTime_ = -blankTime;
   createNoteIndex = 0;
@@ -159,6 +169,7 @@ void GameLogic::Update() {
 
   const double now = musicHasEnded ? fieldTime_ + seconds : std::max(fieldTime_, HeardTime());
   fallStep_ = static_cast<float>(now - std::exchange(fieldTime_, now));
+  if (untilWin_) WinAfter(*untilWin_ - seconds);
 }
 
 void GameLogic::RunLeadIn(float seconds) {

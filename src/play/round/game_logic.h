@@ -38,6 +38,8 @@ class GameLogic : public MonoSingleton<GameLogic> {
   void OnGamePlay();
   // The last life is gone: offers a revive on the missed tile.
   void Death();
+  // The song is cleared: gives three stars and ends the round, once the music has rung on for this long.
+  void WinAfter(float seconds);
   // The last tile has passed. Does nothing unless a round is under way.
   void OnGameEnding(bool isWin);
   // Ends a round whose last life is not won back.
@@ -137,6 +139,7 @@ class GameLogic : public MonoSingleton<GameLogic> {
   // The player's timing calibration as a length, read once a round.
   float calibration_ = 0;
   std::optional<float> untilJump_;
+  std::optional<float> untilWin_;
 };
 
 }  // namespace lanefall::inline play

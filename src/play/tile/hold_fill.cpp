@@ -62,11 +62,14 @@ void HoldFill::OnBgChaned() {
   if (!tile.IsHold() || block->PressTouchRes.empty()) return;
 
   if (!tile.IsTurning()) return straightFill_->SetSprite(TileSprite(block->PressTouchRes));
-  const auto front = ResourceManager::Instance().Load<TexturePtr>(ResType::tex, block->SlideTouchRes);
-  if (!front) return;
-  frontHeight_ = front->Height() * tile.Width() / front->Width();
+  if (frontName_ != block->SlideTouchRes) {
+    frontName_ = block->SlideTouchRes;
+    front_ = ResourceManager::Instance().Load<TexturePtr>(ResType::tex, frontName_);
+  }
+  if (!front_) return;
+  frontHeight_ = front_->Height() * tile.Width() / front_->Width();
   Material& material = *turningFill_->GetMaterial();
-  material.SetTexture(kFrontTexture, front);
+  material.SetTexture(kFrontTexture, front_);
   material.SetFloat(kLength, tile.Height() / frontHeight_);
   material.SetFloat(kProcess, head_ / tile.Height());
 }

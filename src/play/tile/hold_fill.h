@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/render/texture.h"
 #include "play/tile/tile_part.h"
 #include "play/tile/tile_rules.h"
 
@@ -49,6 +52,9 @@ class HoldFill : public TilePart {
 
   float head_ = 0;
   bool begun_ = false;
+  // The front of a turning fill.
+  std::string frontName_;
+  TexturePtr front_;
   float frontHeight_ = 0;
 
   Ref<Image> straightFill_, pushImage_;

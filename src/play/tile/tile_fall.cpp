@@ -4,7 +4,6 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "core/tables/song_data.h"
-#include "core/time/game_clock.h"
 #include "engine/scene/fields.h"
 #include "play/field/playing_com.h"
 #include "play/round/auto_move.h"
@@ -59,11 +58,6 @@ PathItem* LastTileStillInPlay() {
     if (tile && (tile->Untouched() || tile->Held())) last = tile.Get();
   }
   return last;
-}
-
-void WinRound() {
-  GameDataMgr::Instance().SetGameStar(GameDataMgr::kMostStars);
-  GameLogic::Instance().OnGameEnding(true);
 }
 
 }  // namespace
@@ -141,17 +135,8 @@ void TileFall::Leave() {
   if (PathItem* heir = LastTileStillInPlay()) {
     heir->noteData.isEndNote = true;
   } else {
-    EndSong();
-  }
-}
-
-void TileFall::EndSong() {
-  const AudioMgr& audio = AudioMgr::Instance();
-  if (const auto outro =
-          OutroSeconds(audio.GetMusicLength(), static_cast<float>(audio.GetMusicPlayedTime()))) {
-    GameClock::Instance().CreateClock(this, *outro, 1, WinRound);
-  } else {
-    WinRound();
+    const AudioMgr& audio = AudioMgr::Instance();
+    GameLogic::Instance().WinAfter(OutroSeconds(audio.GetMusicLength(), audio.GetMusicPlayedTime()));
   }
 }
 

@@ -20,7 +20,6 @@ class TileFall : public TilePart {
   void Miss();
   void ReportMiss() const;
   void Leave();
-  void EndSong();
 };
 
 }  // namespace lanefall::inline play

@@ -18,10 +18,9 @@ float HoldGoal(FillKind kind, float height, float front) {
   return height - front;
 }
 
-std::optional<float> OutroSeconds(float songLength, float songTime) {
-  const float remaining = songLength - songTime;
-  if (remaining <= 0 || remaining > kLongestOutro) return std::nullopt;
-  return remaining;
+float OutroSeconds(double songLength, double songTime) {
+  const auto remaining = static_cast<float>(songLength - songTime);
+  return remaining > 0 && remaining <= kLongestOutro ? remaining : 0;
 }
 
 }  // namespace lanefall::inline play

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/math.h"
 
 // The tiles are judged by where they are, never by the time. Lengths are canvas units, and `y` is a tile's
@@ -28,8 +26,8 @@ enum class FillKind {
 // leads the fill: the bar's lead, the pusher, or the turning fill's front.
 float HoldGoal(FillKind kind, float height, float front);
 
-// How long the music may ring on after the last tile before the round ends; nothing to end it at once.
-std::optional<float> OutroSeconds(float songLength, float songTime);
+// How long the music may ring on after the last tile before the round ends.
+float OutroSeconds(double songLength, double songTime);
 
 // The revive offer's count-down after a step. A stall, as on coming back from the background, takes nothing.
 constexpr float CountDown(float secondsLeft, float step) {

@@ -2,6 +2,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/registry.h"
+#include "engine/base/clock.h"
+#include "engine/base/registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "ui/root/ui_root.h"
@@ -53,9 +55,20 @@ void PopIn::Configure(Fields& fields) {
 }
 
 void PopIn::OnEnable() {
-  const Vec2 rest = GetNode().Scale();
-  GetNode().SetScale(rest * from_);
-  tween_ = TweenScale(GetNode(), rest, seconds_).SetEase(Ease::OutBack).SetDelay(delay_).SetUnscaled();
+  rest_ = GetNode().Scale();
+  startsAt_ = Shared<Clock>().UnscaledTime() + delay_;
+  GetNode().SetScale(rest_ * from_);
+}
+
+void PopIn::Update() {
+  if (!startsAt_) return;
+  const float elapsed = static_cast<float>(Shared<Clock>().UnscaledTime() - *startsAt_);
+  if (elapsed >= seconds_) return Finish();
+  GetNode().SetScale(rest_ * Lerp(from_, 1.0f, Eased(Ease::OutBack, InverseLerp(0, seconds_, elapsed))));
+}
+
+void PopIn::Finish() {
+  if (std::exchange(startsAt_, std::nullopt)) GetNode().SetScale(rest_);
 }
 
 }  // namespace lanefall::inline ui

@@ -2,6 +2,8 @@
 
 // Components that move their own node.
 
+#include <optional>
+
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
@@ -68,13 +70,17 @@ class PopIn : public Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override { tween_.Complete(); }
+  void Update() override;
+  void OnDisable() override { Finish(); }
 
  private:
+  void Finish();
+
   float from_ = 0.88f;
   float delay_ = 0;
   float seconds_ = 0.3f;
-  Tween tween_;
+  Vec2 rest_{};
+  std::optional<double> startsAt_;
 };
 
 }  // namespace lanefall::inline ui

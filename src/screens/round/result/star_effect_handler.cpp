@@ -4,7 +4,6 @@
 #include "engine/scene/fields.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/layout.h"
-#include "engine/tween/tweens.h"
 
 namespace lanefall::inline screens {
 namespace {
@@ -22,24 +21,28 @@ void StarEffectHandler::OnEnable() {
 }
 
 void StarEffectHandler::ShowEffect() {
-  if (!isStart_) StartRoutine(ShowStar(GameDataMgr::Instance().GameStar()));
+  if (stars_ == GameDataMgr::kMostStars) return;
+  stars_ = GameDataMgr::Instance().GameStar();
+  if (stars_ > 1) row_->spacing = stars_ == GameDataMgr::kMostStars ? kSpacingOfThree : kSpacingOfTwo;
+  elapsed_ = 0;
+  Pose(0);
 }
 
-Routine StarEffectHandler::ShowStar(int stars) {
-  isStart_ = stars == GameDataMgr::kMostStars;
-  if (stars > 1) row_->spacing = isStart_ ? kSpacingOfThree : kSpacingOfTwo;
+void StarEffectHandler::Update() {
+  if (elapsed_) Pose(*elapsed_ += Shared<Clock>().DeltaTime());
+}
+
+void StarEffectHandler::Pose(float elapsed) {
+  const float fadeStart = stars_ * kBurstSeconds + kHoldSeconds;
+  const bool over = elapsed >= fadeStart + kAfterglowSeconds;
   for (int i = 0; i < std::ssize(pictures_); ++i) {
-    pictures_[i]->SetActive(i < stars);
-    pictures_[i]->SetAlpha(1);
+    pictures_[i]->SetActive(i < stars_);
+    pictures_[i]->SetAlpha(1 - InverseLerp(0, kFadeSeconds, elapsed - fadeStart));
   }
   for (int i = 0; i < std::ssize(bursts_); ++i) {
-    bursts_[i]->SetActive(i < stars);
-    if (i < stars) co_await Seconds(kBurstSeconds);
+    bursts_[i]->SetActive(!over && i < stars_ && elapsed >= i * kBurstSeconds);
   }
-  co_await Seconds(kHoldSeconds);
-  for (const Ref<CanvasGroup>& picture : pictures_) TweenFade(*picture, 0, kFadeSeconds);
-  co_await Seconds(kAfterglowSeconds);
-  for (const Ref<Node>& burst : bursts_) burst->SetActive(false);
+  if (over) elapsed_.reset();
 }
 
 void StarEffectHandler::Configure(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -21,15 +22,18 @@ class StarEffectHandler : public Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override { StopAllRoutines(); }
+  void Update() override;
+  void OnDisable() override { elapsed_.reset(); }
 
  private:
-  Routine ShowStar(int stars);
+  void Pose(float elapsed);
 
   Ref<HorizontalLayout> row_;
   std::vector<Ref<Node>> bursts_;
   std::vector<Ref<CanvasGroup>> pictures_;
-  bool isStart_ = false;
+  int stars_ = 0;
+  // Seconds into the show, while it lasts.
+  std::optional<float> elapsed_;
 };
 
 }  // namespace lanefall::inline screens

@@ -1,0 +1,42 @@
+#include "core/round/game_data_mgr.h"
+#include "core/tables/global_data.h"
+#include "economy/skins/role_skin_mgr.h"
+#include "journeys/journey.h"
+#include "support/folders.h"
+
+namespace lanefall {
+namespace {
+
+// Every song that has a chart on the server, those of the albums too.
+std::vector<int> SongIds() {
+  std::vector<int> ids;
+  std::error_code unbaked;
+  for (const auto& chart : std::filesystem::directory_iterator(BakedFolder() / "server/android/resources/Notes", unbaked)) {
+    ids.push_back(std::stoi(chart.path().stem()));
+  }
+  std::ranges::sort(ids);
+  return ids;
+}
+
+class Catalogue : public Journey, public testing::WithParamInterface<int> {};
+
+// The songs take the skins in turn, so that every style is played too.
+TEST_P(Catalogue, TheBotClears) {
+  StartAtHome();
+  const auto skins = SkinDataManager::Instance().GetAllItem();
+  RoleSkinMgr::Instance().UnlockAndSelect(skins[GetParam() % skins.size()]);
+  LoadSong(GetParam());
+  Game().Play(240);
+
+  const GameDataMgr& round = GameDataMgr::Instance();
+  ASSERT_EQ(Stage(), GameStage::GameResult);
+  EXPECT_EQ(round.Combo(), std::ssize(round.songNoteData));
+  EXPECT_EQ(round.GameStar(), 3);
+  EXPECT_THAT(Journaled("show_miss"), testing::IsEmpty());
+  EXPECT_EQ(round.GoldNum(), ConfigInt(ConfigEntry::kGoldRainTiles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, Catalogue, testing::ValuesIn(SongIds()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace lanefall
