@@ -185,7 +185,7 @@ TEST_F(Tiles, TheFirstReviveIsFreeAndPlayGoesOnFromTheMissedTile) {
   TapText("Free");
   EXPECT_EQ(Round().Hp(), 1);
   EXPECT_FALSE(Shown("ReviveWnd"));
-  EXPECT_TRUE(Shown("ClickGuideEffect"));
+  EXPECT_TRUE(Shown("ClickGuideEffect/Hand"));
   Step(ConfigValue(ConfigEntry::kReviveSeconds) + 1);
   EXPECT_EQ(Stage(), GameStage::GameRevive);
 

@@ -52,12 +52,13 @@ bool IsPlaying() { return GameLogic::Instance().Stage() == GameStage::GamePlayin
 void PlayThrough(drive::Driver& driver, int song, const std::function<void()>& runFrame) {
   drive::LoadSong(driver, song);
   drive::Bot bot;
-  if (!driver.StepUntil([&] { return !bot.Act() && IsPlaying(); })) throw std::runtime_error("the round did not start");
+  drive::StartRound(driver, bot);
   while (IsPlaying()) {
     bot.Act();
     runFrame();
   }
-  if (GameLogic::Instance().Stage() != GameStage::GameEnding) throw std::runtime_error("the bot missed a tile");
+  if (GameLogic::Instance().Stage() != GameStage::GameEnding)
+    throw std::runtime_error("the bot missed a tile");
   driver.Play(drive::Driver::kPatience);
 }
 

@@ -66,8 +66,7 @@ class SyncRun {
     drive::LoadSong(driver_, songId);
     listener_.Learn(*AudioMgr::Instance().mainAudioPlayer.Clip());
     measured_.clear();
-    if (!driver_.StepUntil([this] { return !bot_.Act() && Stage() != GameStage::WaitPlaying; }))
-      throw std::runtime_error("the round did not start");
+    drive::StartRound(driver_, bot_);
     while (Stage() == GameStage::GamePlaying) PlayFrame();
     if (Stage() != GameStage::GameEnding) throw std::runtime_error("the bot missed a tile");
     unheard_ += GameDataMgr::Instance().songNoteData.size() - measured_.size();

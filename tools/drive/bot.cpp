@@ -11,6 +11,9 @@
 #include "play/tile/gold_path_item.h"
 #include "play/tile/hold_fill.h"
 #include "play/tile/path_item.h"
+#include "screens/home/rate/rate_wnd.h"
+#include "screens/shop/gift/give_try_song.h"
+#include "ui/window/window_manager.h"
 
 namespace lanefall::drive {
 namespace {
@@ -23,6 +26,7 @@ constexpr float kPressDepth = 30;
 
 constexpr std::string_view kField = "PlayingWnd", kLoading = "LoadingWnd";
 constexpr std::string_view kStartBlock = "GameStart";
+constexpr std::string_view kAdButton = "HouseAd/Close";
 constexpr std::string_view kGuideButton = "GuideWnd/Panel/GuideTex/PlayBtn";
 
 float TouchLine() { return GameDataMgr::Instance().touchLinePos; }
@@ -54,7 +58,7 @@ bool Bot::Act() {
   FollowOrLift();
   switch (GameLogic::Instance().Stage()) {
     case GameStage::WaitPlaying:
-      StartRound();
+      PressToStart();
       break;
     case GameStage::GameRevive:
       if (GameDataMgr::Instance().Hp() > 0 && !acted_) HitDueTiles();
@@ -89,9 +93,10 @@ void Bot::Press(Vec2 world, PathItem* hold) {
   acted_ = true;
 }
 
-void Bot::StartRound() {
+void Bot::PressToStart() {
   if (acted_) return;
-  const Node* target = FindShown(kGuideButton);
+  const Node* target = FindShown(kAdButton);
+  if (!target) target = FindShown(kGuideButton);
   if (!target) target = FindShown(kStartBlock);
   if (target) Press(target->WorldRect().Center());
 }
@@ -115,11 +120,21 @@ void Bot::CatchCoins() {
 }
 
 void LoadSong(Driver& driver, int songId) {
+  // A player would have left the last result, and what it put up.
+  WindowManager::Close<GiveTrySong>();
+  WindowManager::Close<RateWnd>();
   Shared<Screens>().Close(Screen::Result);
   LevelManager::Instance().LoadLevel(songId);
   driver.UntilShown(kLoading);
   if (!driver.StepUntil([] { return FindShown(kStartBlock) && !FindShown(kLoading); })) {
     throw std::runtime_error("song " + std::to_string(songId) + " did not load");
+  }
+}
+
+void StartRound(Driver& driver, Bot& bot) {
+  if (!driver.StepUntil(
+          [&] { return !bot.Act() && GameLogic::Instance().Stage() == GameStage::GamePlaying; })) {
+    throw std::runtime_error("the round did not start");
   }
 }
 

@@ -13,7 +13,7 @@ namespace lanefall::drive {
 
 class Driver;
 
-// Plays as a faultless player would, with nothing but real touches. It dismisses the first run's guide, takes
+// Plays as a faultless player would, with nothing but real touches. It dismisses guides and ads, takes
 // the start block, hits each tile on the touch line, follows holds to their end and catches the gold rain.
 // After a revive it touches the missed tile, but it leaves offers and the pause page to whoever drives it.
 class Bot {
@@ -34,7 +34,7 @@ class Bot {
 
   void FollowOrLift();
   void Press(Vec2 world, PathItem* hold = nullptr);
-  void StartRound();
+  void PressToStart();
   void HitDueTiles();
   void CatchCoins();
 
@@ -51,5 +51,7 @@ Vec2 AimAt(const PathItem& tile);
 
 // Loads a song as its card would, and waits until the start block can be touched.
 void LoadSong(Driver& driver, int songId);
+// Has the bot clear the way to the start block and touch it.
+void StartRound(Driver& driver, Bot& bot);
 
 }  // namespace lanefall::drive

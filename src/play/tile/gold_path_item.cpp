@@ -15,9 +15,9 @@ namespace lanefall::inline play {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f, kFlightSeconds = 0.3f;
-// The round screen's coin counter, from the top right corner of the field.
-const Vec2 kCounter{-208, -235};
-constexpr float kScaleAtCounter = 0.5f;
+// The round screen's coin counter, from the middle of the field's top edge.
+const Vec2 kCounter{-112, -216};
+constexpr float kScaleAtCounter = 0.7f;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void GoldPathItem::FlyToCounter() {
   Node& coin = *moveImage_;
   const Vec2 from = coin.WorldPosition();
   coin.SetParent(GetNode().Find("../../.."));
-  coin.SetAnchors({1, 1}, {1, 1});
+  coin.SetAnchors({0.5f, 1}, {0.5f, 1});
   coin.SetWorldPosition(from);
   coin.SetActive(true);
   TweenScale(coin, kScaleAtCounter, kFlightSeconds);

@@ -9,7 +9,6 @@ namespace {
 constexpr float kWarmUpStep = 0.1f;
 constexpr float kShortestCycle = 0.01f;
 constexpr float kTrailWidth = 0.6f;  // Of the particle's.
-constexpr int kVerticesEach = 4 + 3, kIndicesEach = 6 + 3;
 
 // Every system gets different particles, and the same ones in every run.
 struct ParticleSeeds {
@@ -28,6 +27,9 @@ void ParticleSystem::Configure(Fields& fields) {
   Graphic::Configure(fields);
   fields.Read("max", capacity_);
   capacity_ = std::max(capacity_, 0);
+  particles_.reserve(capacity_);
+  // One for the particle, and at most one for its trail.
+  ReserveQuads(2 * capacity_);
   if (bool additive = false; fields.Read("additive", additive) && additive) {
     SetMaterial(GetMaterial() ? GetMaterial()->Copy() : Material::Create());
     GetMaterial()->blend = BlendMode::Additive;
@@ -94,7 +96,6 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::OnEnable() {
-  particles_.reserve(capacity_);
   if (playOnEnable) BeginCycle();
 }
 
@@ -184,8 +185,6 @@ ParticleSystem::Particle ParticleSystem::Born() {
 
 void ParticleSystem::BuildMesh(Mesh& mesh) {
   mesh.texture = sprite ? sprite->texture : nullptr;
-  mesh.vertices.reserve(capacity_ * kVerticesEach);
-  mesh.indices.reserve(capacity_ * kIndicesEach);
   const Affine toLocal = world ? GetNode().LocalToWorld().Inverse() : Affine();
   for (const Particle& particle : particles_) AddParticle(mesh, particle, toLocal);
 }
