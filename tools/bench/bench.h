@@ -29,5 +29,6 @@ Report AnalyseFile(const Settings& settings, const std::string& file);
 Report Sync(const Settings& settings, const std::string& argument);
 Report Start(const Settings& settings, const std::string& argument);
 Report Scroll(const Settings& settings, const std::string& argument);
+Report Memory(const Settings& settings, const std::string& argument);
 
 }  // namespace lanefall::bench

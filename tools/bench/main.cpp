@@ -22,6 +22,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"sync", nullptr, "how far the tiles stray from the music over ten troubled minutes", Sync},
     {"start", nullptr, "the time to the home window, on a save that has been used before", Start},
     {"scroll", "N", "the cost of a frame, as the home list is flung through a catalogue of N songs", Scroll},
+    {"memory", nullptr, "how much more memory is in use after 100 rounds than after 10", Memory},
     {"analysis", "FILE", "the time it takes to decode and analyse an MP3 file, and what is found in it",
      AnalyseFile},
 };

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <new>
 #include <stdexcept>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace lanefall::bench {
 namespace {
@@ -25,6 +27,12 @@ double Milliseconds(clockid_t clock) {
 double CpuMs() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 double WallMs() { return Milliseconds(CLOCK_MONOTONIC); }
 std::int64_t Allocations() { return allocations; }
+
+double RssMb() {
+  double allPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * getpagesize() / (1 << 20);
+}
 
 double PeakRssMb() {
   rusage usage{};

@@ -12,6 +12,8 @@ double WallMs();
 
 // How many times this thread has called `operator new`.
 std::int64_t Allocations();
+// The memory that the process occupies: now, and at most so far.
+double RssMb();
 double PeakRssMb();
 
 // The value that this share of the samples does not exceed, as 0.99. Throws when there are none.

@@ -1,0 +1,296 @@
+#include "monkey/monkey.h"
+
+#include <fmt/ranges.h>
+
+#include "core/launch.h"
+#include "drive/sight.h"
+#include "engine/toolkit/input.h"
+#include "monkey/phone.h"
+#include "platform/folders.h"
+#include "platform/local/local_platform.h"
+#include "play/round/game_logic.h"
+
+namespace lanefall::monkey {
+namespace {
+
+constexpr int kFinger = 1, kSecondFinger = 2, kRestingFinger = 3;
+constexpr std::size_t kTrailLength = 30;
+constexpr double kSecondsBetweenHomecomings = 150;
+// A match cannot be left, so this must be longer than one.
+constexpr double kLongestWayHome = 600;
+
+Input& Touch() { return Shared<Input>(); }
+
+GameStage Stage() {
+  return Launch::Instance().isConfigFinish ? GameLogic::Instance().Stage() : GameStage::WaitPlaying;
+}
+
+}  // namespace
+
+Monkey::Monkey(const Settings& settings, std::uint64_t seed)
+    : chance_(seed),
+      settings_(DrawPhone(settings, folder_.Path(), chance_)),
+      server_(Folders(settings).serverTree, chance_.Next()),
+      usesTestKeys_(chance_.OneIn(3)) {
+  Launch();
+  DrawSave(chance_);
+}
+
+void Monkey::Play(double gameSeconds) {
+  static constexpr struct {
+    float weight;
+    void (Monkey::*act)();
+  } kActions[] = {
+      {100, &Monkey::TapTarget},
+      {12, &Monkey::TapInHaste},
+      {8, &Monkey::TapTwoAtOnce},
+      {10, &Monkey::TapAnywhere},
+      {18, &Monkey::Drag},
+      {3, &Monkey::RestOrLiftFinger},
+      {2, &Monkey::TurnWheel},
+      {6, &Monkey::Type},
+      {6, &Monkey::PressKey},
+      {2, &Monkey::Idle},
+      {12, &Monkey::LetTheBotPlay},
+      {2, &Monkey::LoseFocus},
+      {1.5, &Monkey::LeaveAndReturn},
+      {1.5, &Monkey::Resize},
+      {1.5, &Monkey::MoveClock},
+      {1.5, &Monkey::ChangeNetwork},
+      {0.6, &Monkey::Restart},
+  };
+  while (seconds_ < gameSeconds) {
+    for (const double end = std::min(gameSeconds, seconds_ + kSecondsBetweenHomecomings); seconds_ < end;) {
+      (this->*chance_.Weighted(kActions).act)();
+      Wait(chance_.OneOf({0.0, 0.0, 0.1, 0.2, 0.4, 0.8}));
+      if (Engine::Current().quitRequested) Restart();
+    }
+    FindTheWayHome();
+  }
+}
+
+void Monkey::FindTheWayHome() {
+  Note("look for the way home");
+  Touch().CancelFingers();
+  std::map<std::string, int> tried;
+  for (const double end = seconds_ + kLongestWayHome; Wait(0.5), !IsAtHome();) {
+    if (seconds_ > end) throw std::runtime_error("no way leads to the home window");
+    std::vector<Target> targets = ReachableTargets();
+    if (targets.empty()) continue;
+    for (Target& target : targets) target.weight = LeadsOut(target) ? 200 : 1;
+    const Target& target = Draw(targets, tried, chance_);
+    Note("tap " + target.path);
+    Tap(target.point);
+  }
+}
+
+std::string Monkey::Trail() const {
+  return fmt::format("  {}\n  windows {}, stage {}", fmt::join(trail_, "\n  "), drive::ShownWindows(),
+                     ToString(Stage()));
+}
+
+void Monkey::Launch() {
+  DrawLaunch(settings_, chance_);
+  settings_.server = chance_.OneIn(2) ? server_.Address() : "";
+  server_.spoiledPercent = chance_.OneOf({10, 30, 100});
+  Note(fmt::format("launch: {} in {}, {}", settings_.device.language, settings_.device.country,
+                   settings_.server.empty() ? "a sound server" : "a flaky server"));
+  driver_.emplace(settings_);
+  watch_ = {};
+}
+
+void Monkey::Frame(double seconds) {
+  driver_->Frame(seconds);
+  seconds_ += seconds;
+  watch_.CheckFrame();
+}
+
+void Monkey::Wait(double seconds) {
+  for (const double end = seconds_ + seconds; seconds_ < end;) Frame();
+  Watch::CheckState();
+  for (std::string& window : drive::ShownWindows()) windowsSeen_.insert(std::move(window));
+}
+
+void Monkey::Note(std::string_view action) {
+  if (trail_.size() == kTrailLength) trail_.pop_front();
+  trail_.push_back(fmt::format("{:7.2f} {}", seconds_, action));
+  if (verbose) fmt::print(stderr, "{}\n", trail_.back());
+}
+
+Vec2 Monkey::Anywhere() { return Vec2{chance_.Value(), chance_.Value()} * Engine::Current().ScreenSize(); }
+
+void Monkey::Tap(Vec2 point) {
+  Touch().FingerDown(kFinger, point);
+  if (!chance_.OneIn(4)) Frame();
+  Touch().FingerUp(kFinger);
+  Frame();
+}
+
+const Target& Monkey::Draw(std::vector<Target>& targets, std::map<std::string, int>& draws, Chance& chance) {
+  for (Target& target : targets) target.weight /= 1 + draws[target.kind];
+  const Target& target = chance.Weighted(targets);
+  ++draws[target.kind];
+  return target;
+}
+
+void Monkey::TapTarget() {
+  std::vector<Target> targets = ReachableTargets();
+  if (targets.empty()) return;
+  // There is more to be found by staying.
+  for (Target& target : targets) target.weight = LeadsOut(target) ? 0.5f : 1;
+  const Target& target = Draw(targets, taps_, chance_);
+  Note("tap " + target.path);
+  Tap(target.point);
+}
+
+void Monkey::TapInHaste() {
+  const std::vector<Target> targets = ReachableTargets();
+  if (targets.empty()) return;
+  const Target& first = chance_.Pick(targets);
+  const Target& second = chance_.OneIn(2) ? first : chance_.Pick(targets);
+  Note(fmt::format("tap {} and at once {}", first.path, second.path));
+  Tap(first.point);
+  Tap(second.point);
+}
+
+void Monkey::TapTwoAtOnce() {
+  const std::vector<Target> targets = ReachableTargets();
+  if (targets.empty()) return;
+  const Target &first = chance_.Pick(targets), &second = chance_.Pick(targets);
+  Note(fmt::format("press {} together with {}", first.path, second.path));
+  Touch().FingerDown(kFinger, first.point);
+  Touch().FingerDown(kSecondFinger, second.point);
+  Frame();
+  Touch().FingerUp(kFinger);
+  Wait(chance_.OneOf({0.0, 0.0, 0.05, 1.0}));
+  Touch().FingerUp(kSecondFinger);
+  Frame();
+}
+
+void Monkey::TapAnywhere() {
+  const Vec2 point = Anywhere();
+  Note(fmt::format("tap at {:.0f} {:.0f}", point.x, point.y));
+  Tap(point);
+}
+
+void Monkey::Drag() {
+  const Vec2 from = Anywhere(), to = Anywhere();
+  const int frames = chance_.Range(2, 20);
+  Note(fmt::format("drag from {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+  Touch().FingerDown(kFinger, from);
+  for (int frame = 1; frame <= frames; ++frame) {
+    Frame();
+    Touch().FingerMove(kFinger, Lerp(from, to, static_cast<float>(frame) / frames));
+  }
+  Touch().FingerUp(kFinger);
+  Frame();
+}
+
+void Monkey::RestOrLiftFinger() {
+  fingerResting_ = !fingerResting_;
+  if (!fingerResting_) {
+    Note("lift the resting finger");
+    return Touch().FingerUp(kRestingFinger);
+  }
+  const std::vector<Target> targets = ReachableTargets();
+  const Target target = targets.empty() ? Target{.point = Anywhere()} : chance_.Pick(targets);
+  Note("rest a finger on " + target.path);
+  Touch().FingerDown(kRestingFinger, target.point);
+}
+
+void Monkey::TurnWheel() {
+  Note("turn the wheel");
+  const Vec2 point = Anywhere();
+  Touch().Wheel(point, {0, chance_.Range(-20, 20)});
+}
+
+void Monkey::Type() {
+  const char* text =
+      chance_.OneOf({"o", "a", "joy", " ", "7", "-99999999999", "%s {0}", "<color=#FF0000>", "../..", "نشيد",
+                     "歌", "İß", "a rather long line that no box has room for"});
+  Note(fmt::format("type {}", text));
+  Touch().TypeText(text);
+}
+
+void Monkey::PressKey() {
+  const char* key = usesTestKeys_ && chance_.OneIn(2)
+                        ? chance_.OneOf({"B", "B", "B", "B", "B", "C", "D", "I", "S"})
+                        : chance_.OneOf({"Escape", "Return", "Backspace", "Delete", "Left", "Home", "Space"});
+  Note(fmt::format("key {}", key));
+  Touch().PressKey(key);
+}
+
+void Monkey::Idle() {
+  const double seconds = chance_.OneOf({2, 2, 4, 4, 8, 35});
+  Note(fmt::format("wait {} s", seconds));
+  Wait(seconds);
+}
+
+void Monkey::LetTheBotPlay() {
+  if (!drive::FindShown("PlayingWnd")) return;
+  const double end = seconds_ + chance_.OneOf({3, 3, 10, 10, 40, 130});
+  Note("the bot plays");
+  drive::Bot bot;
+  // It gives up where it has nothing to do, as on the pause page.
+  for (double lastBusy = seconds_; seconds_ < std::min(end, lastBusy + 1); Frame()) {
+    bot.Act();
+    if (Stage() == GameStage::GamePlaying || Stage() == GameStage::GoldDown) lastBusy = seconds_;
+  }
+  Touch().CancelFingers();
+}
+
+void Monkey::LoseFocus() {
+  Note("lose the focus");
+  Engine::Current().SetFocused(false);
+  Touch().CancelFingers();
+  Wait(chance_.OneOf({0.0, 0.1, 3.0}));
+  Engine::Current().SetFocused(true);
+}
+
+// A desktop goes on with frames in the background; a phone has one long frame when it comes back.
+void Monkey::LeaveAndReturn() {
+  Note("go to the background and return");
+  Engine& engine = Engine::Current();
+  engine.SetFocused(false);
+  engine.SetPaused(true);
+  Wait(chance_.OneOf({0.0, 0.1, 3.0}));
+  engine.SetPaused(false);
+  engine.SetFocused(true);
+  if (chance_.OneIn(2)) driver_->Frame(chance_.OneOf({1, 40, 4000}));
+}
+
+void Monkey::Resize() {
+  const ScreenPixels size = DrawScreen(chance_);
+  Note(fmt::format("resize to {} x {}", size.width, size.height));
+  // A window can be given any shape, but is not played in it.
+  if (chance_.OneIn(3)) {
+    Engine::Current().SetScreenSize(chance_.OneOf<Vec2>({{1, 1}, {1920, 1080}, {40, 2000}}));
+    Wait(0.1);
+  }
+  Engine::Current().SetScreenSize(Vec2(size.width, size.height));
+  Frame();
+}
+
+void Monkey::MoveClock() {
+  const std::chrono::minutes jump(chance_.OneOf({2, 11, 61, 1440, 1440, 9000, 530000, -5, -1440, -530000}));
+  Note(fmt::format("move the clock by {} minutes", jump.count()));
+  Shared<Clock>().SetNow(Shared<Clock>().Now() + jump);
+}
+
+void Monkey::ChangeNetwork() {
+  const bool offline = chance_.OneIn(4);
+  server_.spoiledPercent = chance_.OneOf({0, 10, 30, 100});
+  Note(offline ? "go offline"
+               : fmt::format("online; {} % of answers are spoiled", server_.spoiledPercent.load()));
+  SetLocalNetwork(offline ? Reachability::None : chance_.OneOf({Reachability::Wifi, Reachability::Mobile}));
+}
+
+void Monkey::Restart() {
+  Note("quit");
+  Watch::CheckState();
+  settings_.clock = Shared<Clock>().Now();
+  driver_.reset();
+  Launch();
+}
+
+}  // namespace lanefall::monkey

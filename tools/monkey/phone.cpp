@@ -1,0 +1,85 @@
+#include "monkey/phone.h"
+
+#include "core/const.h"
+#include "core/en_us.h"
+#include "core/records/record_keys.h"
+#include "core/time/calendar.h"
+#include "engine/base/registry.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "platform/folders.h"
+
+namespace lanefall::monkey {
+namespace fs = std::filesystem;
+namespace {
+
+void FillMediaFolders(const Settings& settings) {
+  const fs::path baked = Folders(settings).serverTree / "android/resources";
+  const auto song = ReadFile(baked / Const::GetSongPath("1004"));
+  const auto cover = ReadFile(baked / Const::GetImagePath("1004"));
+  if (!song || !cover) throw std::runtime_error("the content is not baked in " + baked.string());
+
+  const fs::path &music = settings.device.music, &pictures = settings.device.pictures;
+  ReplaceFile(music / "A whole song.mp3", *song);
+  ReplaceFile(music / "Album/أغنية {0} 100% a_b|c.MP3", song->substr(0, song->size() * 3 / 4));
+  ReplaceFile(music / "A moment.mp3", song->substr(0, song->size() / 50));
+  ReplaceFile(music / "Not a song.mp3", *cover);
+  ReplaceFile(music / "Empty.mp3", "");
+  ReplaceFile(pictures / "Cover.jpg", *cover);
+  ReplaceFile(pictures / "写真.jpeg", *cover);
+  ReplaceFile(pictures / "Torn.jpg", cover->substr(0, 200));
+}
+
+}  // namespace
+
+Settings DrawPhone(Settings settings, const fs::path& folder, Chance& chance) {
+  settings.data = folder / "data";
+  settings.screen = DrawScreen(chance);
+  settings.attribution = chance.OneIn(5)
+                             ? chance.OneOf({AttributionSetting::Organic, AttributionSetting::Silent})
+                             : AttributionSetting::Paid;
+  if (chance.OneIn(5)) settings.clock = ParseLocalTime("2026-12-24T23:55:00");
+
+  Settings::DeviceOverrides& device = settings.device;
+  device.system = chance.OneIn(4) ? OperatingSystem::Ios : OperatingSystem::Android;
+  device.language = chance.OneOf({"English", "English", "Arabic", "ChineseSimplified", "German", "Hindi",
+                                  "Japanese", "Portuguese", "Russian", "Thai", "Turkish", "Finnish"});
+  device.country = chance.OneOf({"US", "US", "US", "BR", "DE", "EG", "GB", "IN", "JP", "MX", "RU", "VN"});
+  device.sim = chance.OneIn(2) ? device.country : "";
+  device.consent = chance.OneOf({ConsentRegion::Other, ConsentRegion::Gdpr, ConsentRegion::Unknown});
+  device.memoryMb = chance.OneOf({1024, 4096, 8192});
+  device.notch = chance.OneOf({0, 0, 48});
+  device.music = folder / "music";
+  device.pictures = folder / "pictures";
+  FillMediaFolders(settings);
+  return settings;
+}
+
+void DrawLaunch(Settings& settings, Chance& chance) {
+  const auto answer = [&] { return chance.OneIn(5) ? PromptSetting::Refuse : PromptSetting::Accept; };
+  settings.seed = chance.Next();
+  settings.ads = chance.OneOf({AdsSetting::Fill, AdsSetting::Fill, AdsSetting::Empty, AdsSetting::Fail});
+  settings.device.network = chance.OneIn(8) ? Reachability::None : Reachability::Wifi;
+  settings.device.permissions = answer();
+  settings.device.tracking = answer();
+}
+
+ScreenPixels DrawScreen(Chance& chance) {
+  return chance.OneOf<ScreenPixels>({{540, 960}, {540, 960}, {540, 1200}, {768, 1024}, {360, 640}});
+}
+
+void DrawSave(Chance& chance) {
+  using namespace RecordKey;
+  if (chance.OneIn(4)) return;
+  Preferences& save = Shared<Preferences>();
+  save.SetInt(kIsGuideFinish, 1);
+  save.SetInt(kCoin, chance.OneOf({0, 90, 600, 20000}));
+  save.SetInt(kStar, chance.OneOf({0, 2, 8, 40}));
+  save.SetInt(kGamePlayStatistics, chance.Range(0, 12));
+  if (chance.OneIn(3)) return;
+  save.SetInt(kUserType, 1);
+  save.SetInt(kIsPlayFirstGame, 1);
+  save.SetString(kFirstLoginDay, EnUs::DateTime(LocalNow() - std::chrono::days(chance.Range(2, 30))));
+}
+
+}  // namespace lanefall::monkey
