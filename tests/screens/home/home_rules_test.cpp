@@ -44,7 +44,6 @@ TEST_F(HomeRules, TheBoxIsOfferedTwiceADayFromTheSecondAndThenTheRatingOnce) {
   EXPECT_TRUE(ShowsBlindBoxButton());
   Records().SetRecordDataInt(kStartGameForRateCount, 1);
   Records().SetRecordDataForDayInt(kStartGameGetFullStarCount, 2);
-  Records().SetRecordDataForDayInt(kRateTodayCount, 2);
   using enum HomeOffer;
   for (const HomeOffer expected : {BlindBox, BlindBox, RateUs, None}) EXPECT_EQ(TakeOfferAfterResult(), expected);
   EXPECT_EQ(Records().GetRecordDataForDayInt(kRateTodayCount), 1);

@@ -12,13 +12,14 @@ using namespace RecordKey;
 constexpr double kDaySeconds = 24 * 60 * 60;
 constexpr int kBoxOffersADay = 2;
 constexpr int kGoodRoundsBeforeRating = 2;
+constexpr int kRatePromptsADay = 2;
 
 RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
 
 std::optional<double> SecondsSinceFirstLogin() { return SecondsSince(Records().GetRecordDataStr(kFirstLoginDay)); }
 
-void AddForToday(std::string_view key, int amount) {
-  Records().SetRecordDataForDayInt(key, Records().GetRecordDataForDayInt(key) + amount);
+void AddForToday(std::string_view key, int amount, int startsAt = 0) {
+  Records().SetRecordDataForDayInt(key, Records().GetRecordDataForDayInt(key, startsAt) + amount);
 }
 
 bool IsBoxDue() {
@@ -41,7 +42,7 @@ HomeOffer TakeOfferAfterResult() {
   if (!IsRatingDue()) return HomeOffer::None;
   const Preferences::Transaction together(Shared<Preferences>());
   Records().SetRecordDataInt(kStartGameForRateCount, 0);
-  AddForToday(kRateTodayCount, -1);
+  AddForToday(kRateTodayCount, -1, kRatePromptsADay);
   return HomeOffer::RateUs;
 }
 
