@@ -13,7 +13,9 @@ using testing::ElementsAre;
 
 class SearchJourney : public ResultJourney {
  protected:
-  static RecyclingList& List(std::string_view path) { return drive::FindShown(path)->Require<RecyclingList>(); }
+  static RecyclingList& List(std::string_view path) {
+    return drive::FindShown(path)->Require<RecyclingList>();
+  }
   static Vec2 MiddleOf(std::string_view path) { return VisibleRect(*drive::FindShown(path))->Center(); }
 
   void OpenSearchTab() {
@@ -155,6 +157,19 @@ TEST_F(SearchJourney, RowsFollowStarsAndFavourites) {
   Tap("NoColletBtn");
   Tap("SearchPopWnd/BG2/BackBtn");
   EXPECT_TRUE(Shown("MySongsRow/Card/Strip/Tile1001"));
+}
+
+TEST_F(SearchJourney, AnAlbumsSongLeadsBackToItsAlbumOverTheListOfAlbums) {
+  OpenSearchTab();
+  Tap("AlbumRow/Card/MoreBtn");
+  Step(0.5);
+  Tap("AlbumPackageItem/SongAlbumList/Album2");
+  Step(0.5);
+  TapText("Cradle Song");
+  LeaveRound();
+  EXPECT_THAT(drive::ShownWindows(), ElementsAre("MainWnd", "SearchPopWnd", "AlbumPopWnd"));
+  Tap("AlbumPopWnd/BG2/BackBtn");
+  EXPECT_TRUE(Shown("AlbumPackageItem/SongAlbumList/Album2"));
 }
 
 TEST_F(SearchJourney, WithoutAlbumsTheirRowIsEmpty) {
