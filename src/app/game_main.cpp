@@ -17,6 +17,7 @@
 #include "platform/device.h"
 #include "play/level/level_manager.h"
 #include "play/ports.h"
+#include "play/versus/pk_mgr.h"
 #include "resources/resource_manager.h"
 #include "resources/version_mgr.h"
 #include "screens/round/play_game_wnd.h"
@@ -83,6 +84,7 @@ Routine GameMain::StartGame() {
   DailyBlindBoxMgr::Instance().Init();
   co_await WaitForAds();
   EnterGame();
+  PKMgr::Instance().Init();
 }
 
 // A new player is taken straight into the first song.

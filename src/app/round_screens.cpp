@@ -8,6 +8,8 @@
 #include "screens/round/play_game_wnd.h"
 #include "screens/round/result/result_wnd.h"
 #include "screens/round/revive/revive_wnd.h"
+#include "screens/round/versus/pk_match_wnd.h"
+#include "screens/round/versus/pk_result_wnd.h"
 
 namespace lanefall::inline app {
 namespace {
@@ -41,6 +43,10 @@ Door DoorOf(Screen screen) {
       return DoorTo<ReviveWnd>();
     case Screen::Result:
       return DoorTo<ResultWnd>();
+    case Screen::Match:
+      return DoorTo<PkMatchWnd>();
+    case Screen::MatchResult:
+      return DoorTo<PkResultWnd>();
     default:
       return {};
   }

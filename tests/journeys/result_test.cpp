@@ -171,6 +171,13 @@ TEST_F(Result, EveryFourthResultOffersAMatchToThoseWhoCanPay) {
   Records().SetGame_Coin(ConfigInt(ConfigEntry::kPkFee1) - 1);
   Tap("ResultWndCellPk/CardBtn");
   WaitFor("NoEnoughCoinWnd2");
+
+  Tap("Med/CloseBtn");
+  Records().SetGame_Coin(ConfigInt(ConfigEntry::kPkFee1));
+  Tap("ResultWndCellPk/CardBtn");
+  WaitFor("PKGroup");
+  EXPECT_FALSE(Shown("ResultWnd"));
+  EXPECT_EQ(Records().Game_Coin(), 0);
 }
 
 TEST_F(Result, TheFreePeriodOpensLockedSongsUntilItEnds) {

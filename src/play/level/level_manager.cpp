@@ -141,6 +141,7 @@ Routine LevelManager::Load() {
     BackToHomeScene();
     co_return;
   }
+  if (inMatch) PKMgr::Instance().GetTotalAIScore();
 
   startGame = true;
   Shared<Screens>().ShowLoadProgress(kFetchedProgress);

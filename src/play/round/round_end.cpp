@@ -112,7 +112,7 @@ void GameLogic::OnGameEnding(bool isWin) {
 
 Routine GameLogic::AfterEnding() {
   co_await Seconds(kResultDelay);
-  const PKMgr& match = PKMgr::Instance();
+  PKMgr& match = PKMgr::Instance();
   const bool goesOn = gameMode_ == GameMode::endless && !match.isWin;
   if (goesOn) co_await Seconds(kNextLevelDelay);
   // Meanwhile the player may have paused, and may even have left.
@@ -122,6 +122,7 @@ Routine GameLogic::AfterEnding() {
   GameDataMgr& round = GameDataMgr::Instance();
   if (goesOn) {
     if (endlessNowLevel_ < kLastEndlessLevel) SetEndlessNowLevel(endlessNowLevel_ + 1);
+    if (match.isPking) match.GetTotalAIScore();
     RestartSong();
   } else if (round.isFirstTStar && !match.isPking) {
     SetStage(GameStage::GoldDown);

@@ -1,21 +1,15 @@
 #include "screens/round/result/result_wnd_cell_pk.h"
 
-#include "core/language/language_manager.h"
-#include "core/records/record_data_mgr.h"
-#include "core/tables/global_data.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
-#include "platform/device.h"
-#include "screens/home/shortfall/no_enough_coin_wnd2.h"
-#include "ui/root/ui_root.h"
+#include "play/versus/match_tiers.h"
+#include "screens/round/versus/start_match.h"
 
 namespace lanefall::inline screens {
 namespace {
 
-constexpr float kToastSeconds = 1;
-
-int Fee() { return ConfigInt(ConfigEntry::kPkFee1); }
+constexpr int kOfferedTier = 1;
 
 }  // namespace
 
@@ -23,17 +17,13 @@ LANEFALL_COMPONENT(ResultWndCellPk);
 
 void ResultWndCellPk::OnCreate() {
   const Node& cell = GetNode();
-  cell.Get<Text>("PlayBtn/Face/Text").SetNumber(Fee());
-  cell.Get<Text>("RewardTxt").SetNumber(2 * Fee());
+  const int fee = MatchFee(kOfferedTier);
+  cell.Get<Text>("PlayBtn/Face/Text").SetNumber(fee);
+  cell.Get<Text>("RewardTxt").SetNumber(PrizeForFee(fee));
   cell.Get<Button>("CardBtn").onClick.Bind(this, &ResultWndCellPk::OnPlayBtnClick);
   cell.Get<Button>("PlayBtn").onClick.Bind(this, &ResultWndCellPk::OnPlayBtnClick);
 }
 
-void ResultWndCellPk::OnPlayBtnClick() {
-  if (!Shared<Device>().IsOnline()) {
-    return UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString("internet_connecting_failed"), kToastSeconds);
-  }
-  if (Fee() > RecordDataMgr::Instance().Game_Coin()) return GlobalFunc::OpenWnd<NoEnoughCoinWnd2>();
-}
+void ResultWndCellPk::OnPlayBtnClick() { AcceptMatchOffer(kOfferedTier); }
 
 }  // namespace lanefall::inline screens
