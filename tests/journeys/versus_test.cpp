@@ -137,6 +137,17 @@ TEST_F(Versus, NoMatchStartsWithoutTheFeeOrASong) {
   EXPECT_EQ(Coins(), kHighFee - 1);
 }
 
+TEST_F(Versus, OfflineTheConnectionIsMissedBeforeTheCoins) {
+  settings.device.network = Reachability::None;
+  StartAtHome();
+  Records().SetGame_Coin(0);
+  Tap("BottomToggleGroup/Pk");
+  Step(0.5);
+  Tap("Tier1/PlayBtn");
+  WaitForText("No internet connection");
+  EXPECT_FALSE(Shown("NoEnoughCoinWnd2"));
+}
+
 TEST_F(Versus, LeavingASlowSearchForfeitsTheFee) {
   Arrive(120);
   Tap("Tier1/PlayBtn");
