@@ -15,6 +15,8 @@
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "platform/device.h"
+#include "play/feedback/click_effect_handler.h"
+#include "play/feedback/vibration_behaviour.h"
 #include "play/level/level_manager.h"
 #include "play/ports.h"
 #include "play/versus/pk_mgr.h"
@@ -50,6 +52,8 @@ void GameMain::OnStart() {
   GetNode().AddComponent<LoadCountryInfo>();
   UIRoot& root = UIRoot::Create(&GetNode());
   if (!root.CommonComponentExists()) root.CreateCommonComponent();
+  GetNode().AddComponent<ClickEffectHandler>();
+  GetNode().AddComponent<VibrationBehaviour>();
   Shared<Screens>().Open(Screen::Loading);
   Engine::Current().targetFrameRate = kFrameRate;
 

@@ -15,6 +15,7 @@
 #include "play/field/own_picture.h"
 #include "play/pool/object_pooler.h"
 #include "play/round/game_logic.h"
+#include "play/scenery/effect_fit.h"
 
 namespace lanefall::inline play {
 namespace {
@@ -181,7 +182,9 @@ void FieldBackground::ShowEffects(const std::vector<std::string>& names) {
   });
   for (const std::string& name : names) {
     if (name.empty() || std::ranges::count(effects_, name, &ShownEffect::name) > 0) continue;
-    effects_.push_back({name, pools.Spawn(ResType::effect, name, effectRoot_.Get())});
+    Node* effect = pools.Spawn(ResType::effect, name, effectRoot_.Get());
+    if (auto* handler = effect ? effect->GetComponent<SceneEffectHandler>() : nullptr) handler->Init();
+    effects_.push_back({name, effect});
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/world.h"
 #include "platform/device.h"
+#include "play/feedback/click_effect_handler.h"
 #include "play/level/playable_chart.h"
 #include "play/level/preload.h"
 #include "play/pool/object_pooler.h"
@@ -214,6 +215,7 @@ void LevelManager::BackToHomeScene() {
   PropsMgr::Instance().ClearUseProp();
   DailyBlindBoxMgr::Instance().SetIsPlayDailyBox(false);
   UIHandler::Instance().levelToMain = true;
+  ClickEffectHandler::SetShowClickEffect(true);
   currentLevelName.clear();
   AssetBundleMgr::Instance().DestoryAssetBundle(AssetBundleType::GameBg);
   AssetBundleMgr::Instance().DestoryAssetBundle(AssetBundleType::Atlas, Const::UIFont);
@@ -227,6 +229,7 @@ void LevelManager::BackToHomeScene() {
 }
 
 void LevelManager::UnloadLoadedLevel() {
+  ClickEffectHandler::SetShowClickEffect(true);
   ObjectPooler::Instance().Reset();
   // The next round may wear another skin, and a background is large.
   AssetBundleMgr::Instance().DestoryAssetBundle(AssetBundleType::GameBg);

@@ -11,6 +11,7 @@
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
 #include "engine/tween/animator.h"
+#include "play/feedback/click_effect_handler.h"
 #include "play/level/level_manager.h"
 #include "play/ports.h"
 #include "play/round/game_logic.h"
@@ -111,6 +112,7 @@ void PlayGameWnd::ShowPlay() {
   Get("Handle Slide Area/1013").SetActive(true);
   Get("GameRoot").SetActive(true);
   PrepareRoot().SetActive(false);
+  ClickEffectHandler::SetShowClickEffect(false);
   RecordDataMgr::Instance().SetRecordDataInt(RecordKey::kIsGuideFinish, 1);
 }
 

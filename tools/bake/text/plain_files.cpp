@@ -13,7 +13,7 @@ void CopyPlainFiles(Bake& bake) {
         "Configs/" + file.lexically_relative(bake.Content() / "configs").generic_string();
     const std::string bytes = ReadSource(file);
     bake.Out().AddToPackage(path, bytes);
-    bake.Out().AddToServer(file.filename().string() + ".txt", bytes);
+    if (file.extension() == ".json") bake.Out().AddToServer(file.filename().string() + ".txt", bytes);
   }
   for (const auto& file : bake.Sources("pages")) {
     bake.Out().AddToServer(file.lexically_relative(bake.Content()).generic_string(), ReadSource(file));

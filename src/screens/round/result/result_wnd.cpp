@@ -10,6 +10,7 @@
 #include "economy/songs/recommendation.h"
 #include "engine/toolkit/button.h"
 #include "engine/tween/tween.h"
+#include "play/feedback/click_effect_handler.h"
 #include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
 #include "screens/home/decor/limit_time_txt_show.h"
@@ -60,6 +61,7 @@ void ResultWnd::LeaveForSong(int songId) {
 }
 
 void ResultWnd::OnOpen(const WindowArg&) {
+  ClickEffectHandler::SetShowClickEffect(true);
   CountResult(PlayedSong());
   PayGoldRain();
   summary_ = Get<ResultSummary>("TopA");
@@ -140,7 +142,8 @@ void ResultWnd::ShowRecommendations() {
   }
 
   ListEntries entries(next.songs.begin(), next.songs.end());
-  if ((records.ShowResultCount - 1) % kResultsPerMatchOffer == 0) entries.insert(entries.begin(), MainWndCellType::pk);
+  if ((records.ShowResultCount - 1) % kResultsPerMatchOffer == 0)
+    entries.insert(entries.begin(), MainWndCellType::pk);
   mWndObject->Require<ResultWndList>().InitData(std::move(entries), 0);
 }
 
