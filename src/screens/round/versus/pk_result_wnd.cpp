@@ -8,6 +8,7 @@
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
 #include "engine/tween/tweens.h"
+#include "play/feedback/click_effect_handler.h"
 #include "play/level/level_manager.h"
 #include "play/ports.h"
 #include "play/versus/match_tiers.h"
@@ -61,6 +62,7 @@ void FlyCoins(const Node& model, Vec2 target) {
 }  // namespace
 
 void PkResultWnd::OnOpen(const WindowArg&) {
+  ClickEffectHandler::SetShowClickEffect(true);
   const GameDataMgr& round = GameDataMgr::Instance();
   SdkMgr::SendShuShuEvent(Event_DataType::page_show,
                           {.page = Event_DataPage::pkresult, .songId = round.playSongData->SongId});
