@@ -57,6 +57,9 @@ TEST_F(ImportJourney, ImportedSongsArePlayedToTheirResultsAndKeepTheirOwnRecords
 
   // The result's main button plays the same song again.
   Step(1.5);
+  EXPECT_EQ(TextOf("IpadRoot/Card/SongName"), "Rain");
+  EXPECT_FALSE(Shown("BottomA/ReplayButton"));
+  EXPECT_THAT(Journaled("play_1"), SizeIs(0));
   TapText("Play again");
   WaitForStage(GameStage::WaitPlaying);
   EXPECT_EQ(SongId(), DIYMgr::GetDIYSongId("Rain"));

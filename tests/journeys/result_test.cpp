@@ -157,6 +157,52 @@ TEST_F(Result, ASongBoughtFromTheListStartsAndKeepsTheListInPlace) {
   EXPECT_EQ(Records().GetRecordDataInt(kResultRecommendList), 0);
 }
 
+TEST_F(Result, AnAdForASongTooDearStartsItInPlaceOfTheResult) {
+  settings.ads = AdsSetting::Fill;
+  StartAsRegular();
+  LoadSong(kFirstSong, ShortChart());
+  Win();
+  CloseAd();
+  Tap("Song1005/Card/Buttons/UnlockByCoinBtn");
+  Step(0.5);
+  Tap("NoEnoughCoinWnd/Panel/AdBtn");
+  CloseAd();
+  WaitForRound();
+  EXPECT_EQ(SongId(), 1005);
+  EXPECT_FALSE(Shown("ResultWnd"));
+}
+
+TEST_F(Result, JapanHasItsOwnGiftAndNoAdBeforeTheSecondResult) {
+  settings.ads = AdsSetting::Fill;
+  settings.device.country = "JP";
+  LoadSong(kFirstSong, ShortChart());
+  Win();
+  EXPECT_FALSE(Shown("HouseAd"));
+  Tap("GiveTrySong/Med/Head/CloseBtn");
+  EXPECT_EQ(Records().GetRecordDataInt(kUnlockRoleSkinList, ConfigInt(ConfigEntry::kGiftSkinJapan)), 1);
+  EXPECT_EQ(Records().GetRecordDataInt(kUnlockRoleSkinList, GiftSkin()), 0);
+
+  Tap("BottomA/ReplayButton");
+  Win();
+  WaitFor("HouseAd");
+}
+
+TEST_F(Result, ANewcomerHasTheGiftAndABoughtSongBeforeASecondAd) {
+  settings.ads = AdsSetting::Fill;
+  WaitFor("PlayingWnd");
+  Win();
+  CloseAd();
+  ReplaceChart(1002, ShortChart());
+  TapText("Next song");
+  Shared<Clock>().SetNow(Shared<Clock>().Now() + std::chrono::minutes(5));
+  Win();
+  EXPECT_FALSE(Shown("HouseAd"));
+  Tap("GiveTrySong/Med/Head/CloseBtn");
+  Tap("Song1005/Card/Buttons/UnlockByCoinBtn");
+  WaitForRound();
+  EXPECT_EQ(SongId(), 1005);
+}
+
 TEST_F(Result, EveryFourthResultOffersAMatchToThoseWhoCanPay) {
   StartAsRegular();
   LoadSong();
@@ -186,7 +232,7 @@ TEST_F(Result, TheFreePeriodOpensLockedSongsUntilItEnds) {
   LoadSong(1004, ShortChart());
   Win();
   EXPECT_THAT(TextOf("TimeRoot/TimeTxt"), testing::MatchesRegex("1[45]m[0-9][0-9]s"));
-  EXPECT_EQ(Records().ShowResultCount, 2);
+  EXPECT_EQ(Records().ShowResultCount, 3);
   Tap("LimitTimeFreeWnd/Panel/CloseBtn");
   EXPECT_TRUE(Shown("Song1005/Card/Buttons/LimitTimeFreeBtn"));
   EXPECT_FALSE(Shown("Group1/Badge"));

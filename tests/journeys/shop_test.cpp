@@ -119,6 +119,19 @@ TEST_F(ShopJourney, SwipesTurnOnePageEachAndAnAdUnlocksItsSkin) {
   EXPECT_EQ(Records().SelectedSkinId(), kStarlight);
 }
 
+TEST_F(ShopJourney, TheStripCanBeDraggedToRestOnEverySkin) {
+  Arrive(0);
+  OpenShop();
+  const Rect strip = drive::FindShown("Strip")->WorldRect();
+  const Vec2 oneCell{(strip.max.x - strip.min.x) / 4, 0};
+  const auto skins = RoleSkinMgr::SortedSkins();
+  for (std::size_t pulls = 1; pulls <= skins.size(); ++pulls) {
+    Game().Swipe(strip.Center(), strip.Center() - oneCell, 1.5);
+    Step(1);
+    EXPECT_EQ(Previewed(), skins[pulls % skins.size()]->SkinId);
+  }
+}
+
 TEST_F(ShopJourney, AShopWithOneSkinShowsItsPageInTheMiddle) {
   struct OneSkin : TextSource {
     const std::string* LoadText(std::string_view name) override {

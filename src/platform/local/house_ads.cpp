@@ -19,10 +19,10 @@ constexpr auto kDisplayFailed = "The ad could not be displayed";
 constexpr double kLoadSeconds = 0.3;
 constexpr double kCountDownSeconds = 2;
 
-// In dollars for a million impressions, in the order of `AdFormat`. The best of ten native ads now and then
+// In dollars for a million impressions, in the order of `AdFormat`. The best of ten native ads seldom
 // outbids an interstitial, and never a rewarded ad.
 constexpr std::pair<int, int> kPrices[] = {
-    {12'000, 30'000}, {8'000, 16'000}, {200, 600}, {4'000, 9'000}, {2'000, 10'000}};
+    {12'000, 30'000}, {8'000, 16'000}, {200, 600}, {4'000, 9'000}, {2'000, 8'400}};
 
 double DrawPrice(Random& random, AdFormat format) {
   const auto [least, most] = kPrices[static_cast<int>(format)];

@@ -11,7 +11,6 @@ constexpr int kMostDrags = 2;
 
 constexpr int kCardsInView = 5;
 constexpr int kFirstToMiddle = kCardsInView / 2;
-constexpr int kSkippedIndex = 2;
 constexpr float kSnapSeconds = 0.1f;
 
 }  // namespace
@@ -79,8 +78,7 @@ void DragScrollLIst::OnScrollingChanged(bool scrolling) {
 }
 
 void DragScrollLIst::Snap() {
-  const int first = scroller->StartDataIndex();
-  selectIndex = first == kSkippedIndex ? first + 1 : first;
+  selectIndex = scroller->StartDataIndex();
   const auto report = Owned(this, [this] {
     if (Snaps()) OnScrollMoveEnd.Raise(MiddleIndex());
   });

@@ -28,7 +28,7 @@ struct Strip : DragScrollLIst {
 };
 
 TEST_F(WidgetsTest, ACarouselSnapsAndReportsItsMiddleCard) {
-  const std::tuple<int, float, std::vector<int>> cases[] = {{7, -280, {3}}, {5, -480, {0}}, {4, -280, {}}};
+  const std::tuple<int, float, std::vector<int>> cases[] = {{7, -280, {3}}, {5, -480, {4}}, {4, -280, {}}};
   for (const auto& [cards, pull, expected] : cases) {
     Node& node = Build(R"(<RecyclingList size="800 300" axis="x" loop="true">
                             <ScrollViewForList/><Image/><Node name="Card" active="false"/></RecyclingList>)");

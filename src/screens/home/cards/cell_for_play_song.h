@@ -9,6 +9,7 @@ struct SongData;
 }
 namespace lanefall::inline engine {
 class Button;
+class Image;
 class Text;
 }  // namespace lanefall::inline engine
 

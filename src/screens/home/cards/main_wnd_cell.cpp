@@ -5,9 +5,11 @@
 #include "economy/songs/song_access.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/button.h"
+#include "engine/toolkit/image.h"
 #include "engine/tween/tweens.h"
 #include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
+#include "screens/home/cards/difficulty_badge.h"
 #include "screens/home/cards/rating.h"
 #include "screens/home/cards/song_kinds.h"
 #include "screens/home/window/main_wnd.h"
@@ -38,6 +40,7 @@ void MainWndCell::OnCreate() {
   newFlag_ = card.Get("NewFlag");
   hotFlag_ = card.Get("HotFlag");
   classicFlag_ = card.Get("ClassicFlag");
+  showFlag_ = card.Get<Image>("ShowFlag");
   christmasBg_ = card.Get("ChristmasBg");
   carnivalBg_ = card.Get("CarnivalBg");
   christmasFlag_ = card.Get("ChristmasFlag");
@@ -61,6 +64,9 @@ void MainWndCell::OnRefresh(const SongData& song) {
   const bool open = !GlobalFunc::IsSongLocked(song);
   isColletBtn_->SetActive(open && IsFavourite(song.SongId));
   noColletBtn_->SetActive(open && !IsFavourite(song.SongId));
+  const std::optional<DifficultyBadge> badge = BadgeFor(song.Hard);
+  showFlag_->SetActive(open && badge);
+  if (badge) showFlag_->SetColor(badge->color);
   HideStarCrown();
   if (open) ShowResult(song);
 }

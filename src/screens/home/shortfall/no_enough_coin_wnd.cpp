@@ -8,10 +8,10 @@
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/text.h"
-#include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
 #include "resources/sprite_mgr.h"
 #include "screens/home/cards/song_preview.h"
+#include "screens/round/result/result_wnd.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/root/ui_root.h"
@@ -97,7 +97,8 @@ void NoEnoughCoinWnd::OnAdRewarded(bool rewarded) {
   if (!selectSongData_) return;
   GlobalFunc::MarkSongUnlocked(selectSongData_->SongId);
   AudioMgr::Instance().PlaySoundFx(Sound::kSongUnlocked);
-  LevelManager::Instance().LoadLevel(selectSongData_->SongId);
+  // The card that led here may be on a result.
+  ResultWnd::LeaveForSong(selectSongData_->SongId);
 }
 
 void NoEnoughCoinWnd::OnSkipBtnClick() {

@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "play/feedback/click_effect_handler.h"
 #include "play/level/level_manager.h"
+#include "play/ports.h"
 #include "resources/audio_mgr.h"
 #include "screens/home/decor/limit_time_txt_show.h"
 #include "screens/home/window/main_wnd.h"
@@ -49,6 +50,7 @@ void Leave(std::function<void()> next) {
   LevelManager& levels = LevelManager::Instance();
   levels.OnLevelUnloadFinish = [next = std::move(next)] {
     WindowManager::Close<ResultWnd>();
+    Shared<Screens>().Close(Screen::MatchResult);
     next();
   };
   levels.UnloadLoadedLevel();
@@ -100,19 +102,22 @@ void ResultWnd::RefreshUI() {
 
   ShowInterstitial();
   Records().SetRecordDataInt(RecordKey::kIsPlayFirstGame, 1);
-  ++Records().ShowResultCount;
-  // Before anything is drawn, since it changes what each song costs.
-  StartFreePeriod();
-  Get("FreePeriodClock").SetActive(DataManager::IsLimitTimeDuring());
-
   summary_->Show(*resBar);
-  ShowRecommendations();
-  RefreshNextBtnInfo();
-  ReportResultShown(PlayedSong());
+  ShowOffers();
+  // The free period changes what each song costs.
+  if (StartFreePeriod()) ShowOffers();
   box.SetIsPlayDailyBox(false);
 
   if (!adiReady) summary_->Celebrate();
   ResultWndAction();
+}
+
+void ResultWnd::ShowOffers() {
+  ++Records().ShowResultCount;
+  Get("FreePeriodClock").SetActive(DataManager::IsLimitTimeDuring());
+  ShowRecommendations();
+  RefreshNextBtnInfo();
+  ReportResultShown(PlayedSong());
 }
 
 void ResultWnd::ShowInterstitial() {
@@ -126,11 +131,12 @@ void ResultWnd::OnAdiClosedEvent() {
   if (std::exchange(adiReady, false)) summary_->Celebrate();
 }
 
-void ResultWnd::StartFreePeriod() {
-  if (GameDataMgr::Instance().GameStar() == 0 || !DataManager::CanShowDailyLimitTimeBanner()) return;
+bool ResultWnd::StartFreePeriod() {
+  if (GameDataMgr::Instance().GameStar() == 0 || !DataManager::CanShowDailyLimitTimeBanner()) return false;
   DataManager::SetIsLimitTimeStart(true);
   CanShowLimitWnd = true;
   GlobalFunc::OpenWnd<LimitTimeFreeWnd>();
+  return true;
 }
 
 void ResultWnd::ShowRecommendations() {

@@ -22,7 +22,7 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
  public:
   ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Main; }
 
-  // Frees the finished round, closes the window if it is open, and loads a song. For the cards and pop-ups
+  // Frees the finished round, closes whichever result is open, and loads a song. For the cards and pop-ups
   // that lead on from a result.
   static void LeaveForSong(int songId);
 
@@ -49,7 +49,10 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
   void RefreshUI();
   void ShowInterstitial();
   void OnAdiClosedEvent();
-  void StartFreePeriod();
+  // What there is to play next. Each time counts as a showing of the result.
+  void ShowOffers();
+  // False when none is due.
+  bool StartFreePeriod();
   void ShowRecommendations();
   void ResultWndAction();
 

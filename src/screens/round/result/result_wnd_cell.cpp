@@ -4,7 +4,6 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/song_data.h"
 #include "engine/scene/fields.h"
-#include "play/ports.h"
 #include "resources/audio_mgr.h"
 #include "screens/round/result/result_wnd.h"
 #include "services/analytics/sdk_mgr.h"
@@ -18,7 +17,6 @@ void ResultWndCell::PlaySong(const SongData& song) {
   SdkMgr::SendButtonClick(Event_DataPage::result, AnalyticDataHelper::ButtonId_Play,
                           GameDataMgr::Instance().playSongData->SongId);
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
-  Shared<Screens>().Close(Screen::MatchResult);
   ResultWnd::LeaveForSong(song.SongId);
 }
 

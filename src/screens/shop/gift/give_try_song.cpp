@@ -45,7 +45,8 @@ void GiveTrySong::Refresh() {
 }
 
 void GiveTrySong::OnGamePlayBtnClick() {
-  RoleSkinMgr::Instance().Select(*freeSkin_);
+  // The click effect and a picture of the player's own stay as they are.
+  RecordDataMgr::Instance().SetRecordDataInt(RecordKey::kSelectedRoleSkin, freeSkin_->SkinId);
   Close();
   if (const SongData* next = NextOpenSongAfter(*GameDataMgr::Instance().playSongData)) {
     ResultWnd::LeaveForSong(next->SongId);

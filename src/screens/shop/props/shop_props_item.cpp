@@ -29,6 +29,7 @@ void ShopPropsItem::Configure(Fields& fields) {
   fields.Read("unlockGuideEffect", unlockGuideEffect_);
   fields.Read("getEffect", getEffect_);
   fields.Read("icon", icon_);
+  fields.Read("shopBlackIcon", shopBlackIcon_);
   fields.Read("itemName", itemName_);
   fields.Read("itemDes", itemDes_);
   fields.Read("itemNum", itemNum_);
@@ -57,6 +58,7 @@ void ShopPropsItem::Refresh() {
   itemLockRoot_->SetActive(!unlocked);
   itemUnlockRoot_->SetActive(unlocked);
   icon_->SetSprite(SpriteMgr::Instance().GetSprite("PlayingSprite", data_->PropRes));
+  shopBlackIcon_->SetSprite(icon_->GetSprite());
   icon_->SetColor(unlocked ? kUnlockedTint : kLockedTint);
   SetLocalizedText(*itemName_, data_->PropName);
   SetLocalizedText(*itemDes_, data_->PropDescription);

@@ -25,7 +25,8 @@ class ShopPropsItem : public ListCell {
 
   const PropData* data_ = nullptr;
   Ref<Node> mask_, itemUnlockRoot_, itemLockRoot_, unlockGuideEffect_, getEffect_;
-  Ref<Image> icon_;
+  // The prop's picture, and its shadow.
+  Ref<Image> icon_, shopBlackIcon_;
   Ref<Text> itemName_, itemDes_, itemNum_, needNum_, packSize_, price_;
   Ref<Button> buyItemBtn_;
 };

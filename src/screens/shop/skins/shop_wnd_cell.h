@@ -17,6 +17,7 @@ class ShopWndCell : public ListCell {
 
   // With no skin, the cell says that more are coming.
   void Init(const SkinData* skin, ShopType type);
+  void RerfreshUI();
 
   Event<> OnClickSkinPreview;
 
@@ -26,7 +27,6 @@ class ShopWndCell : public ListCell {
   void OnCreate() override;
 
  private:
-  void RerfreshUI();
   void OnSkinBtnClick();
 
   const SkinData* skinData_ = nullptr;

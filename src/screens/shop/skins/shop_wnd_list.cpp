@@ -40,6 +40,7 @@ void ShopWndList::InitData(std::vector<const SkinData*> entries) {
   scroller->SetActive(data_.size() > 1);
   scroller->ReloadData();
   CentrePreviewedSkin();
+  RefreshOnInit();
 }
 
 void ShopWndList::MakePages() {
@@ -57,6 +58,7 @@ ListCell& ShopWndList::GetCellView(RecyclingList& list, int dataIndex) {
   ShopWndCell& cell = list.TakeCell<ShopWndCell>(ShopWndCell::kTemplate);
   cell.Init(data_[dataIndex], ShopType::ShopPage);
   cell.OnClickSkinPreview.Bind(this, &ShopWndList::OnSkinChangeClick);
+  RefreshOnInit.Bind(&cell, &ShopWndCell::RerfreshUI);
   return cell;
 }
 
@@ -66,7 +68,10 @@ void ShopWndList::CentrePreviewedSkin() {
   scroller->JumpToDataIndex(static_cast<int>(found - data_.begin()), {.listOffset = 0.5f, .cellOffset = 0.5f});
 }
 
-void ShopWndList::OnScrollEnd(int index) { RoleSkinMgr::Instance().SetPreviewSkinId(data_[index]->SkinId); }
+void ShopWndList::OnScrollEnd(int index) {
+  RoleSkinMgr::Instance().SetPreviewSkinId(data_[index]->SkinId);
+  RefreshOnInit();
+}
 
 void ShopWndList::OnSkinChangeClick() {
   GlobalFunc::ShowNativeAd("shopskinchange");

@@ -13,6 +13,9 @@ class ShopWndList : public DragScrollLIst {
  public:
   void InitData(std::vector<const SkinData*> entries);
 
+  // The strip has come to rest, and its portraits draw themselves again.
+  Event<> RefreshOnInit;
+
   int GetNumberOfCells() override { return static_cast<int>(data_.size()); }
   float GetCellViewSize(int dataIndex) override;
   ListCell& GetCellView(RecyclingList& list, int dataIndex) override;
