@@ -1,9 +1,9 @@
 #include "core/en_us.h"
 #include "core/ports.h"
-#include "core/time/calendar.h"
 #include "core/records/record_data_mgr.h"
 #include "core/round/game_data_mgr.h"
 #include "core/tables/skin_data.h"
+#include "core/time/calendar.h"
 #include "economy/skins/role_skin_mgr.h"
 #include "engine/render/picture.h"
 #include "engine/storage/files.h"
@@ -17,7 +17,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kStarlight = 4001;
-constexpr int kOcean = 4002;  // 400 coins
+constexpr int kOcean = 4002;    // 400 coins
 constexpr int kBlossom = 4003;  // for an ad
 constexpr int kNeon = 4004;
 
@@ -60,7 +60,7 @@ class ShopJourney : public Journey {
   }
 
   std::string FieldPicture() {
-    const Image& background = drive::FindShown("PlayingWnd/Background")->Require<Image>();
+    const Image& background = drive::FindShown("PlayingWnd/Backdrop/Background")->Require<Image>();
     return background.GetSprite()->texture->Name();
   }
 };
@@ -138,7 +138,8 @@ TEST_F(ShopJourney, AShopWithOneSkinShowsItsPageInTheMiddle) {
       return name.starts_with("Tables/SkinData") ? &table : rest.LoadText(name);
     }
     TextSource& rest = Shared<TextSource>();
-    std::string table = "titles\nSkinId\tBgId\tSkinName\tIconImage\n4001\t101\tskin_starlight\tskin_starlight";
+    std::string table =
+        "titles\nSkinId\tBgId\tSkinName\tIconImage\n4001\t101\tskin_starlight\tskin_starlight";
   };
   Arrive(0);
   Provide<TextSource>(std::make_unique<OneSkin>());
