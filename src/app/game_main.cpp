@@ -3,6 +3,7 @@
 #include "app/attribution.h"
 #include "app/device_survey.h"
 #include "app/test_keys.h"
+#include "app/wiring.h"
 #include "core/game_log.h"
 #include "core/language/language_manager.h"
 #include "core/launch.h"
@@ -88,6 +89,7 @@ Routine GameMain::StartGame() {
   DailyBlindBoxMgr::Instance().Init();
   co_await WaitForAds();
   EnterGame();
+  ConnectImport();
   PKMgr::Instance().Init();
 }
 

@@ -12,9 +12,9 @@
 #include "resources/connect.h"
 #include "resources/ports.h"
 #include "screens/chooser/file_chooser_wnd.h"
-#include "screens/round/pause/pause_page.h"
 #include "screens/home/import/diy_search_wnd.h"
 #include "screens/home/import/ios_diy_confirm_wnd.h"
+#include "screens/round/pause/pause_page.h"
 #include "services/ports.h"
 #include "ui/ports.h"
 
@@ -28,13 +28,6 @@ class RoundStage : public StageSource {
 class PooledEffects : public EffectPool {
   void Despawn(Node& effect) override { ObjectPooler::Instance().Despawn(&effect); }
 };
-
-void ConnectImport() {
-  DIYMgr& imports = DIYMgr::Instance();
-  imports.onScanned.Bind(&imports, [] { GlobalFunc::OpenWnd<DIYSearchWnd>(SearchEnum::DiySearch); });
-  imports.onSongExported.Bind(&imports, [] { GlobalFunc::OpenWnd<IOSDIYConfirmWnd>(); });
-  imports.onSongReady.Bind(&imports, [](SongData& song) { LevelManager::Instance().LoadLevel(&song); });
-}
 
 void ConnectPlay() {
   Provide<Screens>(std::make_unique<RoundScreens>());
@@ -53,7 +46,6 @@ void ConnectFloors() {
   Shared<CanvasStack>();
   ConnectResources();
   ConnectPlay();
-  ConnectImport();
   FileChooserWnd::Connect();
 
   Provide<RoundBonuses>(std::make_unique<EarnedBonuses>());
@@ -61,6 +53,13 @@ void ConnectFloors() {
     const DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
     return box.IsPlayDailyBox() && !box.IsComplete(box.BoxDay());
   };
+}
+
+void ConnectImport() {
+  DIYMgr& imports = DIYMgr::Instance();
+  imports.onScanned.Bind(&imports, [] { GlobalFunc::OpenWnd<DIYSearchWnd>(SearchEnum::DiySearch); });
+  imports.onSongExported.Bind(&imports, [] { GlobalFunc::OpenWnd<IOSDIYConfirmWnd>(); });
+  imports.onSongReady.Bind(&imports, [](SongData& song) { LevelManager::Instance().LoadLevel(&song); });
 }
 
 }  // namespace lanefall::inline app

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,13 @@ struct AdInfo {
   double revenue = 0;
 };
 
+struct BannerOptions {
+  // Switches that the service defines.
+  std::map<std::string, std::string> extraParameters;
+  // Behind an ad that does not fill its strip: red, green, blue and alpha.
+  std::array<float, 4> background{};
+};
+
 // The client of the ad mediation service, reached as Shared<AdMediation>(). It answers through its events, on
 // the main thread and never from inside a call.
 class AdMediation {
@@ -28,6 +37,8 @@ class AdMediation {
   virtual ~AdMediation() = default;
 
   virtual void Start(std::string_view key) = 0;
+  // Where the service takes the player to be.
+  virtual std::string CountryCode() const = 0;
   virtual void SetUserId(std::string_view id) = 0;
   virtual void SetSegment(int key, const std::vector<int>& values) = 0;
 
@@ -37,7 +48,7 @@ class AdMediation {
   virtual void Show(std::string_view unit) = 0;
 
   // The banner, as wide as the screen and at its bottom. It loads by itself.
-  virtual void CreateBanner(std::string_view unit) = 0;
+  virtual void CreateBanner(std::string_view unit, const BannerOptions& options) = 0;
   virtual void SetBannerShown(bool shown) = 0;
 
   // Asks the player again about personalised ads. `done` is called even if the form cannot be shown.

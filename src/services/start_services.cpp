@@ -8,8 +8,8 @@
 #include "services/ads/house_ad_view.h"
 #include "services/ads/native_sdk_manager.h"
 #include "services/ads/open_ad_manager.h"
-#include "services/analytics/firebase_sdk.h"
 #include "services/analytics/sdk_mgr.h"
+#include "services/analytics/second_analytics.h"
 #include "services/revenue/ad_revenue.h"
 
 namespace lanefall::inline services {
@@ -21,13 +21,16 @@ constexpr double kOpenAdWaitSeconds = 0.5;
 void ReportDownloads(SdkMgr* owner) {
   using enum Event_DataType;
   ResourceEvents& events = Shared<ResourceEvents>();
-  events.onSongLoadRequest.Bind(owner, [](int id) { SdkMgr::SendShuShuEvent(song_load_request, {.songId = id}); });
-  events.onSongLoadSuccess.Bind(owner, [](int id) { SdkMgr::SendShuShuEvent(song_load_success, {.songId = id}); });
+  events.onSongLoadRequest.Bind(owner,
+                                [](int id) { SdkMgr::SendShuShuEvent(song_load_request, {.songId = id}); });
+  events.onSongLoadSuccess.Bind(owner,
+                                [](int id) { SdkMgr::SendShuShuEvent(song_load_success, {.songId = id}); });
   events.onSongLoadFail.Bind(owner, [](int id, const std::string& reason) {
     SdkMgr::SendShuShuEvent(song_load_fail, {.songId = id, .failReason = reason});
   });
-  events.onDownloadResult.Bind(
-      owner, [](bool succeeded) { SdkMgr::SendShuShuEvent(aws_request_result, {{"res", succeeded ? 1 : 0}}); });
+  events.onDownloadResult.Bind(owner, [](bool succeeded) {
+    SdkMgr::SendShuShuEvent(aws_request_result, {{"res", succeeded ? 1 : 0}});
+  });
 }
 
 }  // namespace

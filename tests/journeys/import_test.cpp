@@ -7,6 +7,7 @@
 #include "screens/home/search/categories.h"
 #include "screens/home/window/main_wnd.h"
 #include "support/mp3.h"
+#include "support/song_files.h"
 
 namespace lanefall {
 namespace {
@@ -25,7 +26,9 @@ class ImportJourney : public ResultJourney {
   // The tile of the search page's row of the player's songs.
   void TapImportEntry() {
     Tap("BottomToggleGroup/Search");
-    drive::FindShown("SearchPage/Rows")->Require<RecyclingList>().JumpToDataIndex(static_cast<int>(SongSearchTag::MySongs));
+    drive::FindShown("SearchPage/Rows")
+        ->Require<RecyclingList>()
+        .JumpToDataIndex(static_cast<int>(SongSearchTag::MySongs));
     Tap("ImportTile/CardBtn");
   }
 
@@ -76,6 +79,31 @@ TEST_F(ImportJourney, ImportedSongsArePlayedToTheirResultsAndKeepTheirOwnRecords
   EXPECT_EQ(BestScore("Rain"), score);
   EXPECT_EQ(Stars("夜の歌"), 1);
   EXPECT_THAT(BestScore("夜の歌"), testing::AllOf(testing::Gt(0), testing::Lt(score)));
+}
+
+TEST_F(ImportJourney, EveryKindOfFileIsPlayedOrRefusedInWords) {
+  StartAsRegular();
+  for (const auto& [name, bytes, end] : KindsOfSongFile()) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(settings.device.music);
+    ReplaceFile(settings.device.music / (name + ".mp3"), *bytes);
+    TapImportEntry();
+    WaitFor("DIYSearchWnd");
+    TapText(name);
+    if (end == kRound) {
+      WaitForRound();
+      Game().Play(4);
+      EXPECT_EQ(Round().playSongData->Name, name);
+      EXPECT_EQ(Stage(), GameStage::GamePlaying);
+      EXPECT_GT(Round().Score(), 0);
+      Quit();
+      StartAtHome();
+    } else {
+      WaitForText(end);
+      Tap("DIYSearchWnd/Top/CancelBtn");
+    }
+    WaitFor("MainWnd");
+  }
 }
 
 TEST_F(ImportJourney, MySongsListsAndPlaysThoseWhoseFilesAreStillThere) {

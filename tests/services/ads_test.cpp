@@ -42,11 +42,12 @@ TEST_F(AdRules, EveryOrderOfAnswersPaysOnceOrNeverAndRestoresTime) {
     AdFormat loaded;
     const char* answers;
     int rewards, counted;
-  } cases[] = {
-      {AdFormat::Rewarded, "drh", 1, 1},    {AdFormat::Rewarded, "dhr", 1, 0}, {AdFormat::Rewarded, "dh", 0, 0},
-      {AdFormat::Rewarded, "drhh", 1, 1},   {AdFormat::Rewarded, "f", 0, 0},   {AdFormat::Rewarded, "fhr", 0, 0},
-      {AdFormat::Interstitial, "dh", 1, 0}, {AdFormat::Interstitial, "f", 0, 0}, {AdFormat::Native, "SC", 1, 0},
-      {AdFormat::Native, "SCC", 1, 0},      {AdFormat::Native, "E", 0, 0}};
+  } cases[] = {{AdFormat::Rewarded, "drh", 1, 1},    {AdFormat::Rewarded, "dhr", 1, 0},
+               {AdFormat::Rewarded, "dh", 0, 0},     {AdFormat::Rewarded, "drhh", 1, 1},
+               {AdFormat::Rewarded, "f", 0, 0},      {AdFormat::Rewarded, "fhr", 0, 0},
+               {AdFormat::Interstitial, "dh", 1, 0}, {AdFormat::Interstitial, "f", 0, 0},
+               {AdFormat::Native, "SC", 1, 0},       {AdFormat::Native, "SCC", 1, 0},
+               {AdFormat::Native, "E", 0, 0}};
   for (const auto& [loaded, answers, rewards, counted] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", NameOf(loaded), answers));
     if (loaded == AdFormat::Native) {
@@ -145,10 +146,12 @@ TEST_F(AdRules, TheDailyCapsEndAtMidnight) {
 TEST_F(AdRules, ASubstituteIsReportedAsAnInterstitialOfTheRequestersPage) {
   client->Fill(AdFormat::Interstitial, Interstitial_android);
   Requester requester;
-  RequestRewardedAd(&requester, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin, 4002});
+  RequestRewardedAd(&requester, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
+                                 UMengHelper::kShopSkin, 4002});
   Answer("dh");
   ReportAdUnlock();
-  EXPECT_THAT(Sent("ads_request"), ElementsAre(HasSubstr(R"("page":"shop","event_situation":3,"ads_type":2)")));
+  EXPECT_THAT(Sent("ads_request"),
+              ElementsAre(HasSubstr(R"("page":"shop","event_situation":3,"ads_type":2)")));
   EXPECT_THAT(Sent("ads_show"), ElementsAre(HasSubstr(R"("ads_type":1,"ad_unit_id":"Adi1")")));
   EXPECT_THAT(Sent("advunlock_sucess"), ElementsAre(HasSubstr(R"("event_situation":3,"item_id":4002)")));
 }
@@ -176,7 +179,8 @@ TEST_F(AdRules, ThePriceRace) {
 }
 
 TEST_F(AdRules, UnreadableBridgeMessagesReportNothingAndLeaveNoAdOnScreen) {
-  for (const char* text : {"", "0.5", "cheap*Net*cc55dd66ee77ff88"}) bridge->onMessage(NativeAdBridge::kLoaded, text);
+  for (const char* text : {"", "0.5", "cheap*Net*cc55dd66ee77ff88"})
+    bridge->onMessage(NativeAdBridge::kLoaded, text);
   EXPECT_FALSE(NativeSDKManager::Instance().CanShowNative());
 
   bridge->Fill(1, 0.01);
@@ -198,7 +202,8 @@ TEST_F(AdRules, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
       const double start = Shared<Clock>().Time();
       const int before = client->loads[unit];
       client->onLoadFailed({unit, format}, "no fill");
-      while (client->loads[unit] == before && Shared<Clock>().Time() < start + 100) Engine::Current().RunFrame(0.25);
+      while (client->loads[unit] == before && Shared<Clock>().Time() < start + 100)
+        Engine::Current().RunFrame(0.25);
       seconds.push_back(std::lround(Shared<Clock>().Time() - start));
     }
     return seconds;
@@ -208,6 +213,11 @@ TEST_F(AdRules, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
   EXPECT_THAT(delays(AdFormat::Rewarded, Reward_Android, 3), ElementsAre(2, 4, 8));
   client->Fill(AdFormat::Rewarded, Reward_Android1);
   EXPECT_THAT(delays(AdFormat::Rewarded, Reward_Android, 1), ElementsAre(2));
+
+  // One unit's failure does not put off the other's retry.
+  client->ready.clear();
+  client->onLoadFailed({Reward_Android1, AdFormat::Rewarded}, "no fill");
+  EXPECT_THAT(delays(AdFormat::Rewarded, Reward_Android, 1), ElementsAre(4));
 }
 
 TEST_F(AdRules, TheBannerStaysWhileAnyScreenClaimsIt) {

@@ -46,8 +46,9 @@ TEST_F(Reminders, TheyOutlastTheRunAndReachThePlayerOnce) {
 }
 
 TEST(ReminderTexts, OnlyWellFormedCodePointsAreExpanded) {
-  EXPECT_EQ(ExpandCodePoints("(1F3B5) go (2764)("), "🎵 go ❤(");
-  for (const char* text : {"(1F3B5) (xyz)", "(D800)", "(110000)", "plain"}) EXPECT_EQ(ExpandCodePoints(text), text);
+  EXPECT_EQ(ExpandCodePoints("(1F3B5) go () (2764)("), "🎵 go () ❤(");
+  for (const char* text : {"(1F3B5) (xyz)", "(D800)", "(110000)", "plain"})
+    EXPECT_EQ(ExpandCodePoints(text), text);
 }
 
 using TrackingPrompt = ServicesTest;

@@ -1,4 +1,5 @@
 #include "core/tables/song_data.h"
+#include "platform/connectivity.h"
 #include "resources/resource_events.h"
 #include "services/analytics/sdk_mgr.h"
 #include "services/device/network_probes.h"
@@ -27,22 +28,45 @@ TEST_F(Reports, ATypedEventCarriesWhatIsSetAndTheNetwork) {
                                                         .gameMode = true,
                                                         .winRate = true,
                                                         .cost = EventCost::video});
-  EXPECT_THAT(Sent("game_finish"),
-              ElementsAre(HasSubstr(fmt::format(R"("page":"pk","song_id":{},"song_name":"{}","mode":1,"winrate":0.0,)"
-                                                R"("cost":"video","NetworkLatency":)",
-                                                song.SongId, song.Name))));
+  EXPECT_THAT(
+      Sent("game_finish"),
+      ElementsAre(HasSubstr(fmt::format(R"("page":"pk","song_id":{},"song_name":"{}","mode":1,"winrate":0.0,)"
+                                        R"("cost":"video","NetworkLatency":)",
+                                        song.SongId, song.Name))));
 
   SetLocalNetwork(Reachability::None);
   Step(7.5);
   Shared<ResourceEvents>().onSongLoadFail(9, "gone");
-  EXPECT_THAT(Sent("song_load_fail"),
-              ElementsAre(HasSubstr(R"("song_id":9,"song_name":null,"fail_reason":"gone",)"
-                                    R"("NetworkLatency":"Unavailable","InitState":"1","NetworkType":"无网络")")));
+  EXPECT_THAT(
+      Sent("song_load_fail"),
+      ElementsAre(HasSubstr(R"("song_id":9,"song_name":null,"fail_reason":"gone",)"
+                            R"("NetworkLatency":"Unavailable","InitState":"1","NetworkType":"无网络")")));
+}
+
+TEST_F(Reports, ThePhonesOwnWordOnItsNetworkHoldsUnlessItCannotBeHad) {
+  struct Scripted : Connectivity {
+    std::optional<NetworkInfo> ActiveNetwork() const override { return answer.value(); }
+    // Nothing makes the query throw.
+    std::optional<NetworkInfo> answer;
+  };
+  auto& phone = static_cast<Scripted&>(Provide<Connectivity>(std::make_unique<Scripted>()));
+  const std::pair<std::optional<NetworkInfo>, const char*> cases[] = {
+      {NetworkInfo{true, NetworkKind::Mobile}, "移动数据"},
+      {std::nullopt, "WiFi"},
+      {NetworkInfo{false, NetworkKind::Mobile}, "WiFi"},
+      {NetworkInfo{true, NetworkKind::Other}, "WiFi"}};
+  for (const auto& [answer, type] : cases) {
+    phone.answer = answer;
+    Step(5.1);
+    EXPECT_EQ(EnhancedNetworkDetector::Instance().CurrentNetworkType(), type);
+  }
 }
 
 TEST_F(Reports, TheDeviceIsAnnouncedOnceAndNoKeyIsWritten) {
   Restart();
   EXPECT_THAT(Sent("device_active"), SizeIs(1));
+  EXPECT_THAT(Sent("game_start"),
+              ElementsAre(HasSubstr(R"("is_first":true)"), HasSubstr(R"("is_first":false)")));
   EXPECT_THAT(Sent("af_install", "attribution"), SizeIs(2));
   EXPECT_THAT(JournalText(), Not(HasSubstr(settings.mediationKey)));
   EXPECT_THAT(JournalText(), Not(HasSubstr(settings.analyticsAppId)));
@@ -60,7 +84,10 @@ TEST_F(BeforeTheStart, EventsAreDropped) {
 TEST_F(Reports, RepeatingMarksBeginAgainAndMilestonesPassOnceAcrossARestart) {
   Earn(0.02);
   EXPECT_THAT(Sent("Total_Ads_Revenue_001"), ElementsAre(HasSubstr(R"("value":0.02,)")));
-  EXPECT_THAT(Sent("Total_Ads_Revenue_001_08", "second_analytics"), ElementsAre(HasSubstr(R"("0.016","u":"1")")));
+  EXPECT_THAT(Sent("Total_Ads_Revenue_001_08", "second_analytics"),
+              ElementsAre(HasSubstr(R"("0.016","NetworkLatency":)")));
+  EXPECT_THAT(Sent("Total_Ads_Revenue_001_09", "second_analytics"),
+              ElementsAre(HasSubstr(R"("0.018","u":"1")")));
   EXPECT_EQ(Records().GetRevenue(RecordKey::kTotalAdsRevenueFlag), 0);
   EXPECT_EQ(Records().GetRevenue(RecordKey::kTotalAdsRevenueFlag1), 0.02);
 
@@ -69,7 +96,8 @@ TEST_F(Reports, RepeatingMarksBeginAgainAndMilestonesPassOnceAcrossARestart) {
   Restart();
   Earn(0.11);
   EXPECT_THAT(Sent("Revenue01", "attribution"), SizeIs(2));
-  for (const char* passed : {"ad_revenue01", "ad_revenue015", "ad_revenue02"}) EXPECT_THAT(Sent(passed), SizeIs(1));
+  for (const char* passed : {"ad_revenue01", "ad_revenue015", "ad_revenue02"})
+    EXPECT_THAT(Sent(passed), SizeIs(1));
   EXPECT_THAT(Sent("ad_revenue025"), IsEmpty());
 }
 
@@ -121,9 +149,11 @@ TEST(Thresholds, EachCountryNeedsFiveDecimals) {
 
 TEST(Latency, EachGradeBeginsAtItsBound) {
   using enum NetworkStatus;
-  const std::pair<int, NetworkStatus> cases[] = {{-1, Unavailable}, {0, Excellent}, {49, Excellent}, {50, Good},
-                                                 {100, Fair},       {200, Poor},    {499, Poor},     {500, Bad}};
-  for (const auto& [milliseconds, grade] : cases) EXPECT_EQ(GradeLatency(milliseconds), grade) << milliseconds;
+  const std::pair<int, NetworkStatus> cases[] = {{-1, Unavailable}, {0, Excellent}, {49, Excellent},
+                                                 {50, Good},        {100, Fair},    {200, Poor},
+                                                 {499, Poor},       {500, Bad}};
+  for (const auto& [milliseconds, grade] : cases)
+    EXPECT_EQ(GradeLatency(milliseconds), grade) << milliseconds;
 }
 
 }  // namespace

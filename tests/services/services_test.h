@@ -43,7 +43,8 @@ class ServicesTest : public UiTest {
     const std::string head = fmt::format(R"("service":"{}","event":"{}")", service, event);
     std::vector<std::string> sent;
     for (const std::string& line : Strings::Split(JournalText(), '\n')) {
-      if (const auto at = line.find(head); at != std::string::npos) sent.push_back(line.substr(at + head.size()));
+      if (const auto at = line.find(head); at != std::string::npos)
+        sent.push_back(line.substr(at + head.size()));
     }
     return sent;
   }
@@ -68,6 +69,7 @@ class ServicesTest : public UiTest {
 // Ad clients that do nothing by themselves, so that a test gives their answers in any order.
 struct ScriptedMediation : AdMediation {
   void Start(std::string_view) override {}
+  std::string CountryCode() const override { return "US"; }
   void SetUserId(std::string_view) override {}
   void SetSegment(int, const std::vector<int>& values) override { segment = values; }
   void Load(AdFormat, std::string_view unit) override { ++loads[std::string(unit)]; }
@@ -76,7 +78,7 @@ struct ScriptedMediation : AdMediation {
     shown = ready.at(std::string(unit));
     ready.erase(shown.adUnitId);
   }
-  void CreateBanner(std::string_view) override {}
+  void CreateBanner(std::string_view, const BannerOptions&) override {}
   void SetBannerShown(bool show) override { banner = show; }
   void ShowConsentForm(std::function<void()>) override {}
   void ShowDebugger() override {}
@@ -97,7 +99,9 @@ struct ScriptedBridge : NativeAdBridge {
   void loadNativeAd(std::string_view unit) override { ++loads[std::string(unit)]; }
   void showAd(std::string_view unit, int) override { shown = unit; }
 
-  void Fill(int slot, double price) { onMessage(kLoaded, fmt::format("{}*Net*{}", price, kNativeUnits[slot - 1])); }
+  void Fill(int slot, double price) {
+    onMessage(kLoaded, fmt::format("{}*Net*{}", price, kNativeUnits[slot - 1]));
+  }
 
   std::map<std::string, int> loads;
   std::string shown;

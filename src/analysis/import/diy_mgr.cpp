@@ -59,7 +59,8 @@ void DIYMgr::LoadDIYSong(std::string path) {
   Shared<Workers>().Run(
       this,
       [clip, path = loadingPath_](std::stop_token) {
-        if (auto bytes = ReadFile(FileOfAudioPath(path))) *clip = AudioClip::FromMp3(SongNameOf(path), std::move(*bytes));
+        if (auto bytes = ReadFile(FileOfAudioPath(path)))
+          *clip = AudioClip::FromMp3(SongNameOf(path), std::move(*bytes));
       },
       [this, clip] { OnClipLoaded(*clip); });
 }
@@ -97,7 +98,8 @@ std::vector<DIYData> DIYMgr::GetDIYList() {
   for (const std::string& part : StoredIds()) {
     const std::optional<int> id = EnUs::ParseInt(part);
     if (!id) continue;
-    if (auto song = DIYData::FromJson(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kDIYDataList, *id)))
+    if (auto song =
+            DIYData::FromJson(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kDIYDataList, *id)))
       songs.push_back(std::move(*song));
   }
   return songs;
@@ -120,7 +122,8 @@ int DIYMgr::GetDIYSongId(std::string_view name) {
   // One hash takes the even code units, the other the odd.
   std::uint32_t hashes[]{5381, 5381};
   const std::u16string units = ToUtf16(name);
-  for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i) hashes[i % 2] = (hashes[i % 2] * 33) ^ units[i];
+  for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i)
+    hashes[i % 2] = (hashes[i % 2] * 33) ^ units[i];
   return static_cast<int>(hashes[0] + hashes[1] * 1566083941u);
 }
 
@@ -144,18 +147,36 @@ void DIYMgr::ScanningSongs() {
   scanDict_.clear();
   std::set<std::string> names;
   for (const std::filesystem::path& file : Shared<MusicLibrary>().Scan())
-    if (names.insert(file.stem()).second) scanDict_.push_back({.songName = file.stem(), .audioPath = AudioPathOf(file.native())});
+    if (names.insert(file.stem()).second)
+      scanDict_.push_back({.songName = file.stem(), .audioPath = AudioPathOf(file.native())});
   onScanned();
 }
 
 void DIYMgr::PreLoadDIY() {
-  for (const std::filesystem::path& file : ListFiles(DIYNotesWriter::Folder()))
+  for (const std::filesystem::path& file : GetSpecifyFilesInFolder(DIYNotesWriter::Folder()))
     if (auto text = ReadFile(file)) chartTexts_[file.filename()] = std::move(*text);
 }
 
 const std::string* DIYMgr::LoadDIY(std::string_view name) const {
   const auto chart = chartTexts_.find(DIYNotesWriter::FileName(name));
   return chart == chartTexts_.end() ? nullptr : &chart->second;
+}
+
+std::vector<std::filesystem::path> DIYMgr::GetSpecifyFilesInFolder(const std::filesystem::path& folder,
+                                                                   const std::vector<std::string>& extensions,
+                                                                   bool exclude) {
+  if (folder.empty()) return {};
+  std::vector<std::filesystem::path> files = ListFiles(folder);
+  if (extensions.empty()) return files;
+  std::erase_if(files, [&](const std::filesystem::path& file) {
+    const bool isListed = std::ranges::find(extensions, GetFileExtension(file)) != extensions.end();
+    return isListed == exclude;
+  });
+  return files;
+}
+
+std::string DIYMgr::GetFileExtension(const std::filesystem::path& file) {
+  return Strings::Lower(file.extension().native());
 }
 
 }  // namespace lanefall::inline analysis

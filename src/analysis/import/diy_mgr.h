@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ class DIYMgr : public MonoSingleton<DIYMgr> {
   // Reads the charts of the imported songs, for `LoadDIY` to answer by a song's `Note`, or with null.
   void PreLoadDIY();
   const std::string* LoadDIY(std::string_view name) const;
+
+  // The files of a folder and its sub-folders; none for an empty path. With `extensions`, as ".txt", only
+  // those that have one of them, or with `exclude` those that have none.
+  static std::vector<std::filesystem::path> GetSpecifyFilesInFolder(
+      const std::filesystem::path& folder, const std::vector<std::string>& extensions = {},
+      bool exclude = false);
+  // In lower case.
+  static std::string GetFileExtension(const std::filesystem::path& file);
 
   // The name of the song at `iosImportPath`.
   std::string GetIosImportSong() const { return SongNameOf(iosImportPath); }

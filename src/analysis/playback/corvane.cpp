@@ -23,7 +23,8 @@ std::optional<DIYSongData> RestoreOrAnalyze(const AudioClip& clip, const Analysi
   if (cache)
     if (auto stored = RestoreAnalysis(*cache, clip.Name(), TotalFramesOf(clip))) return stored;
   std::optional<DIYSongData> song = AnalyzeSong(clip, options, stop);
-  if (song && cache && !StoreAnalysis(*cache, *song)) LogWarning("The analysis of {} could not be stored", clip.Name());
+  if (song && cache && !StoreAnalysis(*cache, *song))
+    LogWarning("The analysis of {} could not be stored", clip.Name());
   return song;
 }
 
@@ -53,15 +54,18 @@ void Corvane::NewSong(AudioClipPtr clip) {
   audioSource_.SetClip(clip);
   frameLength_ = FrameLengthAt(clip->SampleRate());
   Hold({.name = clip->Name(), .length = TotalFramesOf(*clip)});
-  options_.calculateTempo = calculateTempo;
-  const CacheFolder cache = preCalculate && storeAnalyses ? CacheFolder(Shared<Folders>().data) : std::nullopt;
+  if (preCalculate_) lead_ = kLeastLead;
+  storeAnalyses_ = storeAnalyses_ && preCalculate_;
+  const CacheFolder cache = storeAnalyses_ ? CacheFolder(Shared<Folders>().data) : std::nullopt;
 
   // Should the analysis fail, the song completes as silence, and nobody is left waiting.
   const auto result = std::make_shared<std::optional<DIYSongData>>();
   job_ = std::make_unique<Object>();
   Shared<Workers>().Run(
       job_.get(),
-      [result, clip, cache, options = options_](std::stop_token stop) { *result = RestoreOrAnalyze(*clip, options, cache, stop); },
+      [result, clip, cache, options = options_](std::stop_token stop) {
+        *result = RestoreOrAnalyze(*clip, options, cache, stop);
+      },
       Owned(this, [this, result] { Complete(std::move(*result).value_or(*song_)); }));
 }
 
@@ -76,6 +80,10 @@ void Corvane::Complete(DIYSongData song) {
   songLoaded_ = true;
   ForEachProvider([song = song_](RhythmEventProvider& provider) { provider.BeginSong(*song); });
   OnReadyToPlay();
+}
+
+void Corvane::SetBetweenSongs(bool& option, bool on) {
+  if (!job_ || songLoaded_) option = on;
 }
 
 void Corvane::OnProviderEnabled(RhythmEventProvider& provider) {
@@ -127,7 +135,9 @@ void Corvane::Update() {
 
   const RhythmEventProvider::Position position{lastDataFrame_, currentFrame_, interpolation_};
   lastDataFrame_ = currentFrame_;
-  ForEachProvider([&, song = song_](RhythmEventProvider& provider) { provider.Advance(*song, position, lead_ - kLeadMargin); });
+  ForEachProvider([&, song = song_](RhythmEventProvider& provider) {
+    provider.Advance(*song, position, lead_ - kLeadMargin);
+  });
 }
 
 }  // namespace lanefall::inline analysis

@@ -11,8 +11,8 @@ namespace lanefall::inline analysis {
 
 class RhythmEventProvider;
 
-// Has a song analysed on a worker thread, and holds the result. It can also play the song, and then feeds every
-// enabled `RhythmEventProvider`.
+// Has a song analysed on a worker thread, and holds the result. It can also play the song, and then feeds
+// every enabled `RhythmEventProvider`.
 class Corvane : public Component {
  public:
   static constexpr int kLeastLead = 300;
@@ -20,6 +20,9 @@ class Corvane : public Component {
   // Drops the song before it, finished or not, and ends in `OnReadyToPlay`.
   void NewSong(AudioClipPtr clip);
   bool SongLoaded() const { return songLoaded_; }
+  // A song is loaded only once all of it is analysed, so playing never has to analyse ahead.
+  bool AnalysisDone() const { return songLoaded_; }
+  int LastFrame() const { return songLoaded_ ? TotalFrames() - 1 : 0; }
 
   // Until a song is loaded, these read as silence.
   const DIYSongData& Song() const { return *song_; }
@@ -61,11 +64,15 @@ class Corvane : public Component {
   int Lead() const { return lead_; }
   void SetLead(int lead) { lead_ = std::max(lead, kLeastLead); }
 
-  // A song takes these when it is given, so a change never reaches one that is half analysed. With both of the
-  // last two, results are kept in the data folder and read back instead of being worked out again.
-  bool calculateTempo = true;
-  bool preCalculate = false;
-  bool storeAnalyses = false;
+  // While a song is half analysed, these cannot be changed. With both of the last two, results are kept in
+  // the data folder and read back instead of being worked out again; a song without the one turns the other
+  // off.
+  bool CalculateTempo() const { return options_.calculateTempo; }
+  bool PreCalculate() const { return preCalculate_; }
+  bool StoreAnalyses() const { return storeAnalyses_; }
+  void SetCalculateTempo(bool on) { SetBetweenSongs(options_.calculateTempo, on); }
+  void SetPreCalculate(bool on) { SetBetweenSongs(preCalculate_, on); }
+  void SetStoreAnalyses(bool on) { SetBetweenSongs(storeAnalyses_, on); }
 
   Event<> OnReadyToPlay;
   Event<> OnEndOfSong;
@@ -77,8 +84,11 @@ class Corvane : public Component {
   // Holds a result, with a silent band for each that it lacks.
   void Hold(DIYSongData song);
   void Complete(DIYSongData song);
+  void SetBetweenSongs(bool& option, bool on);
 
   AnalysisOptions options_;
+  bool preCalculate_ = false;
+  bool storeAnalyses_ = false;
   // Shared, since a listener may ask for a new song while the old one's events are being raised.
   std::shared_ptr<DIYSongData> song_;
   // Owns the running analysis, which stops when this is replaced.

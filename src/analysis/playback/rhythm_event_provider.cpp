@@ -46,7 +46,8 @@ void RhythmEventProvider::Advance(const DIYSongData& song, Position position, in
 void RhythmEventProvider::PassFrame(const DIYSongData& song, int frame) {
   onFrameChanged(frame, song.length - 1);
   for (const OnsetType type : kOnsetTypes)
-    if (const Onset* onset = song.BandOf(type).GetOnset(frame); StrengthOf(onset) > 0) onOnset(type, *onset);
+    if (const Onset* onset = song.BandOf(type).GetOnset(frame); StrengthOf(onset) > 0.0f)
+      onOnset(type, *onset);
   if (song.beatGrid.IsBeat(frame) == 1) onBeat(song.beatGrid.NextBeat(frame));
   if (song.sections.IsChange(frame)) onChange(frame, song.sections.NextChange(frame));
 }

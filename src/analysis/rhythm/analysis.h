@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@ struct Onset {
   bool operator==(const Onset&) const = default;
 };
 
-// A missing onset is the weakest of all.
-inline float StrengthOf(const Onset* onset) { return onset ? onset->strength : 0; }
+// For comparing an onset with a number or with another. A missing one is weaker than any, and as a number
+// counts as 0.
+inline std::optional<float> StrengthOf(const Onset* onset) {
+  return onset ? std::optional(onset->strength) : std::nullopt;
+}
 
 // The bins of the spectrum from `start` up to, but not including, `end`.
 struct Band {
@@ -36,7 +40,8 @@ struct AnalysisData {
   // The change of the magnitude from the frame before.
   std::vector<float> flux;
   std::vector<float> magnitudeSmooth;
-  // The envelope: midway between the line through the smoothed magnitude's troughs and that through its peaks.
+  // The envelope: midway between the line through the smoothed magnitude's troughs and that through its
+  // peaks.
   std::vector<float> magnitudeAvg;
   // In the order of their frames.
   std::vector<Onset> onsets;
@@ -47,8 +52,9 @@ struct AnalysisData {
   bool operator==(const AnalysisData&) const = default;
 };
 
-// Builds a band's data frame by frame. Each step looks at the frames on both sides, so it trails the newest: the
-// flux by 10 frames, the onsets by 20, their ranks and the envelope by 100. A song's last frames never get them.
+// Builds a band's data frame by frame. Each step looks at the frames on both sides, so it trails the newest:
+// the flux by 10 frames, the onsets by 20, their ranks and the envelope by 100. A song's last frames never
+// get them.
 class Analysis {
  public:
   static constexpr int kFluxLag = 10;

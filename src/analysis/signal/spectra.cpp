@@ -4,7 +4,7 @@
 
 namespace lanefall::inline analysis {
 
-std::span<const Spectrum> SpectrumMaker::GetSpectra(const Windows& windows) {
+std::span<const Spectrum> DIYUtil::GetSpectra(const Windows& windows) {
   const auto [a, b, c, d] = windows;
   const std::span<Quad> values = values_;
   for (int i = 0; i < kWindowSize; ++i) values[i] = Quad{a[i], b[i], c[i], d[i]};

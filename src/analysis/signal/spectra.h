@@ -21,7 +21,7 @@ inline float MixToMono(float left, float right) { return (left + right) * 0.5f *
 
 // Turns windows of the mix into magnitudes, with no window function. It owns its scratch, so each thread has
 // its own, and allocates nothing once it is made.
-class SpectrumMaker {
+class DIYUtil {
  public:
   using Windows = std::array<std::span<const float>, kQuadWidth>;
 

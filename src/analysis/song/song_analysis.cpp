@@ -25,19 +25,22 @@ class WindowReader {
   explicit WindowReader(const Sound& sound) : sound_(sound) {}
 
   // Of four frames in a row, later than those before; good until the next call.
-  SpectrumMaker::Windows WindowsFrom(int frame) {
+  DIYUtil::Windows WindowsFrom(int frame) {
     mix_.erase(mix_.begin(), mix_.begin() + (StartOf(frame) - mixStart_));
     mixStart_ = StartOf(frame);
     MixUpTo(StartOf(frame + kQuadWidth - 1) + kWindowSize);
 
-    SpectrumMaker::Windows windows;
-    for (int i = 0; i < kQuadWidth; ++i) windows[i] = std::span(mix_).subspan(StartOf(frame + i) - mixStart_, kWindowSize);
+    DIYUtil::Windows windows;
+    for (int i = 0; i < kQuadWidth; ++i)
+      windows[i] = std::span(mix_).subspan(StartOf(frame + i) - mixStart_, kWindowSize);
     return windows;
   }
 
  private:
   // A window ends where its frame begins, but for the first two, which both take the song's start.
-  static std::int64_t StartOf(std::int64_t frame) { return std::max<std::int64_t>(frame * kFrameSpacing - kWindowSize, 0); }
+  static std::int64_t StartOf(std::int64_t frame) {
+    return std::max<std::int64_t>(frame * kFrameSpacing - kWindowSize, 0);
+  }
 
   // After the last whole frame comes silence.
   void MixUpTo(std::int64_t end) {
@@ -63,14 +66,17 @@ class WindowReader {
 class SongAnalyzer {
  public:
   SongAnalyzer(const Sound& sound, const AnalysisOptions& options)
-      : frames_(sound.frames), calculateTempo_(options.calculateTempo), beatTracker_(FrameLengthAt(sound.sampleRate)) {
+      : frames_(sound.frames),
+        calculateTempo_(options.calculateTempo),
+        beatTracker_(FrameLengthAt(sound.sampleRate)) {
     for (const Band& band : options.Bands()) analyses_.emplace_back(band, frames_);
   }
 
   void Analyze(const Spectrum& spectrum, int frame) {
     for (Analysis& band : analyses_) band.Analyze(spectrum, frame);
     const AnalysisData& all = analyses_[static_cast<int>(OnsetType::All)].Data();
-    if (calculateTempo_ && frame >= Analysis::kFluxLag) beatTracker_.TrackBeat(all.flux[frame - Analysis::kFluxLag]);
+    if (calculateTempo_ && frame >= Analysis::kFluxLag)
+      beatTracker_.TrackBeat(all.flux[frame - Analysis::kFluxLag]);
     segmenter_.DetectChanges(all, frame - Segmenter::kLag);
   }
 
@@ -92,7 +98,7 @@ class SongAnalyzer {
 
 std::optional<DIYSongData> Analyze(const Sound& sound, const AnalysisOptions& options, std::stop_token stop) {
   WindowReader reader(sound);
-  SpectrumMaker spectra;
+  DIYUtil spectra;
   SongAnalyzer analyzer(sound, options);
   for (int frame = 0; frame < sound.frames;) {
     if (stop.stop_requested()) return std::nullopt;
@@ -114,10 +120,12 @@ int TotalFramesOf(const AudioClip& clip) { return static_cast<int>(clip.Samples(
 
 float FrameLengthAt(int sampleRate) { return 1 / (static_cast<float>(sampleRate) / kFrameSpacing); }
 
-std::optional<DIYSongData> AnalyzeSong(const AudioClip& clip, const AnalysisOptions& options, std::stop_token stop) {
+std::optional<DIYSongData> AnalyzeSong(const AudioClip& clip, const AnalysisOptions& options,
+                                       std::stop_token stop) {
   Mp3Decoder decoder(clip);
   const auto read = [&decoder](std::span<float> values) { decoder.Read(values); };
-  std::optional<DIYSongData> song = Analyze({clip.SampleRate(), clip.Channels(), TotalFramesOf(clip), read}, options, stop);
+  std::optional<DIYSongData> song =
+      Analyze({clip.SampleRate(), clip.Channels(), TotalFramesOf(clip), read}, options, stop);
   if (song) song->name = clip.Name();
   return song;
 }

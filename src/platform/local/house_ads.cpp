@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/registry.h"
 #include "engine/storage/files.h"
+#include "platform/device.h"
 #include "platform/folders.h"
 #include "platform/journal.h"
 #include "platform/local/house_ad_screen.h"
@@ -36,19 +37,23 @@ std::filesystem::path ConsentFile() { return Shared<Folders>().data / "ad_consen
 
 }  // namespace
 
-HouseMediation::HouseMediation(const Settings& settings) : settings_(settings), random_(ChanceFor(settings)) {}
+HouseMediation::HouseMediation(const Settings& settings)
+    : settings_(settings), random_(ChanceFor(settings)) {}
 
 void HouseMediation::Start(std::string_view /*key*/) {
   Shared<Journal>().Write("ads", "start");
   later_.NextFrame([this] { onInitialized(); });
 }
 
+std::string HouseMediation::CountryCode() const { return Shared<Device>().Facts().country; }
+
 void HouseMediation::SetUserId(std::string_view id) {
   Shared<Journal>().Write("ads", "user", {{"id", std::string(id)}});
 }
 
 void HouseMediation::SetSegment(int key, const std::vector<int>& values) {
-  Shared<Journal>().Write("ads", "segment", {{"key", key}, {"values", fmt::to_string(fmt::join(values, ","))}});
+  Shared<Journal>().Write("ads", "segment",
+                          {{"key", key}, {"values", fmt::to_string(fmt::join(values, ","))}});
 }
 
 void HouseMediation::Load(AdFormat format, std::string_view id) {
@@ -106,7 +111,11 @@ void HouseMediation::Present(Unit& unit) {
   onRevenuePaid(ad);
 }
 
-void HouseMediation::CreateBanner(std::string_view unit) {
+// A house banner always fills its strip, so the options are only noted.
+void HouseMediation::CreateBanner(std::string_view unit, const BannerOptions& options) {
+  JournalFields fields(options.extraParameters.begin(), options.extraParameters.end());
+  fields.emplace_back("background", fmt::to_string(fmt::join(options.background, ",")));
+  Shared<Journal>().Write("ads", "create_banner", fields);
   bannerUnit_ = unit;
   Load(AdFormat::Banner, unit);
 }
@@ -142,17 +151,19 @@ void HouseMediation::ShowConsentForm(std::function<void()> done) {
 void HouseMediation::ShowDebugger() {
   constexpr std::string_view kStates[] = {"empty", "loading", "ready", "showing"};
   verbose_ = true;
-  std::string text = fmt::format("Network: {}\nConsent: {}", kNetwork, ReadFile(ConsentFile()).value_or("not asked"));
+  std::string text =
+      fmt::format("Network: {}\nConsent: {}", kNetwork, ReadFile(ConsentFile()).value_or("not asked"));
   for (const auto& [id, unit] : units_) {
-    text += fmt::format("\n\n{}  {}\n{}, ${}", NameOf(unit.ad.format), id, kStates[static_cast<int>(unit.state)],
-                        unit.ad.revenue);
+    text += fmt::format("\n\n{}  {}\n{}, ${}", NameOf(unit.ad.format), id,
+                        kStates[static_cast<int>(unit.state)], unit.ad.revenue);
   }
   Shared<HouseAdScreen>().SetTestView(std::move(text));
 }
 
 void HouseMediation::Note(std::string_view step, const AdInfo& ad) const {
   Shared<Journal>().Write(
-      "ads", step, {{"format", std::string(NameOf(ad.format))}, {"unit", ad.adUnitId}, {"revenue", ad.revenue}});
+      "ads", step,
+      {{"format", std::string(NameOf(ad.format))}, {"unit", ad.adUnitId}, {"revenue", ad.revenue}});
   if (verbose_) LogInfo("[HouseAds] {} {} {}", NameOf(ad.format), ad.adUnitId, step);
 }
 
@@ -176,10 +187,11 @@ void HouseNativeBridge::showAd(std::string_view id, int closeDelay) {
 void HouseNativeBridge::Present(const std::string& unit, int closeDelay) {
   const auto loaded = prices_.extract(unit);
   const std::string impression = fmt::format("{}*{}*{}", loaded ? loaded.mapped() : 0, kNetwork, unit);
-  HouseAdScreen::Ad card{.format = AdFormat::Native,
-                         .seconds = static_cast<double>(closeDelay),
-                         .onClicked = [this, impression] { onMessage(kClicked, impression); },
-                         .onClosed = [this, unit] { onMessage(kClosed, fmt::format("{}*{}", kNetwork, unit)); }};
+  HouseAdScreen::Ad card{
+      .format = AdFormat::Native,
+      .seconds = static_cast<double>(closeDelay),
+      .onClicked = [this, impression] { onMessage(kClicked, impression); },
+      .onClosed = [this, unit] { onMessage(kClosed, fmt::format("{}*{}", kNetwork, unit)); }};
   if (!loaded || settings_.ads == AdsSetting::Fail || !Shared<HouseAdScreen>().Present(std::move(card)))
     return onMessage(kError, fmt::format("{}*{}", unit, kDisplayFailed));
   onMessage(kShown, impression);

@@ -18,12 +18,13 @@ class HouseMediation : public AdMediation {
   explicit HouseMediation(const Settings& settings);
 
   void Start(std::string_view key) override;
+  std::string CountryCode() const override;
   void SetUserId(std::string_view id) override;
   void SetSegment(int key, const std::vector<int>& values) override;
   void Load(AdFormat format, std::string_view unit) override;
   bool IsReady(std::string_view unit) const override;
   void Show(std::string_view unit) override;
-  void CreateBanner(std::string_view unit) override;
+  void CreateBanner(std::string_view unit, const BannerOptions& options) override;
   void SetBannerShown(bool shown) override;
   void ShowConsentForm(std::function<void()> done) override;
   void ShowDebugger() override;

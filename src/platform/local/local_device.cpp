@@ -85,4 +85,10 @@ void LocalDevice::OpenUrl(const std::string& url) {
     LogWarning("Cannot open {}: {}", url, SDL_GetError());
 }
 
+std::optional<NetworkInfo> LocalConnectivity::ActiveNetwork() const {
+  const Reachability network = Shared<Device>().Network();
+  if (network == Reachability::None) return std::nullopt;
+  return NetworkInfo{true, network == Reachability::Mobile ? NetworkKind::Mobile : NetworkKind::Wifi};
+}
+
 }  // namespace lanefall::inline platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/connectivity.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -25,6 +26,12 @@ class LocalDevice : public Device {
   // The host's network is asked for now and then, not in every frame.
   mutable Reachability hostNetwork_ = Reachability::None;
   mutable double askHostAt_ = 0;
+};
+
+// The network that the device can reach.
+class LocalConnectivity : public Connectivity {
+ public:
+  std::optional<NetworkInfo> ActiveNetwork() const override;
 };
 
 }  // namespace lanefall::inline platform

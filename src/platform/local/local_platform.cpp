@@ -35,6 +35,7 @@ void InstallLocalPlatform(const Settings& given) {
   Install<Journal>(folders.data / "journal.jsonl");
 
   const Device& device = Install<Device, LocalDevice>(settings);
+  Install<Connectivity, LocalConnectivity>();
   Install<Permissions, LocalPermissions>(settings);
   Install<MusicLibrary, LocalMusicLibrary>();
   Install<PicturePicker, LocalPicturePicker>();

@@ -142,7 +142,8 @@ void TileRevive::AskForAd() {
   SdkMgr::SendShuShuEvent(Event_DataType::click_revive, {.songId = SongId(), .process = true});
   // However the request ends, even when it is declined, `OnAdvClosed` lets the count-down go on.
   inAd_ = true;
-  RequestRewardedAd(this, {AdType::Revive, Event_DataPage::revive, AdSituation::Revive});
+  RequestRewardedAd(this,
+                    {AdType::Revive, Event_DataPage::revive, AdSituation::Revive, UMengHelper::kRevive});
 }
 
 void TileRevive::OnAdRewarded(bool rewarded) {

@@ -138,7 +138,8 @@ void PlayGameWnd::ShowSpeedUpAction() { mWndObject->Require<RoundProgress>().Run
 // Before play
 
 void PlayGameWnd::OnHpBtnClick() {
-  RequestRewardedAd(this, {AdType::AdHp, Event_DataPage::prepare, AdSituation::ExtraLife});
+  RequestRewardedAd(this,
+                    {AdType::AdHp, Event_DataPage::prepare, AdSituation::ExtraLife, UMengHelper::kExtraLife});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 

@@ -113,8 +113,8 @@ void ShopPage::OnCoinBtnClick() {
 void ShopPage::OnAdBtnClick() {
   adSkin_ = RoleSkinMgr::Instance().PreviewSkin();
   if (!adSkin_) return;
-  RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin, adSkin_->SkinId,
-                           AnalyticDataHelper::ButtonId_AdUnlock});
+  RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
+                           UMengHelper::kShopSkin, adSkin_->SkinId, AnalyticDataHelper::ButtonId_AdUnlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 

@@ -39,14 +39,16 @@ void RequestRewardedAd(AdRequester requester, const RewardedAdRequest& request) 
   AdsManager& ads = AdsManager::Instance();
   if (ads.IsAdOnScreen()) return;
   if (!request.buttonId.empty()) SdkMgr::SendButtonClick(request.page, request.buttonId);
-  BeginRequest({request.page, request.situation, AdKind::Rewarded, request.itemId});
+  BeginRequest({request.page, request.situation, AdKind::Rewarded, request.itemId, request.position});
   if (request.reportClick)
-    SdkMgr::SendShuShuEvent(Event_DataType::adv_buttonclick, {{"is_initialization", ToText(ads.adn->initialized)}});
+    SdkMgr::SendShuShuEvent(Event_DataType::adv_buttonclick,
+                            {{"is_initialization", ToText(ads.adn->initialized)}});
   ads.ShowRewardAds(request.type, std::move(requester));
 }
 
 void ReportAdUnlock() {
-  SdkMgr::SendShuShuEvent(Event_DataType::advunlock_sucess, AnalyticDataHelper::adData().GetPostDataWithItem());
+  SdkMgr::SendShuShuEvent(Event_DataType::advunlock_sucess,
+                          AnalyticDataHelper::adData().GetPostDataWithItem());
 }
 
 bool RequestResultInterstitial() {
@@ -57,8 +59,9 @@ bool RequestResultInterstitial() {
 bool RequestReviveInterstitial() {
   RecordDataMgr& records = RecordDataMgr::Instance();
   GameDataMgr& round = GameDataMgr::Instance();
-  if (!AdsManager::Instance().adn->isInterstitialVideoAvailable() || round.isShowAdi || !IsInterstitialAllowed() ||
-      records.GamePlayStatisticsCount() < 1 || records.IsInTargetIp(Const::JpCountryCode))
+  if (!AdsManager::Instance().adn->isInterstitialVideoAvailable() || round.isShowAdi ||
+      !IsInterstitialAllowed() || records.GamePlayStatisticsCount() < 1 ||
+      records.IsInTargetIp(Const::JpCountryCode))
     return false;
   round.isShowAdi = true;
   return RequestInterstitial(AdType::Revive, Event_DataPage::revive, AdSituation::ReviveInterstitial);
@@ -107,7 +110,8 @@ bool ShowNativeAd(std::string_view position) {
 
   const MaxPriceData* winner = natives.NativeSDKPriceHigh(false, false);
   if (winner) {
-    SdkMgr::SendShuShuEvent("native_ready", {{"native_situation", placement}, {"ad_unit_id", winner->adUnitId}});
+    SdkMgr::SendShuShuEvent("native_ready",
+                            {{"native_situation", placement}, {"ad_unit_id", winner->adUnitId}});
   } else {
     SdkMgr::SendShuShuEvent("native_shouldshow", {{"position", "native"}, {"native_situation", placement}});
   }

@@ -12,6 +12,7 @@ struct RewardedAdRequest {
   AdType type;
   PageName page;
   AdSituation situation;
+  AdPosition position{};
   // The skin or click effect that the ad unlocks.
   int itemId = 0;
   // If given, "button_click" is sent first, with the page and this button.
@@ -23,7 +24,8 @@ struct RewardedAdRequest {
 // Notes the request's context, sends "ads_request", and asks for the ad. A second tap, while an ad is on
 // screen, does nothing.
 //
-//   RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin, skinId});
+//   RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
+//                            UMengHelper::kShopSkin, skinId});
 void RequestRewardedAd(AdRequester requester, const RewardedAdRequest& request);
 // Sends "advunlock_sucess" for the latest request; for `OnAdRewarded`.
 void ReportAdUnlock();

@@ -3,9 +3,9 @@
 #include "core/language/language_manager.h"
 #include "core/records/record_data_mgr.h"
 #include "engine/base/log.h"
-#include "services/ads/ad_max.h"
 #include "services/ads/ad_records.h"
 #include "services/ads/ad_units.h"
+#include "services/ads/mediation_adapter.h"
 #include "services/ads/more_adi_mgr.h"
 #include "services/ads/native_sdk_manager.h"
 #include "services/ads/open_ad_manager.h"
@@ -22,7 +22,9 @@ constexpr double kWaitSeconds = 3;
 constexpr double kFirstLoadDelay = 1;
 constexpr float kToastSeconds = 2;
 
-int TodaysCount(std::string_view dayRecord) { return RecordDataMgr::Instance().GetRecordDataForDayInt(dayRecord); }
+int TodaysCount(std::string_view dayRecord) {
+  return RecordDataMgr::Instance().GetRecordDataForDayInt(dayRecord);
+}
 
 void ShowWaiting(bool show) {
   if (UIRoot* root = UIRoot::Find()) root->ShowAdWaiting(show);
@@ -68,7 +70,10 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
   ShowWaiting(false);
   source_ = std::move(src);
   canGetReward_ = isRewardAdHide_ = false;
-  if (TodaysCount(RecordKey::kADVDailyCount) >= advCount) return FailRewardedRequest();
+  if (TodaysCount(RecordKey::kADVDailyCount) >= advCount) {
+    ToastNoAds();
+    return FailRewardedRequest();
+  }
 
   const MaxPriceData* winner = NativeSDKManager::Instance().NativeSDKPriceHigh(false, true);
   if (winner) ReportFill("adv");
@@ -76,6 +81,7 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
   SdkMgr::SendShuShuEvent(adv_should_show, {{"position", "adv"}, {"ad_unit_id", alias}});
   if (winner && winner->native) return ShowNativeForReward(*winner);
 
+  LogInfo("ShowRewardAds  wait:{}", ToText(wait));
   if (adn->isAdVideoAvailable()) {
     SdkMgr::SendShuShuEvent(adv_ready);
     SdkMgr::SendShuShuEvent(adv_request_success, {{"ad_unit_id", alias}});
@@ -94,11 +100,11 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
 }
 
 void AdsManager::ShowNativeForReward(const MaxPriceData& native) {
-  NativeSDKManager::Instance().ShowNativeAd(native.adUnitId, NativeType::adv,
-                                            Owned(this, &AdsManager::FailRewardedRequest), Owned(this, [this] {
-                                              PayReward();
-                                              OnAdvClosed();
-                                            }));
+  NativeSDKManager::Instance().ShowNativeAd(
+      native.adUnitId, NativeType::adv, Owned(this, &AdsManager::FailRewardedRequest), Owned(this, [this] {
+        PayReward();
+        OnAdvClosed();
+      }));
 }
 
 void AdsManager::ShowInterstitialForReward() {
@@ -121,8 +127,7 @@ Routine AdsManager::AskAgain(AdType type) {
   if (source_ && !isAdOnScreen_) {
     ShowRewardAds(type, source_, /*wait=*/false);
   } else {
-    source_ = {};
-    OnAdvClosed();
+    FailRewardedRequest();
   }
 }
 
@@ -134,7 +139,6 @@ void AdsManager::PayReward() {
 
 void AdsManager::FailRewardedRequest() {
   source_ = {};
-  ToastNoAds();
   OnAdvClosed();
 }
 
@@ -155,9 +159,13 @@ void AdsManager::RewardedVideoAdClosedEvent() {
 
 void AdsManager::RewardedVideoAdShowFailedEvent() { FailRewardedRequest(); }
 
-bool AdsManager::IsRewardAvailable() { return adn->isAdVideoAvailable() || adn->isInterstitialVideoAvailable(); }
+bool AdsManager::IsRewardAvailable() {
+  return adn->isAdVideoAvailable() || adn->isInterstitialVideoAvailable();
+}
 
-bool AdsManager::IsInterstitialCapReached() const { return TodaysCount(RecordKey::kADIDailyCount) >= adiCount; }
+bool AdsManager::IsInterstitialCapReached() const {
+  return TodaysCount(RecordKey::kADIDailyCount) >= adiCount;
+}
 
 bool AdsManager::ShowInterstitialVideo(AdType) {
   if (isAdOnScreen_ || IsInterstitialCapReached()) return false;

@@ -41,7 +41,8 @@ std::string TopWindowName() {
 }
 
 NativeSDKManager::NativeSDKManager()
-    : mediation_{{AdMaxType::Interstitial_android}, {AdMaxType::Reward_Android}, {AdMaxType::Reward_Android1}} {
+    : mediation_{
+          {AdMaxType::Interstitial_android}, {AdMaxType::Reward_Android}, {AdMaxType::Reward_Android1}} {
   for (const char* unit : kNativeUnits) slots_.push_back({.adUnitId = unit, .native = true});
 }
 
@@ -67,7 +68,9 @@ void NativeSDKManager::SetMaxClosed(std::string_view adUnitId) {
   if (MaxPriceData* entry = FindUnit(mediation_, adUnitId)) entry->ResetPrice();
 }
 
-bool NativeSDKManager::CanShowNative() const { return !std::ranges::all_of(slots_, &MaxPriceData::IsNullPrice); }
+bool NativeSDKManager::CanShowNative() const {
+  return !std::ranges::all_of(slots_, &MaxPriceData::IsNullPrice);
+}
 
 const MaxPriceData* NativeSDKManager::NativeSDKPriceHigh(bool useInter, bool useReward) {
   raceType_ = useReward ? NativeType::adv : useInter ? NativeType::adi : NativeType::native;
@@ -93,6 +96,7 @@ const MaxPriceData* NativeSDKManager::NativeSDKPriceHigh(bool useInter, bool use
                                                   {"type", WordFor(nativeType_)},
                                                   {"ad_position", WordFor(raceType_)}});
   }
+  if (winner) LogInfo("[NativeSDK] {} wins the race at {}", winner->adUnitId, winner->price);
   return winner;
 }
 
@@ -144,7 +148,8 @@ bool NativeSDKManager::AdRequestLoadedCallBack(const Message& fields) {
   return true;
 }
 
-// The slot is not asked for again. An error that names no unit may be that of the ad on its way to the screen.
+// The slot is not asked for again. An error that names no unit may be that of the ad on its way to the
+// screen.
 bool NativeSDKManager::AdRequestErrorCallBack(const Message& fields) {
   MaxPriceData* slot = fields.empty() ? nullptr : FindUnit(slots_, fields[0]);
   if (slot) slot->ResetPrice();

@@ -25,8 +25,9 @@ EventData AdAnalticData::GetPostDataWithItem() const {
 }
 
 std::optional<EventData> AdAnalticData::GetUmengPostData() const {
-  if (adPosition.empty()) return std::nullopt;
-  return EventData{{"ad_position", adPosition}, {"ad_position_type", adPositionType}};
+  if (adPosition.word.empty()) return std::nullopt;
+  return EventData{{"ad_position", std::string(adPosition.word)},
+                   {"ad_position_type", std::string(adPosition.type)}};
 }
 
 }  // namespace lanefall::inline services

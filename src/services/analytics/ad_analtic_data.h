@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "services/analytics/event_data.h"
+#include "services/analytics/event_relay.h"
 
 namespace lanefall::inline services {
 
@@ -34,9 +35,8 @@ struct AdAnalticData {
   AdKind ads_type = AdKind::None;
   // The skin or click effect that the ad unlocks.
   int item_id = 0;
-  // The requester's words for its place. No event carries them.
-  std::string adPosition{};
-  std::string adPositionType{};
+  // No event carries this.
+  AdPosition adPosition{};
 
   bool ContainsData() const { return !page.text.empty() && event_situation != AdSituation::None; }
   // The page, situation and kind, and "fail_reason" if there is an error.

@@ -16,11 +16,19 @@
 namespace lanefall::inline services {
 namespace {
 
+struct PreviewedPage {
+  PageName name;
+};
+
 std::string GetGoogleAdID() {
   Device& device = Shared<Device>();
-  if (device.Facts().system == OperatingSystem::Android) return device.AdvertisingId();
-  GameLog::Error("This platform is not supported");
-  return {};
+  if (device.Facts().system != OperatingSystem::Android) {
+    GameLog::Error("This platform is not supported");
+    return {};
+  }
+  const std::string id = device.AdvertisingId();
+  GameLog::Debug("Advertising ID: {}", id);
+  return id;
 }
 
 void InitGenerateProperty(AnalyticsClient& client) {
@@ -35,6 +43,10 @@ void InitGenerateProperty(AnalyticsClient& client) {
                              {"gaid", GetGoogleAdID()}});
 }
 
+void FirstDeviceActiveTrack(AnalyticsClient& client) {
+  if (SdkMgr::IsFirst()) client.TrackFirst(ToString(Event_DataType::device_active));
+}
+
 void SetFirstRegistTime(AnalyticsClient& client) {
   const auto firstPlay = EnUs::ParseDateTime(Shared<Preferences>().GetString(RecordKey::kFirstPlayTime));
   const std::string time = EnUs::SortableDateTime(firstPlay.value_or(LocalNow()));
@@ -42,9 +54,14 @@ void SetFirstRegistTime(AnalyticsClient& client) {
   client.SetUserPropertyOnce("first_install_time_3", time);
 }
 
+void SetLastGameStartTime(AnalyticsClient& client) {
+  client.SetUserProperty("last_game_start_time", EnUs::SortableDateTime(LocalNow()));
+}
+
 void SendAppsFlyer(AnalyticsClient& client) {
   AttributionClient& attribution = Shared<AttributionClient>();
-  attribution.SetAdditionalData({{"ta_distinct_id", client.DistinctId()}, {"ta_account_id", client.DeviceId()}});
+  attribution.SetAdditionalData(
+      {{"ta_distinct_id", client.DistinctId()}, {"ta_account_id", client.DeviceId()}});
   attribution.Start();
   attribution.SendEvent("af_install", {});
 }
@@ -53,6 +70,8 @@ void SendAppsFlyer(AnalyticsClient& client) {
 
 AdAnalticData& AnalyticDataHelper::adData() { return Shared<AdAnalticData>(); }
 
+PageName& AnalyticDataHelper::page() { return Shared<PreviewedPage>().name; }
+
 void AnalyticDataHelper::Init(bool openTrack) {
   AnalyticsClient& client = Shared<AnalyticsClient>();
   client.EnableTracking(openTrack);
@@ -60,10 +79,11 @@ void AnalyticDataHelper::Init(bool openTrack) {
   if (!openTrack) return;
 
   client.SetAppId(Shared<Settings>().analyticsAppId);
+  GameLog::Debug("DeviceId: {} DistinctId {}", client.DeviceId(), client.DistinctId());
   InitGenerateProperty(client);
-  if (SdkMgr::IsFirst()) client.TrackFirst(ToString(Event_DataType::device_active));
+  FirstDeviceActiveTrack(client);
   SetFirstRegistTime(client);
-  client.SetUserProperty("last_game_start_time", EnUs::SortableDateTime(LocalNow()));
+  SetLastGameStartTime(client);
   client.EnableAutomaticEvents();
   SendAppsFlyer(client);
 }

@@ -1,9 +1,10 @@
 #include "services/analytics/sdk_mgr.h"
 
+#include "core/game_log.h"
 #include "core/launch.h"
 #include "engine/base/log.h"
 #include "platform/reporting.h"
-#include "services/analytics/firebase_sdk.h"
+#include "services/analytics/event_relay.h"
 #include "services/device/network_probes.h"
 
 namespace lanefall::inline services {
@@ -24,20 +25,32 @@ void Track(std::string_view name, const EventData& data) {
 }  // namespace
 
 void SdkMgr::InitSdk() {
+  EventData outcome{{"res", 1}};
   try {
     AnalyticDataHelper::Init();
   } catch (const std::exception& error) {
     // The game must start all the same.
     LogError("The analytics were not fully set up: {}", error.what());
+    outcome = {{"res", 0}, {"error", error.what()}};
   }
   InitFacebook();
   isInit_ = true;
+
+  // The set-up's own events could not be sent while it ran.
+  SendShuShuEvent(Event_DataType::shushuinitial_start);
+  SendShuShuEvent(Event_DataType::game_start, {{AnalyticDataHelper::IsFirst, IsFirst()}});
+  SendShuShuEvent(Event_DataType::shushuinitial_finish, outcome);
+  SendShuShuEvent(Event_DataType::load_ta_success);
 }
 
 void SdkMgr::InitFacebook() {
   SocialClient& social = Shared<SocialClient>();
-  if (social.IsInitialized()) return social.ActivateApp();
-  social.Init([] { Shared<SocialClient>().ActivateApp(); });
+  if (social.IsInitialized()) {
+    social.ActivateApp();
+  } else {
+    social.Init([] { Shared<SocialClient>().ActivateApp(); });
+  }
+  GameLog::Debug("(GameLog)=> {0} ", "The social client was started");
 }
 
 bool SdkMgr::IsFirst() { return Launch::Instance().isFirst; }
@@ -75,7 +88,7 @@ void SdkMgr::SendButtonClick(PageName page, std::string_view buttonId, int songI
 }
 
 void SdkMgr::SendFireBaseEvent(std::string_view eventName, EventData data) {
-  FirebaseSDK::Instance().LogEvent(eventName, data.Set("u", IsFirst() ? 1 : 0));
+  UMengHelper::FireEvent(eventName, std::move(data));
 }
 
 void SdkMgr::SendEventAppsFlyer(std::string_view eventName, const EventData& param) {

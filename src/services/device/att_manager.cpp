@@ -26,13 +26,17 @@ void ATTManager::ShowPopMessage() {
   RecordRequestAtt();
 }
 
+int ATTManager::RequestDay() { return Shared<Preferences>().GetInt(RecordKey::kAttRequestDay, -1); }
+
+void ATTManager::SetRequestDay(int stamp) { Shared<Preferences>().SetInt(RecordKey::kAttRequestDay, stamp); }
+
 bool ATTManager::CheckRequestAtt() const {
   LogInfo("[AttManager] Get Record {}", TodayStamp());
-  return Shared<Preferences>().GetInt(RecordKey::kAttRequestDay, -1) != TodayStamp();
+  return RequestDay() != TodayStamp();
 }
 
 void ATTManager::RecordRequestAtt() {
-  Shared<Preferences>().SetInt(RecordKey::kAttRequestDay, TodayStamp());
+  SetRequestDay(TodayStamp());
   LogInfo("[AttManager] Set Record {}", TodayStamp());
 }
 

@@ -64,9 +64,10 @@ std::string ExpandCodePoints(std::string_view text) {
     const std::size_t open = rest.find('(');
     const std::size_t close = rest.find(')', open);
     if (close == std::string_view::npos) return expanded.append(rest);
-    const auto code = ParseCodePoint(rest.substr(open + 1, close - open - 1));
-    if (!code) return std::string(text);
-    expanded.append(rest.substr(0, open)).append(ToUtf8(std::u32string(1, *code)));
+    const std::string_view hex = rest.substr(open + 1, close - open - 1);
+    const auto code = ParseCodePoint(hex);
+    if (!code && !hex.empty()) return std::string(text);
+    expanded.append(rest.substr(0, open)).append(code ? ToUtf8(std::u32string(1, *code)) : "()");
     rest.remove_prefix(close + 1);
   }
 }

@@ -3,6 +3,7 @@
 #include "core/game_log.h"
 #include "engine/base/clock.h"
 #include "platform/addresses.h"
+#include "platform/connectivity.h"
 #include "platform/device.h"
 #include "platform/ping.h"
 
@@ -30,15 +31,28 @@ void EnhancedNetworkDetector::UpdateNetworkType() {
   currentNetworkType_ = NetworkTypeOf(Shared<Device>().Network());
 }
 
+void EnhancedNetworkDetector::UpdateAndroidNetworkInfo() {
+  try {
+    const std::optional<NetworkInfo> active = Shared<Connectivity>().ActiveNetwork();
+    if (!active || !active->isConnected || active->kind == NetworkKind::Other) return;
+    currentNetworkType_ =
+        NetworkTypeOf(active->kind == NetworkKind::Mobile ? Reachability::Mobile : Reachability::Wifi);
+  } catch (const std::exception& error) {
+    GameLog::Warn("获取Android网络信息失败: {}", error.what());
+  }
+}
+
 Routine EnhancedNetworkDetector::Poll() {
   for (;;) {
     UpdateNetworkType();
+    UpdateAndroidNetworkInfo();
     co_await Seconds(kPollSeconds);
   }
 }
 
 std::string_view NameOf(NetworkStatus status) {
-  constexpr std::string_view kNames[] = {"Unknown", "Excellent", "Good", "Fair", "Poor", "Bad", "Unavailable"};
+  constexpr std::string_view kNames[] = {"Unknown", "Excellent", "Good",       "Fair",
+                                         "Poor",    "Bad",       "Unavailable"};
   return kNames[static_cast<int>(status)];
 }
 

@@ -6,7 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "platform/reporting.h"
 #include "services/ads/ad_units.h"
-#include "services/analytics/firebase_sdk.h"
+#include "services/analytics/event_relay.h"
 #include "services/analytics/sdk_mgr.h"
 
 namespace lanefall::inline services {
@@ -66,7 +66,7 @@ void NumberImpression(const char* counter) {
 
 void SendImpression(double revenue, const std::string& adFormat, const std::string& networkName) {
   const auto toSecondService = [revenue](std::string_view event, double factor = 1) {
-    FirebaseSDK::Instance().LogEvent(event, {{kValue, revenue * factor}, {kCurrency, kDollars}});
+    UMengHelper::LogEvent(event, {{kValue, revenue * factor}, {kCurrency, kDollars}});
   };
   const EventData forAttribution{{"af_revenue", DecimalText(revenue)}, {"af_currency", kDollars}};
 
@@ -84,15 +84,21 @@ void SendImpression(double revenue, const std::string& adFormat, const std::stri
   toSecondService("Ad_Impression_Revenue_10", 10);
   toSecondService("ad_impression");
   SdkMgr::SendEventAppsFlyer(kImpression, forAttribution);
-  SdkMgr::SendShuShuEvent(
-      kImpression,
-      {{kCurrency, kDollars}, {"ad_type", adFormat}, {"network", networkName}, {kValue, DecimalText(revenue)}});
+  SdkMgr::SendShuShuEvent(kImpression, {{kCurrency, kDollars},
+                                        {"ad_type", adFormat},
+                                        {"network", networkName},
+                                        {kValue, DecimalText(revenue)}});
 }
 
-void SendDiscounted(const std::string& event, double amount) {
-  const EventData data{{kCurrency, kDollars}, {kValue, DecimalText(amount)}};
-  SdkMgr::SendShuShuEvent(event, data);
-  SdkMgr::SendFireBaseEvent(event, data);
+// The second service gets the network's properties with the first twin only.
+void SendDiscountedTwins(const std::string& event, double total) {
+  const auto discounted = [total](double share) {
+    return EventData{{kCurrency, kDollars}, {kValue, DecimalText(total * share)}};
+  };
+  SdkMgr::SendShuShuEvent(event + "_08", discounted(0.8));
+  SdkMgr::SendFireBaseEvent(event + "_08", SdkMgr::WithCommonProperties(discounted(0.8)));
+  SdkMgr::SendFireBaseEvent(event + "_09", discounted(0.9));
+  SdkMgr::SendShuShuEvent(event + "_09", discounted(0.9));
 }
 
 void AddTo(const RepeatingMark& mark, double amount) {
@@ -101,12 +107,8 @@ void AddTo(const RepeatingMark& mark, double amount) {
   if (total < mark.threshold) return;
   if (total >= kImplausibleTotal) return SdkMgr::SendShuShuEvent("tachi_error", {{kValue, total}});
 
-  const std::string event = mark.event;
-  if (mark.hasDiscountedTwins) {
-    SendDiscounted(event + "_08", total * 0.8);
-    SendDiscounted(event + "_09", total * 0.9);
-  }
-  ReportRevenueMark(event, total);
+  if (mark.hasDiscountedTwins) SendDiscountedTwins(mark.event, total);
+  ReportRevenueMark(mark.event, total);
 }
 
 void AddTo(const Milestone& milestone, double amount) {
@@ -146,6 +148,7 @@ void UpdatePaidEvent(double revenue, const std::string& adFormat, const std::str
   LogInfo("[Impression] Report Revenue_001: {}", revenue);
   for (const RepeatingMark& mark : kRepeatingMarks) AddTo(mark, counted);
   for (const Milestone& milestone : kMilestones) AddTo(milestone, counted);
+  LogInfo("Revenue{}____{}", revenue, Shared<AdMediation>().CountryCode());
 }
 
 void ReportRevenueMark(const std::string& event, double amount) {

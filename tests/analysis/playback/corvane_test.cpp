@@ -39,6 +39,8 @@ TEST_F(CorvaneTest, ANewSongOrTheEndOfTheGameDropsTheOneBeingAnalysed) {
   const AudioClipPtr endless = AudioClip::FromMp3("endless", SilentMp3(3600));
   corvane->NewSong(endless);
   Frame();
+  corvane->SetCalculateTempo(false);
+  EXPECT_TRUE(corvane->CalculateTempo()) << "not while a song is half analysed";
   Load(Clip("second", 2));
   corvane->NewSong(endless);
   Frame();
@@ -59,11 +61,13 @@ TEST_F(CorvaneTest, AnAddedBandIsAnalysedWithTheNextSong) {
 
 TEST_F(CorvaneTest, UsesTheCacheOnlyWithBothSwitches) {
   const AudioClipPtr clip = Clip("song", 3);
-  corvane->storeAnalyses = true;
+  corvane->SetStoreAnalyses(true);
   Load(clip);
   EXPECT_FALSE(RestoreAnalysis(settings.data, "song", 90));
 
-  corvane->preCalculate = true;
+  corvane->SetPreCalculate(true);
+  EXPECT_FALSE(corvane->StoreAnalyses());
+  corvane->SetStoreAnalyses(true);
   Load(clip);
   DIYSongData marked = RestoreAnalysis(settings.data, "song", 90).value();
   marked.sections.changes[5] = 1;

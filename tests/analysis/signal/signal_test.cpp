@@ -21,7 +21,8 @@ std::vector<float> Noise(int count, int seed) {
 
 double PlainMagnitude(const std::vector<float>& window, int frequency) {
   std::complex<double> sum;
-  for (int i = 0; i < kWindowSize; ++i) sum += std::polar(1.0, 2 * std::numbers::pi * frequency * i / kWindowSize) * double{window[i]};
+  for (int i = 0; i < kWindowSize; ++i)
+    sum += std::polar(1.0, 2 * std::numbers::pi * frequency * i / kWindowSize) * double{window[i]};
   return std::abs(sum) / std::sqrt(kWindowSize);
 }
 
@@ -33,9 +34,10 @@ TEST(Spectra, AgreeWithAPlainTransformAndKeepTheirWindowsApart) {
   }
   const std::vector<float> noise = Noise(kWindowSize, 1), silence(kWindowSize);
 
-  SpectrumMaker maker;
+  DIYUtil maker;
   const auto spectra = maker.GetSpectra({noise, silence, tone, noise});
-  for (int bin = 0; bin < kSpectrumBins; ++bin) ASSERT_NEAR(spectra[0][bin], PlainMagnitude(noise, bin + 1), 1e-4) << bin;
+  for (int bin = 0; bin < kSpectrumBins; ++bin)
+    ASSERT_NEAR(spectra[0][bin], PlainMagnitude(noise, bin + 1), 1e-4) << bin;
   EXPECT_THAT(spectra[1], testing::Each(0));
   EXPECT_NEAR(spectra[2][99], 31.7, 0.05);
   EXPECT_EQ(spectra[3], spectra[0]);

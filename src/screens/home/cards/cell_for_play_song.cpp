@@ -74,7 +74,8 @@ void CellForPlaySong::RefreshUI() {
   ShowDifficulty(song.Hard);
   ShowOffer(song);
   OnRefresh(song);
-  if (DataManager::IsLimitTimeDuring() && !freePeriodWatch_.Running()) freePeriodWatch_ = StartRoutine(WatchFreePeriod());
+  if (DataManager::IsLimitTimeDuring() && !freePeriodWatch_.Running())
+    freePeriodWatch_ = StartRoutine(WatchFreePeriod());
 }
 
 void CellForPlaySong::ShowDifficulty(int hard) {
@@ -127,12 +128,15 @@ void CellForPlaySong::OnUnlockSongByCoin() {
 }
 
 void CellForPlaySong::OnUnlockSongByAd() {
-  if (!songData_ || GlobalFunc::IsSongUnlocked(songData_->SongId) || AdsManager::Instance().IsAdOnScreen()) return;
+  if (!songData_ || GlobalFunc::IsSongUnlocked(songData_->SongId) || AdsManager::Instance().IsAdOnScreen())
+    return;
   adSong_ = songData_;
-  RequestRewardedAd(this, {.type = AdType::UnlockSong,
-                           .page = page_,
-                           .situation = AdSituation::UnlockSong,
-                           .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
+  RequestRewardedAd(
+      this, {.type = AdType::UnlockSong,
+             .page = page_,
+             .situation = AdSituation::UnlockSong,
+             .position = page_ == Event_DataPage::main ? UMengHelper::kHomeCard : UMengHelper::kResultCard,
+             .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 

@@ -43,6 +43,7 @@ void SongPreview::Show(const SongData& song, Event_DataPage page) {
 void SongPreview::Play() {
   if (!song_) return;
   SdkMgr::SendButtonClick(page_, AnalyticDataHelper::ButtonId_TryListen, song_->SongId);
+  AnalyticDataHelper::page() = page_;
   AudioMgr::Instance().PlayTryListenBGM(*song_, /*loop=*/true, song_->TryStart, song_->TryEnd);
   FollowPlayer();
 }

@@ -69,6 +69,7 @@ void SearchItemListCell::OnCardBtnClick() {
   RequestRewardedAd(this, {.type = AdType::UnlockSong,
                            .page = Event_DataPage::search,
                            .situation = AdSituation::UnlockSong,
+                           .position = UMengHelper::kSearchTile,
                            .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
@@ -78,7 +79,6 @@ void SearchItemListCell::OnAdRewarded(bool rewarded) {
   const SongData& song = *std::exchange(adSong_, nullptr);
   GlobalFunc::MarkSongUnlocked(song.SongId);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kSongUnlocked);
-  ReportAdUnlock();
   SdkMgr::SendButtonClick(Event_DataPage::search, AnalyticDataHelper::ButtonId_Play, song.SongId);
   Play(song);
 }

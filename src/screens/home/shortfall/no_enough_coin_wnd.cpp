@@ -76,7 +76,8 @@ void NoEnoughCoinWnd::ShowSkin(const SkinData& skin) {
 }
 
 void NoEnoughCoinWnd::ShowPrice(int price) {
-  Get<Text>("Med/NeedNum").SetText(fmt::format("<Color=#ff1800>{}</Color>/{}", RecordDataMgr::Instance().Game_Coin(), price));
+  Get<Text>("Med/NeedNum")
+      .SetText(fmt::format("<Color=#ff1800>{}</Color>/{}", RecordDataMgr::Instance().Game_Coin(), price));
 }
 
 Routine NoEnoughCoinWnd::RevealSkipButton() {
@@ -86,8 +87,11 @@ Routine NoEnoughCoinWnd::RevealSkipButton() {
 
 void NoEnoughCoinWnd::OnAdBtnClick() {
   if (AdsManager::Instance().IsAdOnScreen()) return;
-  RequestRewardedAd(this, {AdType::UnlockSong, kPage, selectSongData_ ? AdSituation::UnlockSong : AdSituation::UnlockSkin});
-  SdkMgr::SendButtonClick(kPage, AnalyticDataHelper::ButtonId_NoEnough, selectSongData_ ? selectSongData_->SongId : 0);
+  RequestRewardedAd(
+      this, {AdType::UnlockSong, kPage, selectSongData_ ? AdSituation::UnlockSong : AdSituation::UnlockSkin,
+             UMengHelper::kShortfallUnlock});
+  SdkMgr::SendButtonClick(kPage, AnalyticDataHelper::ButtonId_NoEnough,
+                          selectSongData_ ? selectSongData_->SongId : 0);
 }
 
 void NoEnoughCoinWnd::OnAdRewarded(bool rewarded) {

@@ -16,7 +16,8 @@ void NoEnoughCoinWnd2::OnOpen(const WindowArg&) {
 }
 
 void NoEnoughCoinWnd2::OnAdBtnClick() {
-  RequestRewardedAd(this, {AdType::NoEnoughCoin, Event_DataPage::insuffcient, AdSituation::PropsOrCoins});
+  RequestRewardedAd(this, {AdType::NoEnoughCoin, Event_DataPage::insuffcient, AdSituation::PropsOrCoins,
+                           UMengHelper::kShortfallCoins});
 }
 
 void NoEnoughCoinWnd2::OnAdRewarded(bool rewarded) {

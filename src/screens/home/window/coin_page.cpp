@@ -12,7 +12,9 @@ namespace lanefall::inline screens {
 
 LANEFALL_COMPONENT(CoinPage);
 
-void CoinPage::OnCreate() { GetNode().Get<Button>("AddCoinBtn").onClick.Bind(this, &CoinPage::OnAddCoinBtnClick); }
+void CoinPage::OnCreate() {
+  GetNode().Get<Button>("AddCoinBtn").onClick.Bind(this, &CoinPage::OnAddCoinBtnClick);
+}
 
 void CoinPage::OnEnable() {
   GetNode().Get<Text>("Amount").SetText(fmt::format("+{}", DailyAdCoins()));
@@ -38,6 +40,7 @@ void CoinPage::OnAddCoinBtnClick() {
   RequestRewardedAd(this, {.type = AdType::AddCoin,
                            .page = Event_DataPage::insuffcient,
                            .situation = AdSituation::DailyCoins,
+                           .position = UMengHelper::kDailyCoins,
                            .reportClick = false});
 }
 

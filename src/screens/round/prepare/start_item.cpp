@@ -39,7 +39,9 @@ constexpr Caption kStart{"start", 80, 0}, kUse{"use", 80, 0}, kUnlock{"unlock", 
 
 bool InShop() { return GameLogic::Instance().Stage() == GameStage::PlayGameShop; }
 
-SpritePtr TileSprite(std::string_view name) { return SpriteMgr::Instance().GetSprite(Const::PlayingSprite, name); }
+SpritePtr TileSprite(std::string_view name) {
+  return SpriteMgr::Instance().GetSprite(Const::PlayingSprite, name);
+}
 
 std::string FirstOf(const std::string& list) { return list.substr(0, list.find(',')); }
 
@@ -109,7 +111,8 @@ void StartItem::StartRound() {
   Vibration::Vibrate(ConstantData::Vibrate_Time_Fierce);
   GameLogic::Instance().OnGameStart();
   // An imported song has no lead-in to start it.
-  if (LevelManager::Instance().isDIY) AudioMgr::Instance().PlayMainMusic(*GameDataMgr::Instance().playSongData);
+  if (LevelManager::Instance().isDIY)
+    AudioMgr::Instance().PlayMainMusic(*GameDataMgr::Instance().playSongData);
 }
 
 // In the shop
@@ -125,8 +128,8 @@ void StartItem::ActInShop() {
   switch (PreviewedSkinState()) {
     case SkinState::Locked:
       skinForAd_ = RoleSkinMgr::Instance().PreviewSkin();
-      return RequestRewardedAd(
-          this, {AdType::UnlockSkin, Event_DataPage::prepare, AdSituation::UnlockSkin, skinForAd_->SkinId});
+      return RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::prepare, AdSituation::UnlockSkin,
+                                      UMengHelper::kPrepareSkin, skinForAd_->SkinId});
     case SkinState::Unlocked:
       return Wear(*RoleSkinMgr::Instance().PreviewSkin());
     case SkinState::Selected:
@@ -209,7 +212,9 @@ void StartItem::ShowTile(const BlockData* block) {
 void StartItem::ShowCaption() {
   const bool inShop = InShop();
   const SkinState state = inShop ? PreviewedSkinState() : SkinState::Selected;
-  const Caption& caption = state == SkinState::Locked ? kUnlock : state == SkinState::Unlocked ? kUse : kStart;
+  const Caption& caption = state == SkinState::Locked     ? kUnlock
+                           : state == SkinState::Unlocked ? kUse
+                                                          : kStart;
   const SkinData* skin = inShop ? RoleSkinMgr::Instance().PreviewSkin() : GameDataMgr::Instance().skinData;
 
   Text& text = GetNode().Get<Text>("StartText");
@@ -220,7 +225,8 @@ void StartItem::ShowCaption() {
 
   GetNode().Get("AdFlag").SetActive(state == SkinState::Locked);
   GetNode().Get("GuideEffect").SetActive(!inShop);
-  GetNode().Get("Guide").SetActive(!inShop && RecordDataMgr::Instance().GamePlayStatisticsCount() < kRoundsWithHand);
+  GetNode().Get("Guide").SetActive(!inShop &&
+                                   RecordDataMgr::Instance().GamePlayStatisticsCount() < kRoundsWithHand);
 }
 
 }  // namespace lanefall::inline screens

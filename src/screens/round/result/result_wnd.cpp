@@ -188,6 +188,7 @@ void ResultWnd::OnNextBtnClick() {
     return RequestRewardedAd(this, {.type = AdType::UnlockSong,
                                     .page = Event_DataPage::result,
                                     .situation = AdSituation::NextSong,
+                                    .position = UMengHelper::kNextSong,
                                     .buttonId = AnalyticDataHelper::ButtonId_NextAd,
                                     .reportClick = false});
   }

@@ -55,18 +55,24 @@ void GetPropWnd::ShowPurchase() {
 void GetPropWnd::OnCoinBtnClick() {
   if (!propData_) return;
   if (BuyPropPack(*propData_, kPage)) return ShowPurchase();
-  UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString("not_enough_diamond"), kToastSeconds, 0, ToastType::shop);
+  UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString("not_enough_diamond"), kToastSeconds, 0,
+                               ToastType::shop);
 }
 
 void GetPropWnd::OnAdBtnClick() {
   if (!propData_) return;
   SdkMgr::SendShuShuEvent(Event_DataType::click_toolvideobtn, {.page = kPage, .tool = propData_->Id});
-  RequestRewardedAd(this, {.type = AdType::NoEnoughCoin, .page = Event_DataPage::shop, .situation = AdSituation::PropsOrCoins, .reportClick = false});
+  RequestRewardedAd(this, {.type = AdType::NoEnoughCoin,
+                           .page = Event_DataPage::shop,
+                           .situation = AdSituation::PropsOrCoins,
+                           .position = UMengHelper::kAddProp,
+                           .reportClick = false});
 }
 
 void GetPropWnd::OnAdRewarded(bool rewarded) {
   if (!rewarded || !propData_) return;
-  SdkMgr::SendShuShuEvent(Event_DataType::addtool_success, {.page = kPage, .tool = propData_->Id, .cost = EventCost::video});
+  SdkMgr::SendShuShuEvent(Event_DataType::addtool_success,
+                          {.page = kPage, .tool = propData_->Id, .cost = EventCost::video});
   PropsMgr::Instance().GetProps(propData_, propData_->AdvSum);
   ShowPurchase();
   ReportAdUnlock();

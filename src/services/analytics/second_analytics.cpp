@@ -1,22 +1,15 @@
-#include "services/analytics/firebase_sdk.h"
+#include "services/analytics/second_analytics.h"
 
+#include "core/game_log.h"
 #include "engine/base/log.h"
 #include "platform/reporting.h"
-#include "services/ads/ad_max.h"
+#include "services/ads/mediation_adapter.h"
 #include "services/analytics/sdk_mgr.h"
 
 namespace lanefall::inline services {
-namespace {
-
-ReportValue ToParameter(const EventValue& value) {
-  if (const auto* real = std::get_if<double>(&value)) return *real;
-  if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
-  return ToText(value);
-}
-
-}  // namespace
 
 void FirebaseSDK::Init() {
+  GameLog::Debug("The second analytics service is being started");
   Shared<SecondAnalyticsClient>().CheckAndFixDependencies(Owned(this, &FirebaseSDK::OnDependenciesChecked));
 }
 
@@ -37,13 +30,6 @@ void FirebaseSDK::InitializeFirebase() {
     status_ = FirebaseStatus::FAILED;
     SdkMgr::SendShuShuEvent(Event_DataType::fbinitial_finish, {{"res", 0}, {"error", error.what()}});
   }
-}
-
-void FirebaseSDK::LogEvent(std::string_view name, const EventData& param) const {
-  if (status_ != FirebaseStatus::READY) return;
-  ReportFields parameters;
-  for (const auto& [key, value] : param) parameters.emplace_back(key, ToParameter(value));
-  Shared<SecondAnalyticsClient>().LogEvent(name, parameters);
 }
 
 }  // namespace lanefall::inline services

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/singleton.h"
-#include "services/analytics/event_data.h"
 
 namespace lanefall::inline services {
 
@@ -16,9 +13,6 @@ class FirebaseSDK : public Singleton<FirebaseSDK> {
   // Starts the check.
   void Init() override;
   FirebaseStatus Status() const { return status_; }
-
-  // Numbers of 64 bits go as numbers, and every other value as a text.
-  void LogEvent(std::string_view name, const EventData& param) const;
 
  private:
   void OnDependenciesChecked(bool available);

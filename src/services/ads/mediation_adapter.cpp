@@ -1,4 +1,4 @@
-#include "services/ads/ad_max.h"
+#include "services/ads/mediation_adapter.h"
 
 #include <algorithm>
 
@@ -80,7 +80,9 @@ void AdMax::StartClient() {
   } catch (const std::exception& error) {
     SdkMgr::SendShuShuEvent(maxinitial_finish, {{"res", 0}, {"error", error.what()}});
   }
-  client.CreateBanner(AdMaxType::Banner_Android);
+  if (hasBanner)
+    client.CreateBanner(AdMaxType::Banner_Android,
+                        {.extraParameters = {{"adaptive_banner", "true"}}, .background = {0, 0, 0, 1}});
 }
 
 void AdMax::cacheAdVideo() {
@@ -132,11 +134,12 @@ void AdMax::LoadOpenAd() { LoadUnlessReady(AdFormat::AppOpen, AdMaxType::OpenID)
 
 bool AdMax::CanShowOpenAd() { return Client().IsReady(AdMaxType::OpenID); }
 
-void AdMax::ShowOpenAd() {
-  const OpenAdManager& openAds = OpenAdManager::Instance();
-  if (!CanShowOpenAd() || !openAds.CanShowOpenAd() || AdsManager::Instance().IsAdOnScreen()) return;
-  // The start goes on behind the launch's ad, so that the game is ready when that is closed.
-  AdsManager::Instance().BeginFullScreenAd(/*stopTime=*/!openAds.isLaunchGame);
+void AdMax::ShowOpenAd() { showOpenAd(/*isStart=*/false); }
+
+void AdMax::showOpenAd(bool isStart) {
+  if (!CanShowOpenAd() || !OpenAdManager::Instance().CanShowOpenAd() || AdsManager::Instance().IsAdOnScreen())
+    return;
+  AdsManager::Instance().BeginFullScreenAd(/*stopTime=*/!isStart);
   Client().Show(AdMaxType::OpenID);
 }
 
@@ -154,12 +157,14 @@ Routine AdMax::LoadAfter(AdFormat format, double seconds) {
 }
 
 void AdMax::OnInitialized() {
+  LogInfo("[AdManager] The mediation client has started; app-open ad ready: {}", CanShowOpenAd());
   LoadOpenAd();
   initialized = true;
 }
 
 void AdMax::OnLoaded(const AdInfo& ad) {
-  retries_[ad.format].failures = 0;
+  failures_[ad.format] = 0;
+  if (ad.format == AdFormat::Banner) LogInfo("[AdManager] The banner has loaded");
   if (IsRequested(ad)) {
     revenues_[ad.adUnitId] = ad.revenue;
     NativeSDKManager::Instance().SetMaxPrice(ad.adUnitId, ad.revenue);
@@ -167,7 +172,7 @@ void AdMax::OnLoaded(const AdInfo& ad) {
                             {{"ad_unit_id", AliasOf(ad.adUnitId)}});
     MeasureDayEcpm(ad.revenue);
   } else if (ad.format == AdFormat::AppOpen && OpenAdManager::Instance().isLaunchGame) {
-    ShowOpenAd();
+    showOpenAd(/*isStart=*/true);
     OpenAdManager::Instance().isLaunchGame = false;
   }
 }
@@ -175,11 +180,9 @@ void AdMax::OnLoaded(const AdInfo& ad) {
 void AdMax::OnLoadFailed(const AdInfo& ad, const std::string& error) {
   if (ad.format == AdFormat::Banner) return LogInfo("[AdManager] The banner failed to load: {}", error);
 
-  // One timer for each format: a retry loads both rewarded units, so a timer for each failure would double
-  // their number at every round.
-  Retry& retry = retries_[ad.format];
-  retry.timer.Stop();
-  retry.timer = StartRoutine(LoadAfter(ad.format, RetryDelay(ad.format, ++retry.failures)));
+  RoutineHandle& retry = retries_[ad.adUnitId];
+  retry.Stop();
+  retry = StartRoutine(LoadAfter(ad.format, RetryDelay(ad.format, ++failures_[ad.format])));
 
   if (IsRequested(ad)) ReportRequestFail(error);
   if (ad.format == AdFormat::Interstitial) MoreAdiMgr::Instance().isInAd = false;
@@ -195,9 +198,9 @@ void AdMax::OnDisplayed(const AdInfo& ad) {
 
   if (ad.format == AdFormat::Rewarded) {
     SdkMgr::SendShuShuEvent(adv_show_success, {{"network", ad.networkName}, {"ad_unit_id", alias}});
-    SdkMgr::SendShuShuEvent(
-        adv_request_success,
-        {{"network", ad.networkName}, {"value", fmt::format("{:.10f}", ad.revenue / 1000)}, {"ad_unit_id", alias}});
+    SdkMgr::SendShuShuEvent(adv_request_success, {{"network", ad.networkName},
+                                                  {"value", fmt::format("{:.10f}", ad.revenue / 1000)},
+                                                  {"ad_unit_id", alias}});
   } else {
     SdkMgr::SendShuShuEvent(adi_show_success, {{"network", ad.networkName}, {"ad_unit_id", alias}});
     CountToday(RecordKey::kADIDailyCount);
@@ -207,6 +210,7 @@ void AdMax::OnDisplayed(const AdInfo& ad) {
 }
 
 void AdMax::OnDisplayFailed(const AdInfo& ad, const std::string& error) {
+  LogInfo("[AdManager] {} failed to display: {}", NameOf(ad.format), error);
   AdsManager& ads = AdsManager::Instance();
   ads.EndFullScreenAd();
   NativeSDKManager::Instance().SetMaxClosed(ad.adUnitId);
@@ -223,7 +227,8 @@ void AdMax::OnDisplayFailed(const AdInfo& ad, const std::string& error) {
   }
 }
 
-void AdMax::OnRewarded() {
+void AdMax::OnRewarded(const AdInfo& ad) {
+  LogInfo("[AdManager] Reward received from {}", ad.adUnitId);
   SdkMgr::SendShuShuEvent(adv_reward_success);
   OpenAdManager::Instance().pauseOnOther = false;
   AdsManager::Instance().RewardedVideoAdRewardedEvent();

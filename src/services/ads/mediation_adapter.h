@@ -34,11 +34,12 @@ class AdMax : public AdNetwork {
   void ShowOpenAd() override;
   void showDebugView() override;
 
+  // Read by `Init`.
+  bool hasBanner = true;
+
  private:
-  struct Retry {
-    int failures = 0;
-    RoutineHandle timer;
-  };
+  // The start goes on behind the launch's ad, so that the game is ready when that is closed.
+  void showOpenAd(bool isStart);
 
   void StartClient();
   void Load(AdFormat format);
@@ -49,10 +50,14 @@ class AdMax : public AdNetwork {
   void OnLoadFailed(const AdInfo& ad, const std::string& error);
   void OnDisplayed(const AdInfo& ad);
   void OnDisplayFailed(const AdInfo& ad, const std::string& error);
-  void OnRewarded();
+  void OnRewarded(const AdInfo& ad);
   void OnHidden(const AdInfo& ad);
 
-  std::map<AdFormat, Retry> retries_;
+  // The loads that have failed in a row.
+  std::map<AdFormat, int> failures_;
+  // By unit. A retry loads both rewarded units, so a timer for each failure would double their number at
+  // every round.
+  std::map<std::string, RoutineHandle> retries_;
   // What the ad loaded on each unit would bring.
   std::map<std::string, double> revenues_;
   int bannerCount_ = 0;
