@@ -23,10 +23,13 @@ std::vector<int> StarTimes(double seconds) {
   return {static_cast<int>(seconds * 330), static_cast<int>(seconds * 660), static_cast<int>(seconds * 990)};
 }
 
-bool Holds(const AudioPlayer& player, std::string_view name) { return player.Clip() && player.Clip()->Name() == name; }
+bool Holds(const AudioPlayer& player, std::string_view name) {
+  return player.Clip() && player.Clip()->Name() == name;
+}
 
 void LoadFx(AudioPlayer& player, std::string_view id) {
-  if (!Holds(player, id)) player.SetClip(ResourceManager::Instance().Load<AudioClipPtr>(ResType::audioClipFx, id));
+  if (!Holds(player, id))
+    player.SetClip(ResourceManager::Instance().Load<AudioClipPtr>(ResType::audioClipFx, id));
 }
 
 void PlayFx(AudioPlayer& player, std::string_view id) {
@@ -94,12 +97,14 @@ void AudioMgr::PlayMainMusic(const SongData& song, bool loop, float startTime, f
   StartSong(song.Name, {loop, startTime, endTime});
 }
 
-void AudioMgr::PlayMainMusicPercent(const SongData& song, bool loop, float percent, float endTime, float volume) {
+void AudioMgr::PlayMainMusicPercent(const SongData& song, bool loop, float percent, float endTime,
+                                    float volume) {
   mainAudioPlayer.SetVolume(volume);
   StartSong(song.Name, {loop, GetMusicLength() * percent, endTime});
 }
 
-void AudioMgr::PlayBGMMusic(const SongData& song, bool loop, float startTime, float endTime, Callback onLoaded) {
+void AudioMgr::PlayBGMMusic(const SongData& song, bool loop, float startTime, float endTime,
+                            Callback onLoaded) {
   const Cue cue{loop, startTime, endTime};
   if (Holds(mainAudioPlayer, song.File)) return StartSong(song.Name, cue);
 
@@ -123,9 +128,10 @@ float AudioMgr::GetMusicLength() const {
 bool AudioMgr::IsPlaying(std::string_view file) const { return IsPlaying() && Holds(mainAudioPlayer, file); }
 
 std::span<const float> AudioMgr::GetSpectrumData(int bins) {
-  if (bins <= 0 || !std::has_single_bit(static_cast<unsigned>(bins)) || !IsPlaying()) return {};
+  if (bins <= 0 || !std::has_single_bit(static_cast<unsigned>(bins))) return {};
   spectrum_.resize(bins);
   mainAudioPlayer.GetSpectrum(spectrum_, SpectrumWindow::BlackmanHarris);
+  if (!IsPlaying()) return {};
   return spectrum_;
 }
 
@@ -184,11 +190,13 @@ void AudioMgr::StopFxMuisc() {
 }
 
 void AudioMgr::StopAllFx() {
-  for (AudioPlayer* player : {&audioFxPlayer, &audioFxPlayer1, &audioFxPlayer2, &feverPlayer}) player->Pause();
+  for (AudioPlayer* player : {&audioFxPlayer, &audioFxPlayer1, &audioFxPlayer2, &feverPlayer})
+    player->Pause();
 }
 
 void AudioMgr::ContinueFx() {
-  for (AudioPlayer* player : {&audioFxPlayer, &audioFxPlayer1, &audioFxPlayer2, &feverPlayer}) player->Resume();
+  for (AudioPlayer* player : {&audioFxPlayer, &audioFxPlayer1, &audioFxPlayer2, &feverPlayer})
+    player->Resume();
 }
 
 void AudioMgr::PlayFeverMusic(std::string_view id) { PlayFx(feverPlayer, id); }

@@ -104,8 +104,9 @@ void AudioPlayer::SetPitch(float pitch) {
 
 void AudioPlayer::GetSpectrum(std::span<float> bins, SpectrumWindow window) {
   std::ranges::fill(bins, 0.0f);
+  // Even in silence, so that a display which asks early has nothing to allocate once the music plays.
+  if (clip_ && !analyser_) analyser_ = std::make_unique<SpectrumAnalyser>(clip_);
   if (!IsPlaying()) return;
-  if (!analyser_) analyser_ = std::make_unique<SpectrumAnalyser>(clip_);
   analyser_->Analyse(TimeSamples(), window, bins);
   for (float& bin : bins) bin *= Gain();
 }

@@ -51,10 +51,9 @@ void ColorWaveUtil::OnDisable() { GameLogic::Instance().OnBgChaned.Unbind(this);
 
 void ColorWaveUtil::PlayMusicWave() {
   AudioPlayer& song = AudioMgr::Instance().mainAudioPlayer;
-  if (!song.IsPlaying()) return;
   std::array<float, kBins> spectrumData;
   song.GetSpectrum(spectrumData, window_);
-  ShowSpectrum(spectrumData);
+  if (song.IsPlaying()) ShowSpectrum(spectrumData);
 }
 
 void ColorWaveUtil::ShowSpectrum(std::span<const float> bins) {
