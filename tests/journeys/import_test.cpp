@@ -3,6 +3,9 @@
 #include "engine/toolkit/input.h"
 #include "engine/toolkit/recycling_list.h"
 #include "journeys/result_journey.h"
+#include "play/round/game_logic.h"
+#include "play/tile/path_item.h"
+#include "resources/audio_mgr.h"
 #include "screens/home/import/diy_search_wnd.h"
 #include "screens/home/search/categories.h"
 #include "screens/home/window/main_wnd.h"
@@ -104,6 +107,32 @@ TEST_F(ImportJourney, EveryKindOfFileIsPlayedOrRefusedInWords) {
     }
     WaitFor("MainWnd");
   }
+}
+
+// With no lead-in, its last tiles reach the line after the music has run out.
+TEST_F(ImportJourney, AnImportedSongIsRevivedAfterItsEndAndComesRoundAgainWhenEndless) {
+  AddSong("Rain");
+  StartAsRegular();
+  TapImportEntry();
+  TapText("Rain");
+  WaitForRound();
+  EXPECT_FALSE(Shown("EndlessRoot") || Shown("EndlessBtn"));
+  GameLogic& logic = GameLogic::Instance();
+  logic.SetGameMode(GameMode::endless);
+  Round().songNoteData = {TapNote(1, 30'500), TapNote(2, 30'900)};
+  Round().songNoteData.back().isEndNote = true;
+
+  TapStartTile();
+  TapText("Free");
+  const PathItem& next = *Round().ItemQueue.back().front();
+  EXPECT_GT(next.Y(), Round().touchLinePos);
+  Game().Play(0.1);
+  EXPECT_GT(logic.FieldTime(), AudioMgr::Instance().GetMusicLength());
+  EXPECT_FALSE(AudioMgr::Instance().IsPlaying());
+
+  Game().Play(4);
+  EXPECT_EQ(logic.EndlessNowLevel(), 1);
+  EXPECT_TRUE(AudioMgr::Instance().IsPlaying());
 }
 
 TEST_F(ImportJourney, MySongsListsAndPlaysThoseWhoseFilesAreStillThere) {

@@ -34,11 +34,13 @@ class RoundFlow : public Journey {
     return nullptr;
   }
 
-  // Presses the next tile as it passes `above` units over the touch line, and lifts the finger after `seconds`.
+  // Presses the next tile as it passes `above` units over the touch line, and lifts the finger after
+  // `seconds`.
   void Hit(float above = 0, double seconds = 0) {
     const float y = Round().touchLinePos + above;
     WaitUntil([&] { return NextTile() && NextTile()->Y() < y - 20; }, 10);
-    Shared<Input>().FingerDown(1, {NextTile()->GetNode().WorldPosition().x, y * UIRoot::GetMainCanvasXYScaler()});
+    Shared<Input>().FingerDown(
+        1, {NextTile()->GetNode().WorldPosition().x, y * UIRoot::GetMainCanvasXYScaler()});
     Step(seconds);
     Shared<Input>().FingerUp(1);
     Game().Frame();
@@ -46,7 +48,7 @@ class RoundFlow : public Journey {
 
   // How much later than it is due, by the song's clock, a tile will reach the line.
   static double Lateness(const PathItem& tile) {
-    const float calibration = Records().GetRecordDataFloat(kMusicAdjustOffset) * tile.Height();
+    const float calibration = Records().GetRecordDataFloat(kMusicAdjustOffset) * tile.itemData->DefaultLength;
     const double arrival = SongTime() + (tile.Y() - Logic().lineBasePos + calibration) / Logic().MoveSpeed();
     return arrival - (tile.noteData.StartTime / 1000.0 - Records().musicOffset);
   }
@@ -111,8 +113,8 @@ TEST_F(RoundFlow, AChartWithBadRowsPlaysToItsEnd) {
   astray.Background = 40;
   StartAtHome();
   GlobalDataManager::Instance().SetConfingValue(ConfigEntry::kGoldRainTiles, 80);
-  StartSong(kFirstSong, {TapNote(1, 300), Note(9999, 2, 300, 300), TapNote(3, 300), HoldNote(4, 900, 100), astray,
-                         TapNote(7, 2500)});
+  StartSong(kFirstSong, {TapNote(1, 300), Note(9999, 2, 300, 300), TapNote(3, 300), HoldNote(4, 900, 100),
+                         astray, TapNote(7, 2500)});
   for (int tile = 0; tile < 4; ++tile) Hit();
   EXPECT_EQ(Round().Combo(), 4);
   WaitForStage(GameStage::GoldDown);
@@ -160,6 +162,48 @@ TEST_F(RoundFlow, TilesStayWithTheMusicThroughAStallAPauseAndARevive) {
   ExpectTilesInTime();
 }
 
+TEST_F(RoundFlow, TheFieldFollowsAWindowThatIsResizedInMidRound) {
+  const auto resize = [&](Vec2 size) {
+    Engine::Current().SetScreenSize(size);
+    Step(0.05);
+    EXPECT_NEAR(Round().touchLinePos, ConfigValue(ConfigEntry::kTouchLineHeight) * UIRoot::GetMainCanvasV2Y(),
+                0.1);
+  };
+  LoadSong(kFirstSong, {HoldNote(1, 500, 2000), TapNote(3, 2000), HoldNote(2, 2400, 3800)});
+  resize({540, 1200});
+  EXPECT_NEAR(Game().UntilShown("GameStart").AnchoredPosition().y, Round().touchLinePos, 0.1);
+
+  TapStartTile();
+  Game().Play(Logic().blankTime + 1);
+  resize({768, 1024});
+  ExpectTilesInTime();
+  EXPECT_NEAR(Round().ItemQueue.back().front()->Height(), 1.4 * Logic().MoveSpeed(), 0.1);
+  Game().Play(4);
+  WaitForStage(GameStage::GoldDown);
+  EXPECT_THAT(Journaled("show_miss"), testing::IsEmpty());
+}
+
+// The hit areas must forgive a beginner, on a weak device too.
+TEST_F(RoundFlow, ANewcomerWhoIsEarlyAndLateByTurnsClearsTheFirstSong) {
+  constexpr double kSlowFrame = 1.0 / 30, kError = 0.12;
+  settings.screen = {540, 1200};
+  StartSong();
+  const std::vector<NoteData>& chart = Round().songNoteData;
+  const auto waitUntil = [&](double time) {
+    while (Stage() == GameStage::GamePlaying && Logic().FieldTime() < time) Game().Frame(kSlowFrame);
+  };
+  for (std::size_t i = 0; i < chart.size(); ++i) {
+    waitUntil(chart[i].StartTime / 1000.0 + (i % 2 ? kError : -kError - kSlowFrame));
+    const Vec2 point(270 * (chart[i].Line - 0.5f), Round().touchLinePos);
+    Shared<Input>().FingerDown(1, point * UIRoot::GetMainCanvasXYScaler());
+    Game().Frame(kSlowFrame);
+    waitUntil(chart[i].EndTime / 1000.0 - 0.3);
+    Shared<Input>().FingerUp(1);
+  }
+  EXPECT_THAT(Journaled("show_miss"), testing::IsEmpty());
+  EXPECT_EQ(Round().perfectCount, std::ssize(chart));
+}
+
 TEST_F(RoundFlow, TheSpeedUpPropPaysForWhatItSkipsAndOnlyInTheFirstPass) {
   Save().SetInt(RecordStore::GetKey(kSongListMode, kFirstSong), static_cast<int>(GameMode::endless));
   LoadSong(kFirstSong, {TapNote(1, 1000), HoldNote(2, 2000, 3000), TapNote(3, 29'000)});
@@ -186,7 +230,8 @@ TEST_F(RoundFlow, TheLineFollowsAnEarlyFingerAsFarAsItMay) {
   Save().SetInt(kLineMoveSwitch, 1);
   StartSong(kFirstSong, {TapNote(1, 500), TapNote(2, 2000)});
   Hit(600);
-  EXPECT_FLOAT_EQ(Round().touchLinePos, ConfigValue(ConfigEntry::kMovingLineTop) * UIRoot::GetMainCanvasV2Y());
+  EXPECT_FLOAT_EQ(Round().touchLinePos,
+                  ConfigValue(ConfigEntry::kMovingLineTop) * UIRoot::GetMainCanvasV2Y());
 }
 
 TEST_F(RoundFlow, TheWinningKeyWorksOnlyInARound) {

@@ -111,6 +111,12 @@ TEST_F(RoundScreen, OneFlagAnswersEachTouchAndTheComboHasItsDigits) {
   EXPECT_EQ(std::pair(Round().perfectCount, Round().greatCount), std::pair(1, 1));
   Step(0.8);
   EXPECT_FALSE(Shown("GreatFlag"));
+
+  judge(0);
+  Tap("BtnPause");
+  Tap("PauseRoot/Menu/PlayBtn");
+  Step(0.8);
+  EXPECT_FALSE(Shown("GreatFlag"));
 }
 
 TEST_F(RoundScreen, APauseHoldsTheLeadInAndThenTheSong) {

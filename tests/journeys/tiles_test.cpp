@@ -198,6 +198,20 @@ TEST_F(Tiles, TheFirstReviveIsFreeAndPlayGoesOnFromTheMissedTile) {
   EXPECT_FALSE(TextShown("Free"));
 }
 
+TEST_F(Tiles, APauseWhileTheMissedTileFlashesTakesNoSecondLife) {
+  StartSong(kFirstSong, {TapNote(2, 500), TapNote(3, 20'000)});
+  WaitFor("RedTweenImage");
+  Step(0.6);
+  Tap("BtnPause");
+  Tap("PauseRoot/Menu/PlayBtn");
+  ASSERT_EQ(Stage(), GameStage::GameRollback);
+  Die();
+  TapText("Free");
+  Game().Play(2);
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_EQ(Round().Hp(), 1);
+}
+
 TEST_F(Tiles, ALaterReviveCostsAnAd) {
   Save().SetInt(RecordKey::kIsFirstDeath, 1);
   StartSong(kFirstSong, {HoldNote(2, 1000, 2000)});

@@ -4,7 +4,6 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "engine/scene/fields.h"
-#include "play/field/gold_plan.h"
 #include "play/field/playing_com.h"
 #include "play/level/level_manager.h"
 #include "play/round/game_logic.h"
@@ -23,25 +22,14 @@ void GoldRain::OnCreate() {
 }
 
 void GoldRain::Plan() {
-  std::deque<Ref<Node>>& stock = LevelManager::Instance().goldQueue;
+  const std::deque<Ref<Node>>& stock = LevelManager::Instance().goldQueue;
   int coins = ConfigInt(ConfigEntry::kGoldRainTiles);
   if (coins > std::ssize(stock)) {
     GameLog::Error("[GoldRain] {} coins are wanted, but there are {} tiles", coins, stock.size());
     coins = static_cast<int>(stock.size());
   }
 
-  const PlayingCom& field = GetNode().Require<PlayingCom>();
-  const std::vector<GoldRow> rows = PlanGoldRain(coins, Shared<Random>());
-  float y = UIRoot::GetMainCanvasV2Y();
-  for (const GoldRow& row : rows) {
-    y += PlayingCom::TapLength();
-    for (const int lane : row) {
-      Node& tile = *goldList_.emplace_back(stock.front());
-      stock.pop_front();
-      field.Place(tile, lane, y);
-      tile.Require<GoldPathItem>().Init(&row == &rows.back());
-    }
-  }
+  rows_ = PlanGoldRain(coins, Shared<Random>());
 }
 
 void GoldRain::OnStageChanged(GameStage stage) {
@@ -50,14 +38,23 @@ void GoldRain::OnStageChanged(GameStage stage) {
 }
 
 Routine GoldRain::Begin() {
-  for (const Ref<Node>& tile : goldList_) {
-    tile->SetActive(true);
-    co_await NextFrame();
+  std::deque<Ref<Node>>& stock = LevelManager::Instance().goldQueue;
+  float y = UIRoot::GetMainCanvasV2Y();
+  for (const GoldRow& row : rows_) {
+    y += PlayingCom::TapLength();
+    for (const int lane : row) {
+      Node& tile = *stock.front();
+      stock.pop_front();
+      GetNode().Require<PlayingCom>().Place(tile, lane, y);
+      tile.Require<GoldPathItem>().Init(&row == &rows_.back());
+      tile.SetActive(true);
+      co_await NextFrame();
+    }
   }
   co_await NextFrame();
   co_await Until([] { return GameLogic::Instance().Stage() == GameStage::GoldDown; });
   // It is the last tile that opens the results.
-  if (goldList_.empty()) {
+  if (rows_.empty()) {
     GameLogic::Instance().ShowResult();
     co_return;
   }

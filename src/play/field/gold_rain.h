@@ -4,11 +4,12 @@
 
 #include "core/round/game_stage.h"
 #include "engine/scene/node.h"
+#include "play/field/gold_plan.h"
 
 namespace lanefall::inline play {
 
-// Stacks the gold tiles above the screen when a round begins, and lets them go if it earns its song's third
-// star.
+// Plans the gold rain when a round begins. If the round earns its song's third star, stacks the gold tiles
+// above the screen and lets them go.
 class GoldRain : public Component {
  protected:
   void OnCreate() override;
@@ -18,7 +19,7 @@ class GoldRain : public Component {
   void OnStageChanged(GameStage stage);
   Routine Begin();
 
-  std::vector<Ref<Node>> goldList_;
+  std::vector<GoldRow> rows_;
 };
 
 }  // namespace lanefall::inline play

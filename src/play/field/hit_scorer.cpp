@@ -1,6 +1,5 @@
 #include "play/field/hit_scorer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -18,6 +17,7 @@
 #include "play/round/auto_move.h"
 #include "play/round/game_logic.h"
 #include "play/round/scoring.h"
+#include "play/tile/front_row.h"
 #include "play/tile/path_item.h"
 #include "ui/root/ui_root.h"
 
@@ -33,11 +33,6 @@ float HeightOf(Vec2 press) { return press.y / Engine::Current().ScreenSize().y *
 bool IsPerfect(Vec2 press) {
   const float distance = std::abs(HeightOf(press) - GameDataMgr::Instance().touchLinePos);
   return AutoMove::Instance().useAutoMove || distance <= ConfigValue(ConfigEntry::kPerfectDistance);
-}
-
-bool IsInFrontRow(const PathItem& tile) {
-  const auto& queue = GameDataMgr::Instance().ItemQueue;
-  return !queue.empty() && std::ranges::any_of(queue.front(), [&](auto& other) { return other == &tile; });
 }
 
 bool LineFollowsFingers() {
@@ -76,7 +71,7 @@ void HitScorer::OnItemClick(PathItem& tile, Vec2 press) {
 
   if (!perfect) {
     // The line keeps still for the row's other tile.
-    if (IsInFrontRow(tile)) return;
+    if (FrontRow::Has(tile)) return;
     if (LineFollowsFingers()) GetNode().Require<TouchLine>().Follow(HeightOf(press));
   }
   if (kind == ItemType::press) tile.ShowText(fmt::format("+{}", points));

@@ -15,6 +15,14 @@
 #include "ui/root/ui_root.h"
 
 namespace lanefall::inline play {
+namespace {
+
+void StandOnLine(Node& startTile) {
+  const float lift = UIRoot::GetMainCanvasV2Y() < ConstantData::Height ? startTile.Size().y / 10 : 0;
+  startTile.SetY(GameLogic::Instance().lineBasePos + lift);
+}
+
+}  // namespace
 
 LANEFALL_COMPONENT(PlayingCom);
 
@@ -65,15 +73,14 @@ void PlayingCom::CreateStartPathItem() {
   Node* tile = ObjectPooler::Instance().Spawn(ResType::pathItem, Const::gameStart, &Lane(lane));
   if (!tile) return;
 
-  const float height = ConfigValue(ConfigEntry::kStartTileHeight);
-  // On a short screen it would crowd the cards below it.
-  const float lift = UIRoot::GetMainCanvasV2Y() < ConstantData::Height ? height / 10 : 0;
-  Place(*tile, lane, GameLogic::Instance().lineBasePos + lift);
+  Place(*tile, lane, 0);
   tile->SetPivot({0.5f, 0.5f});
-  tile->SetHeight(height);
+  tile->SetHeight(ConfigValue(ConfigEntry::kStartTileHeight));
   // The touch line runs over the other tiles, but would strike through this one's word.
   tile->SetParent(startRoot_.Get());
   tile->SetX(startRoot_->ToLocal(Lane(lane).WorldPosition()).x);
+  StandOnLine(*tile);
+  GameLogic::Instance().OnFieldStretched.Bind(tile, [tile] { StandOnLine(*tile); });
 }
 
 }  // namespace lanefall::inline play

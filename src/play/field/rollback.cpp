@@ -48,7 +48,9 @@ void Rollback::OnCreate() { GameLogic::Instance().OnStageChange.Bind(this, &Roll
 
 void Rollback::OnStageChanged(GameStage stage) {
   GameDataMgr& round = GameDataMgr::Instance();
-  if (stage != GameStage::GameRollback || round.ItemQueue.empty() || rolling_.Running()) return;
+  // The end of a pause announces the stage once more.
+  if (stage == GameStage::GamePause || std::exchange(stage_, stage) == stage) return;
+  if (stage != GameStage::GameRollback || round.ItemQueue.empty()) return;
 
   const PathItem* missed = Freeze(round.ItemQueue.front());
   if (!missed) return GameLogic::Instance().RefuseRevive();
@@ -57,7 +59,7 @@ void Rollback::OnStageChanged(GameStage stage) {
   WindBack(passTime > 0 ? passTime : GameLogic::Instance().FieldTime());
   // The match's display compares the scores once more.
   if (PKMgr::Instance().isPking) round.SetScore(round.Score());
-  rolling_ = StartRoutine(FlashWhenDone(static_cast<float>(passTime)));
+  StartRoutine(FlashWhenDone(static_cast<float>(passTime)));
 }
 
 Routine Rollback::FlashWhenDone(float passTime) {

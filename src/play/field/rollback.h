@@ -16,7 +16,8 @@ class Rollback : public Component {
   // `passTime` is the missed tile's.
   Routine FlashWhenDone(float passTime);
 
-  RoutineHandle rolling_;
+  // The latest stage, pauses aside.
+  GameStage stage_ = GameStage::WaitPlaying;
 };
 
 }  // namespace lanefall::inline play

@@ -39,6 +39,9 @@ void TouchLine::OnCreate() {
   sparks_ = pools.Spawn(ResType::effect, Const::effect_TouchLine, line_.Get());
   pools.Despawn(sparks_.Get());
   GameLogic::Instance().OnTouchItem.Bind(this, &TouchLine::Flash);
+  GameLogic::Instance().OnFieldStretched.Bind(this, [this](const FieldStretch& stretch) {
+    MoveTo(GameDataMgr::Instance().touchLinePos * stretch.ratio);
+  });
 }
 
 void TouchLine::Follow(float y) {

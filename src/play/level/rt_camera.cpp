@@ -8,8 +8,17 @@
 #include "engine/toolkit/image.h"
 
 namespace lanefall::inline play {
+namespace {
+
+struct RTCameraSeat {
+  Ref<RTCamera> camera;
+};
+
+}  // namespace
 
 LANEFALL_COMPONENT(RTCamera);
+
+RTCamera* RTCamera::Instance() { return Shared<RTCameraSeat>().camera.Get(); }
 
 float RTCamera::GetRate() {
   constexpr int kWhole = 100;
@@ -19,6 +28,7 @@ float RTCamera::GetRate() {
 void RTCamera::Configure(Fields& fields) { fields.Read("quad", quad_); }
 
 void RTCamera::OnStart() {
+  Shared<RTCameraSeat>().camera = this;
   camera_ = Camera::Main();
   if (!camera_) return;
   GameLog::Debug("使用RTCamera");

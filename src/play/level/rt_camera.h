@@ -13,6 +13,8 @@ namespace lanefall::inline play {
 // smaller picture, which the image `quad` shows.
 class RTCamera : public Component {
  public:
+  // The latest to have started, if it is still there.
+  static RTCamera* Instance();
   static float GetRate();
 
   void Configure(Fields& fields) override;

@@ -77,6 +77,7 @@ void GameLogic::GameStart() {
 }
 
 void GameLogic::OpenPlayWindows() {
+  fieldHeight_ = UIRoot::GetMainCanvasV2Y();
   GlobalFunc::OpenWnd<PlayingWnd>();
   Shared<Screens>().Open(Screen::Round);
 }
@@ -116,9 +117,20 @@ void GameLogic::RestartSong() {
   SetStage(GameStage::GamePlaying);
 }
 
+void GameLogic::ResumeAfterRevive(std::optional<float> songTime) {
+  AudioMgr& audio = AudioMgr::Instance();
+  if (songTime) {
+    fieldTime_ = *songTime;
+    // The last tiles may reach the line after the music has run out.
+    if (*songTime < audio.GetMusicLength()) audio.PlayMainMusic(Song(), false, *songTime);
+  } else if (IsLeadInOver()) {
+    audio.ContinueBGMMusic();
+  }
+  reviveTime = ConfigValue(ConfigEntry::kReviveSeconds);
+  SetStage(GameStage::GamePlaying);
+}
+
 void GameLogic::SetStage(GameStage stage) {
-  // After a revive the music goes on from the point to which the lanes rolled back.
-  if (stage_ == GameStage::GameRevive && stage == GameStage::GamePlaying) fieldTime_ = HeardTime();
   if (stage != GameStage::GamePlaying) fallStep_ = 0;
   stage_ = stage;
   OnStageChange(stage);
@@ -159,6 +171,7 @@ float GameLogic::OffsetForDelayEdge() const { return MoveSpeed() / 10; }
 
 // This runs before any tile's `Update`, since the controller is older than them all.
 void GameLogic::Update() {
+  FollowCanvas();
   if (stage_ != GameStage::GamePlaying) return;
   const float seconds = Shared<Clock>().DeltaTime();
   const AudioPlayer& music = AudioMgr::Instance().mainAudioPlayer;
@@ -170,6 +183,19 @@ void GameLogic::Update() {
   const double now = musicHasEnded ? fieldTime_ + seconds : std::max(fieldTime_, HeardTime());
   fallStep_ = static_cast<float>(now - std::exchange(fieldTime_, now));
   if (untilWin_) WinAfter(*untilWin_ - seconds);
+}
+
+void GameLogic::FollowCanvas() {
+  const float height = UIRoot::GetMainCanvasV2Y();
+  // Tiles that are rolling back are on their way to places of the old height.
+  if (height <= 0 || height == fieldHeight_ || stage_ == GameStage::GameRollback) return;
+  const float before = std::exchange(fieldHeight_, height);
+  if (!PlayingWnd::Exist()) return;
+
+  // An imported song is timed at the height where tiles are made, and any other at the touch line.
+  const float fixed = LevelManager::Instance().isDIY ? PlayingCom::SpawnHeight() - height : -calibration_;
+  lineBasePos *= height / before;
+  OnFieldStretched({height / before, fixed});
 }
 
 void GameLogic::RunLeadIn(float seconds) {

@@ -16,6 +16,16 @@ namespace lanefall::inline play {
 
 class PathItem;
 
+// The canvas has changed its height in mid-round. The speed of the fall changes with it, so the tiles keep
+// their times by moving apart or together.
+struct FieldStretch {
+  float ratio = 1;
+  // The one height that stays where it is.
+  float fixed = 0;
+
+  float Moved(float y) const { return fixed + (y - fixed) * ratio; }
+};
+
 // Runs a round: its stage and mode, the speed and the clock of the falling tiles, and its end.
 //
 //   GameStart -> WaitPlaying -> OnGamePlay -> GamePlaying -> OnGameEnding -> results, gold rain or next level
@@ -38,6 +48,8 @@ class GameLogic : public MonoSingleton<GameLogic> {
   void OnGamePlay();
   // The last life is gone: offers a revive on the missed tile.
   void Death();
+  // Sets the tiles and the music going after a revive: from this song time, or else from where they stopped.
+  void ResumeAfterRevive(std::optional<float> songTime);
   // The song is cleared: gives three stars and ends the round, once the music has rung on for this long.
   void WinAfter(float seconds);
   // The last tile has passed. Does nothing unless a round is under way.
@@ -112,6 +124,7 @@ class GameLogic : public MonoSingleton<GameLogic> {
   Event<int> ItemClickResult;
   Event<> OnBgChaned;
   Event<> OnLineChanged;
+  Event<FieldStretch> OnFieldStretched;
   // Raised by the in-round shop with the background picture that the player has picked.
   Event<TexturePtr> OnDIYBgChanged;
 
@@ -119,6 +132,7 @@ class GameLogic : public MonoSingleton<GameLogic> {
   void Update() override;
 
  private:
+  void FollowCanvas();
   void RunLeadIn(float seconds);
   double HeardTime() const;
   float Progress() const;
@@ -138,6 +152,8 @@ class GameLogic : public MonoSingleton<GameLogic> {
   float fallStep_ = 0;
   // The player's timing calibration as a length, read once a round.
   float calibration_ = 0;
+  // The height of the canvas for which the tiles stand.
+  float fieldHeight_ = 0;
   std::optional<float> untilJump_;
   std::optional<float> untilWin_;
 };

@@ -15,7 +15,7 @@ namespace lanefall::inline play {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f, kFlightSeconds = 0.3f;
-// The round screen's coin counter, from the middle of the field's top edge.
+// The round screen's coin counter, from the middle of the top edge of what the notch leaves.
 const Vec2 kCounter{-112, -216};
 constexpr float kScaleAtCounter = 0.7f;
 
@@ -60,7 +60,8 @@ void GoldPathItem::FlyToCounter() {
   coin.SetWorldPosition(from);
   coin.SetActive(true);
   TweenScale(coin, kScaleAtCounter, kFlightSeconds);
-  TweenMove(coin, kCounter, kFlightSeconds)
+  const float notch = UIRoot::Instance().notchOffsetY / UIRoot::GetMainCanvasXYScaler();
+  TweenMove(coin, kCounter - Vec2(0, notch), kFlightSeconds)
       .SetEase(Ease::Linear)
       .OnComplete(this, &GoldPathItem::OnMoveComplete);
 }

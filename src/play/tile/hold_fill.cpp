@@ -1,5 +1,6 @@
 #include "play/tile/hold_fill.h"
 
+#include "core/constant_data.h"
 #include "core/round/game_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "engine/scene/fields.h"
@@ -8,9 +9,11 @@
 #include "play/round/game_logic.h"
 #include "play/tile/hold_effects.h"
 #include "play/tile/path_item.h"
+#include "play/tile/skin_offsets.h"
 #include "play/tile/tile_look.h"
 #include "play/turning/change_mesh_image.h"
 #include "resources/resource_manager.h"
+#include "ui/root/ui_root.h"
 
 namespace lanefall::inline play {
 namespace {
@@ -19,8 +22,6 @@ namespace {
 constexpr std::string_view kFillShader = "UI/Ostrel";
 constexpr std::string_view kProcess = "_Process", kLength = "_Length", kFrontTexture = "_SecondTex";
 
-// The effects play this far behind the front of the fill.
-constexpr float kEffectSetback = 23;
 // The push mask cuts only from below: on its other sides it leaves room for every turn and the glow.
 constexpr float kMaskRoom = 1200;
 
@@ -51,6 +52,14 @@ void HoldFill::Init() {
     turningFill_->Init(Tile().Path());
   }
   OnBgChaned();
+}
+
+void HoldFill::Stretch(float ratio) {
+  head_ *= ratio;
+  WearDownTo(0);
+  if (Tile().IsTurning()) turningFill_->Init(Tile().Path());
+  OnBgChaned();
+  if (begun_) ShowHead();
 }
 
 void HoldFill::OnBgChaned() {
@@ -91,7 +100,9 @@ bool HoldFill::CheckPressIsOver() const {
 
 float HoldFill::PressedLength() const {
   if (!begun_) return 0;
-  return std::clamp(IsPushed() ? head_ : head_ + Front() - kEffectSetback, 0.0f, Tile().Height());
+  const float setback =
+      CurrentSkinOffsets().effectSetback * UIRoot::GetMainCanvasV2Y() / ConstantData::Height;
+  return std::clamp(IsPushed() ? head_ : head_ + Front() - setback, 0.0f, Tile().Height());
 }
 
 void HoldFill::Begin(float head) {
@@ -132,7 +143,8 @@ void HoldFill::ShowHead() {
   const auto onPath = [&](float height) {
     return Vec2(tile.Path().CentreOffset(height).value_or(0), height);
   };
-  effects_->GetNode().SetAnchoredPosition(onPath(PressedLength()));
+  const float drop = IsPushed() ? CurrentSkinOffsets().pushEffectDrop : 0;
+  effects_->GetNode().SetAnchoredPosition(onPath(PressedLength() - drop));
 
   if (IsPushed()) {
     const float half = std::min(pushImage_->GetNode().Size().y, tile.Height()) / 2;

@@ -23,6 +23,8 @@ class HoldEffects;
 class HoldFill : public TilePart {
  public:
   void Init();
+  // The tile has become this many times as long.
+  void Stretch(float ratio);
 
   void Begin(float head);
   void Advance(float distance);

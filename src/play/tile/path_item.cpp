@@ -55,10 +55,7 @@ void PathItem::Init(int index, const ItemData& kind, const NoteData& note) {
   rolling = false;
   passTouchLineTime = pressTime = 0;
 
-  const float seconds = (note.EndTime - note.StartTime) * 0.001f;
-  GetNode().SetHeight(IsHold() ? seconds * GameLogic::Instance().MoveSpeed() : kind.DefaultLength);
-  path_.Build(noteData, GetNode().Size(), 2 * ConfigValue(ConfigEntry::kTurnLift) * PlayingCom::TapLength());
-
+  TakeShape();
   look_->Init();
   fill_->Init();
   revive_->Init();
@@ -68,6 +65,26 @@ void PathItem::Init(int index, const ItemData& kind, const NoteData& note) {
   Shared<TilesOnField>().tiles.emplace_back(this);
   OnSetUp(*this);
 }
+
+void PathItem::TakeShape() {
+  const float seconds = (noteData.EndTime - noteData.StartTime) * 0.001f;
+  GetNode().SetHeight(IsHold() ? seconds * GameLogic::Instance().MoveSpeed() : itemData->DefaultLength);
+  path_.Build(noteData, GetNode().Size(), 2 * ConfigValue(ConfigEntry::kTurnLift) * PlayingCom::TapLength());
+}
+
+void PathItem::Stretch(const FieldStretch& stretch) {
+  if (!itemData || !IsActiveAndEnabled()) return;
+  GetNode().SetY(stretch.Moved(Y()));
+  if (IsHold()) {
+    TakeShape();
+    look_->FitShape();
+    fill_->Stretch(stretch.ratio);
+    OnSetUp(*this);
+  }
+  area_->Fit();
+}
+
+void PathItem::OnCreate() { GameLogic::Instance().OnFieldStretched.Bind(this, &PathItem::Stretch); }
 
 void PathItem::OnDisable() {
   Forget(this);

@@ -10,6 +10,7 @@
 
 namespace lanefall::inline play {
 
+struct FieldStretch;
 class HoldFill;
 class PathDeathItem;
 class TileJudge;
@@ -101,15 +102,19 @@ class PathItem : public Component {
   // For how many seconds a hold was held; set at its release.
   double pressTime = 0;
 
-  // Raised at the end of `Init`, for what decorates the tile.
+  // Raised at the end of `Init` and when a hold changes its length, for what decorates the tile.
   Event<PathItem&> OnSetUp;
 
   void Configure(Fields& fields) override;
 
  protected:
+  void OnCreate() override;
   void OnDisable() override;
 
  private:
+  void TakeShape();
+  void Stretch(const FieldStretch& stretch);
+
   Ref<TileJudge> judge_;
   Ref<HoldFill> fill_;
   Ref<TileLook> look_;

@@ -86,7 +86,7 @@ void TileFall::Step(float seconds) {
 
   if (tile.passTouchLineTime == 0 &&
       tile.Y() + tile.GetPassLineOffset() <= GameDataMgr::Instance().touchLinePos) {
-    tile.passTouchLineTime = AudioMgr::Instance().GetMusicPlayedTime();
+    tile.passTouchLineTime = std::max(0.0, GameLogic::Instance().FieldTime());
     tile.passTouchLinePos = tile.Y();
   }
   if (AutoMove::Instance().useAutoMove && tile.Untouched() && tile.Y() < AutoPressHeight()) {

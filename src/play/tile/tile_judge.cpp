@@ -16,7 +16,6 @@
 #include "play/tile/tile_revive.h"
 #include "play/tile/tile_rules.h"
 #include "play/tile/vague_area.h"
-#include "resources/audio_mgr.h"
 #include "ui/root/ui_root.h"
 
 namespace lanefall::inline play {
@@ -27,7 +26,8 @@ using ClickType = PathItem::ClickType;
 constexpr int kHitVibrationMs = 45;
 
 GameStage Stage() { return GameLogic::Instance().Stage(); }
-double SongTime() { return AudioMgr::Instance().GetMusicPlayedTime(); }
+// Not the music's own clock, which reads 0 again once the music has run out.
+double SongTime() { return GameLogic::Instance().FieldTime(); }
 
 }  // namespace
 
@@ -82,10 +82,7 @@ void TileJudge::Release(Vec2 press, bool slidOff) {
   tile.Fill().Release();
   if (pressedItself_) return;
 
-  // The song clock reads 0 again once the music has run out.
-  const double now =
-      SongTime() > 0 || tempPressTime_ == 0 ? SongTime() : AudioMgr::Instance().GetMusicLength();
-  tile.pressTime = now - tempPressTime_;
+  tile.pressTime = SongTime() - tempPressTime_;
   GameLogic::Instance().OnItemClick(tile, press);
   if (slidOff) GameDataMgr::Instance().ShowClickResult(press);
 }

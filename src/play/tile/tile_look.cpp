@@ -90,8 +90,7 @@ void TileLook::Init() {
   const PathItem& tile = Tile();
   itemImage_->SetActive(!tile.IsTurning());
   changeImage_->SetActive(tile.IsTurning());
-  if (tile.IsTurning()) changeImage_->Init(tile.Path());
-  glow_->Init(tile.Path());
+  FitShape();
   glow_->SetActive(true);
   SetItemColor(kWhite);
 
@@ -100,8 +99,14 @@ void TileLook::Init() {
   scoreText_->SetActive(false);
   scoreText_->GetNode().SetX(TopOffset());
   debugLine_->SetActive(RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kShowPathItemDebugLine) == 1);
-  debugLine_->SetY(tile.Height() * ConfigValue(ConfigEntry::kAutoPlayPressPoint));
   OnBgChaned();
+}
+
+void TileLook::FitShape() {
+  const PathItem& tile = Tile();
+  if (tile.IsTurning()) changeImage_->Init(tile.Path());
+  glow_->Init(tile.Path());
+  debugLine_->SetY(tile.Height() * ConfigValue(ConfigEntry::kAutoPlayPressPoint));
 }
 
 float TileLook::TopOffset() const { return Tile().Path().RoadList().back().leftOffset * Tile().Width(); }

@@ -28,6 +28,8 @@ void ShowPicture(Image& image, std::string_view name);
 class TileLook : public TilePart {
  public:
   void Init();
+  // Lays the pictures along the tile's path.
+  void FitShape();
 
   void ShowTapped();
   // A finished tile fades into the background.

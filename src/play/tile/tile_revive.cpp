@@ -16,6 +16,7 @@
 #include "play/round/revive_mgr.h"
 #include "play/tile/front_row.h"
 #include "play/tile/path_item.h"
+#include "play/tile/skin_offsets.h"
 #include "play/tile/tile_look.h"
 #include "play/tile/tile_rules.h"
 #include "resources/audio_mgr.h"
@@ -29,20 +30,11 @@ namespace {
 
 constexpr std::string_view kReviveButtonId = "500";
 constexpr float kNoAdsToastSeconds = 1;
-// Where the second guide of a hold stands, by the way that the hold fills.
-constexpr float kPressGuideHeight = 258, kPushGuideHeight = 40;
+// Where the second guide stands on a hold that fills.
+constexpr float kPressGuideHeight = 258;
 
 float ReviveSeconds() { return ConfigValue(ConfigEntry::kReviveSeconds); }
 int SongId() { return GameDataMgr::Instance().playSongData->SongId; }
-
-void ResumeMusic(std::optional<float> from) {
-  if (!GameLogic::Instance().IsLeadInOver()) return;
-  if (from) {
-    AudioMgr::Instance().PlayMainMusic(*GameDataMgr::Instance().playSongData, false, *from);
-  } else {
-    AudioMgr::Instance().ContinueBGMMusic();
-  }
-}
 
 // The revive window lies over the field and takes every tap, so the offer is lifted over that.
 void LiftOverReviveWindow(Canvas& offer) {
@@ -171,7 +163,7 @@ void TileRevive::ShowReviveEffect(bool show) {
   clickGuideEffect_->SetActive(show && !hold);
   pressGuideEffect_->SetActive(show && hold && !second);
   pressGuideEffect1_->SetActive(show && hold && second);
-  pressGuideEffect1_->SetY(Tile().pressType == PathItem::PressType::Push ? kPushGuideHeight
+  pressGuideEffect1_->SetY(Tile().pressType == PathItem::PressType::Push ? CurrentSkinOffsets().pushGuide
                                                                          : kPressGuideHeight);
 }
 
@@ -182,14 +174,13 @@ void TileRevive::TryResume(Vec2 press) {
       std::ranges::find_if(row, [](const Ref<PathItem>& tile) { return tile && tile->Revive().dying_; });
   if (missed == row.end() || (*missed)->HeightOver(press) > (*missed)->itemData->DefaultLength) return;
 
-  ResumeMusic((*missed)->Revive().resumeAt_);
+  const std::optional<float> resumeAt = (*missed)->Revive().resumeAt_;
   for (const Ref<PathItem>& tile : row) {
     if (!tile) continue;
     tile->Revive().dying_ = false;
     tile->Revive().ShowReviveEffect(false);
   }
-  GameLogic::Instance().reviveTime = ReviveSeconds();
-  GameLogic::Instance().SetStage(GameStage::GamePlaying);
+  GameLogic::Instance().ResumeAfterRevive(resumeAt);
 }
 
 }  // namespace lanefall::inline play

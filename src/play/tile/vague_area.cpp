@@ -20,7 +20,11 @@ void VagueArea::Init(PathItem& item) {
   item_ = item;
   shape_->Init(item);
   isDown_ = false;
+  Fit();
+}
 
+void VagueArea::Fit() {
+  const PathItem& item = *item_;
   const float below = PlayingCom::TapLength() * ConfigValue(ConfigEntry::kExtraHitArea);
   const TurnReach reach = ReachOf(item.noteData);
   GetNode().SetOffsets({-item.Width() * reach.left, -item.Height() - below},

@@ -12,6 +12,8 @@ class PathItem;
 class VagueArea : public Component, public PressHandler, public HoverHandler, public DragHandler {
  public:
   void Init(PathItem& item);
+  // Takes its size from the tile's.
+  void Fit();
 
   // A press came through this area, and has neither been lifted nor left it.
   bool IsDown() const { return isDown_; }

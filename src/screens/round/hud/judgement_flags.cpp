@@ -47,6 +47,13 @@ void JudgementFlags::OnCreate() {
   GameDataMgr::Instance().OnComboChanged.Bind(this, &JudgementFlags::OnComboChanged);
 }
 
+// The pause hides the flags, which stops their animators: one caught in the act would stand for ever.
+void JudgementFlags::OnDisable() {
+  for (const Ref<Animator>& flag : {perfect_, great_, miss_}) {
+    if (flag) flag->SetActive(false);
+  }
+}
+
 void JudgementFlags::OnClickResult(int result) {
   GameDataMgr& round = GameDataMgr::Instance();
   scorePop_->Play(kPop);

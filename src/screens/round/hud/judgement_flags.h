@@ -20,6 +20,7 @@ namespace lanefall::inline screens {
 class JudgementFlags : public Component {
  protected:
   void OnCreate() override;
+  void OnDisable() override;
 
  private:
   void OnClickResult(int result);

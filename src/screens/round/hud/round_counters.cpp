@@ -44,7 +44,6 @@ void RoundCounters::ShowLives() {
   hearts.SetActive(shown && !counted);
   for (int index = 0; Node * heart : hearts.Children()) heart->SetActive(index++ < lives);
 
-  GetNode().Get("GameRoot/OwnLife").SetActive(shown && counted && lives > 0);
   Node& spare = GetNode().Get("GameRoot/HPPropChannel");
   spare.SetActive(shown && counted && lives > 1);
   spare.Get<Text>("HPText").SetNumber(lives - 1);

@@ -16,8 +16,8 @@
 #include "play/level/level_manager.h"
 #include "play/pool/object_pooler.h"
 #include "play/round/game_logic.h"
+#include "play/tile/tile_look.h"
 #include "resources/audio_mgr.h"
-#include "resources/sprite_mgr.h"
 #include "screens/round/play_game_wnd.h"
 #include "services/ads/ad_requests.h"
 #include "ui/text/localization_text.h"
@@ -38,10 +38,6 @@ struct Caption {
 constexpr Caption kStart{"start", 80, 0}, kUse{"use", 80, 0}, kUnlock{"unlock", 70, -50};
 
 bool InShop() { return GameLogic::Instance().Stage() == GameStage::PlayGameShop; }
-
-SpritePtr TileSprite(std::string_view name) {
-  return SpriteMgr::Instance().GetSprite(Const::PlayingSprite, name);
-}
 
 std::string FirstOf(const std::string& list) { return list.substr(0, list.find(',')); }
 
@@ -182,8 +178,7 @@ Routine StartItem::PreviewEffect(std::string name) {
 
 void StartItem::Refresh() {
   if (!IsActiveAndEnabled()) return;
-  const ChangeData* style = GameDataMgr::Instance().GetChangeData();
-  ShowTile(style ? BlockDataManager::Instance().GetItem(style->BlockId) : nullptr);
+  ShowTile(CurrentBlock());
   ShowCaption();
 }
 
