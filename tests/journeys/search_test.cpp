@@ -126,6 +126,18 @@ TEST_F(SearchJourney, AStripKeepsItsPlaceOutOfViewAndOpensItsListWhenPulledTwice
   EXPECT_TRUE(Shown("AlbumPackageItem/SongAlbumList/Album1"));
 }
 
+TEST_F(SearchJourney, AStripOfOneTileIsPulledLikeAnyOtherButNotTooSlowly) {
+  OpenSearchTab();
+  ScrollTo(MySongs);
+  Pull("MySongsRow");
+  Step(2);
+  Pull("MySongsRow");
+  Pull("MySongsRow");
+  EXPECT_FALSE(Shown("SearchPopWnd"));
+  Pull("MySongsRow");
+  EXPECT_TRUE(Shown("SearchPopWnd"));
+}
+
 TEST_F(SearchJourney, ALockedTileStartsItsSongAfterAnAd) {
   constexpr int kLockedHotSong = 1005;
   settings.ads = AdsSetting::Fill;

@@ -119,7 +119,8 @@ TEST_F(SettingsJourney, LinksOpenTheirAddressesAndConsentIsAskedOnlyInItsRegion)
   OpenSettings();
   Tap("PolicyBtn");
   Tap("ServiceBtn");
-  EXPECT_THAT(Journaled("open_url"), ElementsAre(HasSubstr(settings.privacyPage), HasSubstr(settings.contactPage)));
+  EXPECT_THAT(Journaled("open_url"),
+              ElementsAre(HasSubstr(settings.privacyPage), HasSubstr(settings.contactPage)));
   EXPECT_FALSE(Shown("UmpBtn"));
 
   Quit();
@@ -144,7 +145,8 @@ TEST_F(SettingsJourney, EveryLanguageRedrawsWhatIsOpenAndFits) {
     EXPECT_EQ(LanguageManager::UsedLanguage(), kLanguageNames[i]);
     EXPECT_EQ(TextOf("ShowLan"), kLanguageNativeNames[i]);
     expectFits();
-    for (const auto& [open, close] : {std::pair{"MusicAdjustBtn", "BackBtn"}, {"SensitiveBtn", "BackBtn"},
+    for (const auto& [open, close] : {std::pair{"MusicAdjustBtn", "BackBtn"},
+                                      {"SensitiveBtn", "BackBtn"},
                                       {"BackBtn", "Filter/SettingBtn"}}) {
       Tap(open);
       expectFits();
@@ -208,7 +210,6 @@ TEST_F(SettingsJourney, TheOffsetStaysInItsRangeAndIsKeptOnlyWhenSaved) {
 
 TEST_F(SettingsJourney, TheMarkerMeetsTheLineOnTheBeatWhileTheMusicWaits) {
   settings.screen = ScreenPixels{768, 1024};
-  Save().SetInt(kSettingSoundEffect, 1);
   OpenSettings();
   const AudioMgr& audio = AudioMgr::Instance();
   WaitUntil([&] { return audio.IsPlaying(); });

@@ -124,6 +124,8 @@ TEST_F(Versus, LostMatchesCostTheirFeesUntilTheCoinsRunOut) {
   WaitFor("NoEnoughCoinWnd2");
   EXPECT_FALSE(Match().isPking);
   EXPECT_EQ(MatchesPlayed(), 2);
+  EXPECT_THAT(Journaled("click_pkmatchbtn"), testing::SizeIs(1));
+  EXPECT_THAT(Journaled("show_pkmatchpage"), testing::SizeIs(2));
 }
 
 TEST_F(Versus, NoMatchStartsWithoutTheFeeOrASong) {
@@ -176,7 +178,6 @@ TEST_F(Versus, APauseCostsTheOnlyLifeAndTheFeeIsTakenOnce) {
     panel.SetActive(true);
   }
   Tap("BtnPause");
-  WaitFor("MatchWarning");
   Step(0.5);
   Tap("Menu/PlayBtn");
   WaitFor("TopAnr/Fail");

@@ -33,6 +33,10 @@ void Leave(std::vector<Ref<Member>>& members, const Member& member) {
   std::erase_if(members, [&](const Ref<Member>& other) { return !other || other == &member; });
 }
 
+bool ColorsGroupParticles(ColorType type) {
+  return type == ColorType::ParticlesFirst || type == ColorType::ParticlesSecond;
+}
+
 void SetStartColor(std::span<const Ref<ParticleSystem>> systems, bool first, Color color) {
   for (const Ref<ParticleSystem>& system : systems) {
     if (system) (first ? system->startColor.min : system->startColor.max) = color;
@@ -79,6 +83,11 @@ void ColorController::ReadConfig(std::string_view name) {
   if (text) SetRows(ParseColorFile(*text));
 }
 
+void ColorController::ClearData() {
+  rows_.clear();
+  for (auto& [id, group] : groups_) group.records.clear();
+}
+
 void ColorController::SetOriginalColor(int index) {
   if (index < 0 || index >= kColorVariants) return;
   secondsLeft_ = 0;
@@ -111,13 +120,7 @@ void ColorController::LateUpdate() {
 
 void ColorController::AddColorChanger(const std::string& id, MaterialColorRecord& record) {
   const ColorReader* row = RowOf(id);
-  if (!Join(groups_[id].records, record) || !row || row->type == ColorType::Background) return;
-  const Color color = ColorInForce(*row);
-  if (row->type == ColorType::ParticlesFirst || row->type == ColorType::ParticlesSecond) {
-    return ModifyAllColor(*row, color);
-  }
-  ModifySceneColor(row->type, color);
-  ModifyRecord(record, *row, color);
+  if (Join(groups_[id].records, record) && row) ModifyColorForOne(record, *row, ColorInForce(*row));
 }
 
 void ColorController::AddParticleSystemChanger(const std::string& id, ParticleSystem& particles) {
@@ -149,9 +152,16 @@ void ColorController::ModifyAllColor(const ColorReader& row, Color color) {
   for (const Ref<MaterialColorRecord>& record : group->second.records) {
     if (record) ModifyRecord(*record, row, color);
   }
-  if (row.type == ColorType::ParticlesFirst || row.type == ColorType::ParticlesSecond) {
+  if (ColorsGroupParticles(row.type)) {
     SetStartColor(group->second.particles, row.type == ColorType::ParticlesFirst, color);
   }
+}
+
+void ColorController::ModifyColorForOne(MaterialColorRecord& record, const ColorReader& row, Color color) {
+  if (row.type == ColorType::Background) return;
+  if (ColorsGroupParticles(row.type)) return ModifyAllColor(row, color);
+  ModifySceneColor(row.type, color);
+  ModifyRecord(record, row, color);
 }
 
 // The targets that belong to no group.

@@ -33,13 +33,21 @@ class ColorController : public Component {
 
   // Takes the rows of a scene's file in place of its own, if there is such a file. Recolours nothing.
   void ReadConfig(std::string_view name);
+  void Init(std::string_view name) { SetColorReaderDic(name); }
+  void SetColorReaderDic(std::string_view name) { ReadConfig(name); }
   void SetRows(std::vector<ColorReader> rows) { rows_ = std::move(rows); }
+  // Forgets the rows and the records that have joined; the particles stay.
+  void ClearData();
 
   int CurrentColorId() const { return currentColorId_; }
   // Recolours the whole scene at once. An index other than 0, 1 or 2 is ignored.
   void SetOriginalColor(int index);
   // The same, but the scene is seen to step there from the colours of `originId`. Both wrap round past 2.
   void StartChangeColor(int originId, int targetId);
+  // One of so many equal steps.
+  static Color GetDeltaColor(Color origin, Color target, float times) {
+    return (target - origin) * (1 / times);
+  }
 
   // Whatever joins takes its group's colour.
   void AddColorChanger(const std::string& id, MaterialColorRecord& record);
@@ -56,6 +64,7 @@ class ColorController : public Component {
   void OnCreate() override;
   void OnStart() override;
   void LateUpdate() override;
+  void OnDestroy() override { ClearData(); }
 
  private:
   struct Group {
@@ -67,6 +76,7 @@ class ColorController : public Component {
   Color ColorInForce(const ColorReader& row) const;
   void ChangeTo(int index);
   void ModifyAllColor(const ColorReader& row, Color color);
+  void ModifyColorForOne(MaterialColorRecord& record, const ColorReader& row, Color color);
   void ModifySceneColor(ColorType type, Color color);
 
   Ref<Light> light_;

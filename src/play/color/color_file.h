@@ -38,6 +38,11 @@ struct ColorReader {
   std::array<Color, kColorVariants> colorList;
 };
 
+struct ColorAndProperty {
+  Color color;
+  std::string property;
+};
+
 // "RRGGBB", or "A-HH" for black with that alpha.
 std::optional<Color> ChangeStrToColor(std::string_view cell);
 

@@ -69,6 +69,18 @@ void MaterialColorRecord::ModifyAllRenderesAlpha(float alpha, std::string_view p
   Modify(property, [alpha](Color old) { return old.WithAlpha(alpha); });
 }
 
+void MaterialColorRecord::ModifyAllRenderersColorByIncrement(Color delta, std::string_view property) {
+  Modify(property, [delta](Color old) { return old + delta.WithAlpha(0); });
+}
+
+void MaterialColorRecord::ModifyOneMaterialColorByIncrement(Color delta, std::string_view property) {
+  if (materialIndex_ == 0) ModifyAllRenderersColorByIncrement(delta, property);
+}
+
+void MaterialColorRecord::ModifyAllRenderesAlphaByIncrement(float delta, std::string_view property) {
+  Modify(property, [delta](Color old) { return old.WithAlpha(old.a + delta); });
+}
+
 template <class Formula, class... Rest>
 void MaterialColorRecord::Blend(Color color, Formula formula, Rest... rest) {
   Modify(Material::kColor, [&](Color old) { return Blended(old, color, formula, rest...); });

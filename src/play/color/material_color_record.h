@@ -27,6 +27,10 @@ class MaterialColorRecord : public Component {
   void ModifyAllRenderersColor(Color color, std::string_view property);
   void ModifyOneMaterialColor(Color color, std::string_view property);
   void ModifyAllRenderesAlpha(float alpha, std::string_view property);
+  // The same three, adding to what is there.
+  void ModifyAllRenderersColorByIncrement(Color delta, std::string_view property);
+  void ModifyOneMaterialColorByIncrement(Color delta, std::string_view property);
+  void ModifyAllRenderesAlphaByIncrement(float delta, std::string_view property);
 
   // Each blends a colour into the main colour of every material; see blend.h.
   void BlendNormalAllRenderersColor(Color color, float percent);

@@ -39,7 +39,7 @@ void EffectClock::Update() {
   const auto idle = static_cast<float>(Shared<Clock>().UnscaledTime() - touchedAt_);
   const float lifetime = type_ == EffectType::Pressing ? kPressSeconds + kFadeSeconds : kClickSeconds;
   pressObj_->SetAlpha((lifetime - idle) / kFadeSeconds);
-  if (idle >= lifetime) SetActive(false);
+  if (idle >= lifetime) Close();
 }
 
 }  // namespace lanefall::inline play

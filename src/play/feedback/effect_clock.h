@@ -31,6 +31,7 @@ class EffectClock : public Component {
 
  private:
   void Show(EffectType type);
+  void Close() { SetActive(false); }
 
   Ref<Node> clickObj_;
   Ref<CanvasGroup> pressObj_;

@@ -11,18 +11,39 @@ constexpr float kFirstPoint = 350, kLastPointFromTop = 200;
 // A hold has a point for each stretch of this length, after its first 300 units, and one more.
 constexpr float kPointStretch = 475, kPointlessLength = 300;
 constexpr int kFewestPoints = 2;
+// Of the hold's height.
+constexpr float kOwnRowLift = 0.05f;
+
+// The line has a row of its own a little above the end of each turn. One that fell within the next turn would
+// pull the line back, so there it goes without.
+std::vector<VertexPair> StartCreateNode(std::span<const VertexPair> guides) {
+  constexpr std::size_t kGuidesPerTurn = 4;
+  std::vector<VertexPair> rows;
+  for (std::size_t end = 0; end < guides.size(); end += kGuidesPerTurn) {
+    const std::size_t nextStart = end + kGuidesPerTurn + 1;
+    const float height = guides[end].leftHeight + kOwnRowLift;
+    if (height < (nextStart < guides.size() ? guides[nextStart].leftHeight : 1))
+      rows.push_back(VertexPair::Level(height, guides[end].leftOffset));
+  }
+  return rows;
+}
+
+// Adds the strip's guides, and moves every row onto the tile and onto a whole `lane`.
+void SortWaitVertListHandler(std::vector<VertexPair>& rows, std::span<const VertexPair> guides, float lane) {
+  rows.insert(rows.end(), guides.begin(), guides.end());
+  for (VertexPair& row : rows) {
+    row = {Clamp01(row.leftHeight), Clamp01(row.rightHeight), std::nearbyint(row.leftOffset) * lane,
+           std::nearbyint(row.rightOffset) * lane};
+  }
+  std::ranges::sort(rows, {},
+                    [](const VertexPair& row) { return std::pair(row.leftHeight, row.rightHeight); });
+}
 
 }  // namespace
 
 std::vector<VertexPair> LineRows(const TurningPath& path, float width) {
-  const float lane = (path.Size().x + TurningPath::kLaneGap) / width;
-  std::vector<VertexPair> rows;
-  for (const VertexPair& guide : path.ToLineList()) {
-    rows.push_back({Clamp01(guide.leftHeight), Clamp01(guide.rightHeight),
-                    std::nearbyint(guide.leftOffset) * lane, std::nearbyint(guide.rightOffset) * lane});
-  }
-  std::ranges::sort(rows, {},
-                    [](const VertexPair& row) { return std::pair(row.leftHeight, row.rightHeight); });
+  std::vector<VertexPair> rows = StartCreateNode(path.ToLineList());
+  SortWaitVertListHandler(rows, path.ToLineList(), (path.Size().x + TurningPath::kLaneGap) / width);
   return rows;
 }
 

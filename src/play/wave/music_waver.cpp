@@ -46,8 +46,11 @@ void MusicWaver::ShowSpectrum(std::span<const float> bins) {
 float MusicWaver::BandFill(std::span<const float> bins, std::size_t band) const {
   const std::size_t width = bins.size() / 2 / musicNoteImgs_.size();
   const std::span<const float> own = bins.subspan(band * width, width);
-  const float level = std::trunc(std::log1p(std::reduce(own.begin(), own.end())) * allSize_ * 2);
-  return level / (allSize_ * 0.5f);
+  return GetRightSize(std::reduce(own.begin(), own.end())) / (allSize_ * 0.5f);
+}
+
+int MusicWaver::GetRightSize(float bandSum) const {
+  return static_cast<int>(std::log1p(bandSum) * allSize_ * 2);
 }
 
 }  // namespace lanefall::inline play

@@ -33,6 +33,7 @@ class MusicWaver : public Component {
 
  private:
   float BandFill(std::span<const float> bins, std::size_t band) const;
+  int GetRightSize(float bandSum) const;
 
   bool mode_ = false;
   int allSize_ = 10;

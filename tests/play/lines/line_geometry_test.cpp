@@ -24,7 +24,12 @@ TEST(LineGeometry, CrossesWholeLanesAndKeepsToTheMiddleOfTheStrip) {
     EXPECT_NEAR(middle.x, path.CentreOffset(middle.y).value(), kLineWidth / 2) << "at " << middle.y;
     lanes.push_back(middle.x / kLane);
   }
-  EXPECT_THAT(lanes, testing::Pointwise(testing::FloatNear(1e-4), {0, 0, 2, 2, 2, 2, -1, -1}));
+  EXPECT_THAT(lanes, testing::Pointwise(testing::FloatNear(1e-4), {0, 0, 2, 2, 2, 2, 2, -1, -1, -1}));
+}
+
+TEST(LineGeometry, NeverDoublesBackBetweenCloseTurns) {
+  EXPECT_TRUE(std::ranges::is_sorted(LineRows(PathOf({3, 4}, {1000, 1600}), kLineWidth), {},
+                                     &VertexPair::leftOffset));
 }
 
 TEST(LineGeometry, StaysOnItsTile) {

@@ -45,13 +45,13 @@ void MusicAdjustmentPage::OnCreate() {
   const auto onTap = [&](const char* button, auto handler) {
     page.Get<Button>(button).onClick.Bind(this, handler);
   };
-  onTap("AddDelayBtn", [this] { SetOffsetValue(adjustOffset_ + kOffsetStep); });
-  onTap("ReduceDelayBtn", [this] { SetOffsetValue(adjustOffset_ - kOffsetStep); });
-  onTap("SaveBtn", [this] { SaveAndHide(adjustOffset_); });
-  onTap("SetDefaultBtn", [this] { SaveAndHide(ConfigValue(ConfigEntry::kDefaultMusicOffset)); });
-  onTap("CancelBtn", [this] { SetActive(false); });
-  onTap("BackBtn", [this] { SetActive(false); });
-  page.Get<Slider>("ValueSlider").onValueChanged.Bind(this, &MusicAdjustmentPage::SetOffsetValue);
+  onTap("AddDelayBtn", &MusicAdjustmentPage::OnAddDelayBtnClick);
+  onTap("ReduceDelayBtn", &MusicAdjustmentPage::OnReduceDelayBtnClick);
+  onTap("SaveBtn", &MusicAdjustmentPage::OnSaveBtnClick);
+  onTap("SetDefaultBtn", &MusicAdjustmentPage::OnSetDefaultBtnClick);
+  onTap("CancelBtn", &MusicAdjustmentPage::OnCancelBtnClick);
+  onTap("BackBtn", &MusicAdjustmentPage::OnBackBtnClick);
+  page.Get<Slider>("ValueSlider").onValueChanged.Bind(this, &MusicAdjustmentPage::SliderValueChanged);
 
   LanguageManager::LanguageChanged().Bind(this, &MusicAdjustmentPage::ShowDescription);
   ShowDescription();
@@ -60,15 +60,23 @@ void MusicAdjustmentPage::OnCreate() {
 void MusicAdjustmentPage::OnEnable() {
   matchesHeight_ = UIRoot::GetMainCanvasV2Y() < kNeededCanvasHeight;
   if (matchesHeight_) UIRoot::Instance().IpadMatchForWin(ECanvasLayer::Main, true);
+  Init();
+}
+
+void MusicAdjustmentPage::Init() {
   SetOffsetValue(RecordDataMgr::Instance().GetRecordDataFloat(RecordKey::kMusicAdjustOffset));
   AudioMgr::Instance().StopBGMMusic();
   StartRoutine(PlayMusicItem());
 }
 
 void MusicAdjustmentPage::OnDisable() {
-  fall_.Kill();
   UIRoot* root = UIRoot::Find();
   if (root && matchesHeight_) root->IpadMatchForWin(ECanvasLayer::Main, false);
+  Restart();
+}
+
+void MusicAdjustmentPage::Restart() {
+  fall_.Kill();
   if (AudioMgr* audio = AudioMgr::Find()) {
     audio->ContinueBGMMusic();
     audio->StopFxMuisc();
@@ -80,6 +88,12 @@ void MusicAdjustmentPage::SetOffsetValue(float offset) {
   GetNode().Get<Text>("OffsetCount").SetText(fmt::format("{:.2f}", adjustOffset_));
   GetNode().Get<Slider>("ValueSlider").SetValueWithoutNotify(adjustOffset_);
   lineItem_->SetAnchoredPosition({0, LineHeight(adjustOffset_)});
+}
+
+void MusicAdjustmentPage::OnAddDelayBtnClick() { SetOffsetValue(adjustOffset_ + kOffsetStep); }
+void MusicAdjustmentPage::OnReduceDelayBtnClick() { SetOffsetValue(adjustOffset_ - kOffsetStep); }
+void MusicAdjustmentPage::OnSetDefaultBtnClick() {
+  SaveAndHide(ConfigValue(ConfigEntry::kDefaultMusicOffset));
 }
 
 void MusicAdjustmentPage::SaveAndHide(float offset) {
@@ -101,8 +115,7 @@ Routine MusicAdjustmentPage::PlayMusicItem() {
     moveItem_->SetAnchoredPosition({0, top});
     moveItem_->SetActive(true);
     fall_ = TweenMoveY(*moveItem_, 0, top / speed).SetEase(Ease::Linear);
-    // Also with the sound effects off: there is nothing to calibrate by without it.
-    AudioMgr::Instance().PlaySoundFx(Sound::kCalibrationBeat, /*attackFx=*/true);
+    AudioMgr::Instance().PlaySoundFx(Sound::kCalibrationBeat);
     co_await Seconds(kCycleSeconds);
   }
 }

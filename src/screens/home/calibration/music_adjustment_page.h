@@ -16,6 +16,18 @@ class MusicAdjustmentPage : public Component {
   void OnDisable() override;
 
  private:
+  void SliderValueChanged(float offset) { SetOffsetValue(offset); }
+  void OnAddDelayBtnClick();
+  void OnReduceDelayBtnClick();
+  void OnSaveBtnClick() { SaveAndHide(adjustOffset_); }
+  void OnSetDefaultBtnClick();
+  void OnCancelBtnClick() { SetActive(false); }
+  void OnBackBtnClick() { SetActive(false); }
+
+  // Starts from the stored offset, with the beat in place of the home music.
+  void Init();
+  // Ends the beat and lets the home music go on.
+  void Restart();
   void SetOffsetValue(float offset);
   void SaveAndHide(float offset);
   void ShowDescription();

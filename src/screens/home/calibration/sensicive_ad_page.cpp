@@ -21,9 +21,10 @@ struct Preset {
   float Value() const { return ConfigValue(configEntry); }
 };
 
-constexpr std::array kPresets{Preset{"LowBtn", ConfigEntry::kSensitivityLow},
-                              Preset{"MedBtn", ConfigEntry::kSensitivityMedium},
-                              Preset{"HighBtn", ConfigEntry::kSensitivityHigh}};
+constexpr Preset kLow{"LowBtn", ConfigEntry::kSensitivityLow};
+constexpr Preset kMed{"MedBtn", ConfigEntry::kSensitivityMedium};
+constexpr Preset kHigh{"HighBtn", ConfigEntry::kSensitivityHigh};
+constexpr std::array kPresets{kLow, kMed, kHigh};
 constexpr std::string_view kCustom = "CustomBtn";
 
 constexpr float kValuePerSliderUnit = 0.03f;
@@ -39,19 +40,27 @@ void SensiciveAdPage::Configure(Fields& fields) {
 }
 
 void SensiciveAdPage::OnCreate() {
-  for (const Preset& preset : kPresets)
-    GetNode().Get<Button>(preset.button).onClick.Bind(this, [this, preset] { Choose(preset.Value()); });
+  GetNode().Get<Button>(kLow.button).onClick.Bind(this, &SensiciveAdPage::OnLowBtnClick);
+  GetNode().Get<Button>(kMed.button).onClick.Bind(this, &SensiciveAdPage::OnMedBtnClick);
+  GetNode().Get<Button>(kHigh.button).onClick.Bind(this, &SensiciveAdPage::OnHighBtnClick);
   GetNode().Get<Slider>("Slider").onValueChanged.Bind(this, &SensiciveAdPage::OnSliderChanged);
   okBtn_->onClick.Bind(this, &SensiciveAdPage::OnOkBtnClick);
 }
 
 void SensiciveAdPage::OnEnable() {
-  const float usual = ConfigValue(ConfigEntry::kSensitivityMedium);
-  Choose(RecordDataMgr::Instance().GetRecordDataFloat(RecordKey::kSensitiveSetting, 0, usual));
+  RefreshUI();
   if (pos_ == 0) banner_.Show();
 }
 
-void SensiciveAdPage::Choose(float value) {
+void SensiciveAdPage::RefreshUI() {
+  RefreshSlider(RecordDataMgr::Instance().GetRecordDataFloat(RecordKey::kSensitiveSetting, 0, kMed.Value()));
+}
+
+void SensiciveAdPage::OnLowBtnClick() { RefreshSlider(kLow.Value()); }
+void SensiciveAdPage::OnMedBtnClick() { RefreshSlider(kMed.Value()); }
+void SensiciveAdPage::OnHighBtnClick() { RefreshSlider(kHigh.Value()); }
+
+void SensiciveAdPage::RefreshSlider(float value) {
   nowValue_ = value;
   // Read back from the slider, a preset would be rounded into a custom value.
   GetNode().Get<Slider>("Slider").SetValueWithoutNotify(value / kValuePerSliderUnit);

@@ -23,9 +23,15 @@ class SensiciveAdPage : public Component {
   void OnDisable() override { banner_.Hide(); }
 
  private:
-  void Choose(float value);
+  void OnLowBtnClick();
+  void OnMedBtnClick();
+  void OnHighBtnClick();
   void OnSliderChanged(float position);
   void OnOkBtnClick();
+
+  // Starts from the stored value.
+  void RefreshUI();
+  void RefreshSlider(float value);
   // The value in figures, and the mark on one of the four choices.
   void Show(std::string_view marked);
 

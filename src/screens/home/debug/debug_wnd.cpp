@@ -14,6 +14,12 @@ constexpr float kHelpSeconds = 3;
 }  // namespace
 
 void DebugWnd::OnOpen(const WindowArg&) {
+  InitViewCom();
+  Get<Button>("CloseBtn").onClick.Bind(this, &DebugWnd::OnCloseBtnClick);
+  Get<Button>("OrderBtn").onClick.Bind(this, &DebugWnd::OnInputEnd);
+}
+
+void DebugWnd::InitViewCom() {
   const Node& prototype = Get("Scroll View/Viewport/Content/Item");
   for (const DebugDoorAttribute& door : DebugDoors()) {
     DebugItem& row = prototype.Clone(prototype.Parent()).Require<DebugItem>();
@@ -21,7 +27,6 @@ void DebugWnd::OnOpen(const WindowArg&) {
     row.Init(door);
     row.onHelp.Bind(this, &DebugWnd::RefreshText);
   }
-  Get<Button>("CloseBtn").onClick.Bind(this, [this] { Close(); });
   ShowStatus();
 }
 

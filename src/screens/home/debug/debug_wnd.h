@@ -18,6 +18,11 @@ class DebugWnd : public Window<DebugWnd> {
 
  private:
   void OnOpen(const WindowArg&) override;
+  void OnCloseBtnClick() { Close(); }
+  // The command line under the list knows no commands.
+  void OnInputEnd() {}
+
+  void InitViewCom();
   void ShowStatus();
 
   Tween fade_;

@@ -32,14 +32,17 @@ void RatePage::OnCreate() {
   confirmRateBtn_ = GetNode().Get("ConfirmRateBtn");
   rateHideBtn_ = GetNode().Get("RateHideBtn");
   for (const Node* star : starList_->Children())
-    star->Require<Button>().onClick.Bind(this,
-                                         [this, count = star->SiblingIndex() + 1] { SetStarCount(count); });
+    star->Require<Button>().onClick.Bind(this, [this, index = star->SiblingIndex()] { OnStarClick(index); });
   confirmRateBtn_->Require<Button>().onClick.Bind(this, &RatePage::RateConfirmBtnClick);
   rateHideBtn_->Require<Button>().onClick.Bind(this, &RatePage::HideRateBtn);
 }
 
 void RatePage::OnEnable() {
   StartRoutine(RevealCloseButton());
+  Refresh();
+}
+
+void RatePage::Refresh() {
   SetStarCount(0);
   banner_.Show();
   SdkMgr::SendPageShow(Event_DataPage::rate);

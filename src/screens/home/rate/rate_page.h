@@ -14,7 +14,9 @@ class RatePage : public Component {
   void OnDisable() override { banner_.Hide(); }
 
  private:
+  void Refresh();
   void SetStarCount(int count);
+  void OnStarClick(int index) { SetStarCount(index + 1); }
   void RateConfirmBtnClick();
   void HideRateBtn();
   Routine RevealCloseButton();

@@ -10,32 +10,37 @@
 namespace lanefall::inline screens {
 namespace {
 
-void OpenOnClick(Component& button, SearchCategory category) {
-  button.GetNode().Require<Button>().onClick.Bind(&button, [category] { GlobalFunc::OpenWnd<SearchPopWnd>(category); });
+void OpenOnClick(Component& block, const Node& button, SearchCategory category) {
+  button.Require<Button>().onClick.Bind(&block, [category] { GlobalFunc::OpenWnd<SearchPopWnd>(category); });
 }
 
 }  // namespace
 
 LANEFALL_COMPONENT(CardGenre);
 
-void CardGenre::Configure(Fields& fields) { fields.Read("code", code_); }
+void CardGenre::Configure(Fields& fields) { fields.Read("codeList", codeList_); }
 
 void CardGenre::OnCreate() {
-  OpenOnClick(*this, {SongSearchTag::Gens, code_});
-  LanguageManager::LanguageChanged().Bind(this, &CardGenre::ShowName);
-  ShowName();
+  for (const Node* button : GetNode().Children())
+    OpenOnClick(*this, *button, {SongSearchTag::Gens, codeList_.at(button->SiblingIndex())});
+  LanguageManager::LanguageChanged().Bind(this, &CardGenre::ShowNames);
+  ShowNames();
 }
 
 // The lines are broken before the text is put in visual order, or Arabic would read from the bottom up.
-void CardGenre::ShowName() {
-  const std::string name = LanguageManager::GetString(TitleKeyOf({SongSearchTag::Gens, code_}));
-  GetNode().Get<Text>("Text").SetText(LanguageManager::ValidateText(Strings::ReplaceAll(name, " ", "\n")));
+void CardGenre::ShowNames() {
+  for (const Node* button : GetNode().Children()) {
+    const SearchCategory genre{SongSearchTag::Gens, codeList_.at(button->SiblingIndex())};
+    const std::string name = Strings::ReplaceAll(LanguageManager::GetString(TitleKeyOf(genre)), " ", "\n");
+    button->Get<Text>("Text").SetText(LanguageManager::ValidateText(name));
+  }
 }
 
 LANEFALL_COMPONENT(SearchHardTag);
 
-void SearchHardTag::Configure(Fields& fields) { fields.Read("hard", hard_); }
-
-void SearchHardTag::OnCreate() { OpenOnClick(*this, {SongSearchTag::Diffculty, hard_}); }
+void SearchHardTag::OnCreate() {
+  for (const Node* button : GetNode().Children())
+    OpenOnClick(*this, *button, {SongSearchTag::Diffculty, button->SiblingIndex() + 1});
+}
 
 }  // namespace lanefall::inline screens

@@ -1,35 +1,31 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
-// The buttons in the blocks of the genre and the difficulty row. Each opens its category's list.
+// The blocks of the genre and the difficulty row. Each child of a block is a button that opens its category's
+// list.
 namespace lanefall::inline screens {
 
-// A genre's button, which writes the genre's name into its child "Text", a word to a line.
+// Writes each genre's name into the "Text" of its button, a word to a line.
 //
-// Field: `code`, as in `SongData::CardType`.
+// Field: `codeList`, a code of `SongData::CardType` for each button.
 class CardGenre : public Component {
  public:
   void Configure(Fields& fields) override;
 
  private:
   void OnCreate() override;
-  void ShowName();
+  void ShowNames();
 
-  int code_ = 0;
+  std::vector<int> codeList_;
 };
 
-// A difficulty's button.
-//
-// Field: `hard`, as `SongData::Hard`.
+// The buttons stand in the order of `SongData::Hard`, from 1.
 class SearchHardTag : public Component {
- public:
-  void Configure(Fields& fields) override;
-
  private:
   void OnCreate() override;
-
-  int hard_ = 0;
 };
 
 }  // namespace lanefall::inline screens

@@ -1,5 +1,7 @@
 #include "screens/home/search/main_search_list.h"
 
+#include <algorithm>
+
 #include "core/records/record_data_mgr.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/button.h"
@@ -12,6 +14,8 @@
 
 namespace lanefall::inline screens {
 namespace {
+
+using enum SongSearchTag;
 
 struct RowLook {
   const char* name;
@@ -42,11 +46,18 @@ void MainSearchListCell::OnCreate() {
     row.Get<Button>(button).onClick.Bind(this, &MainSearchListCell::OnMoreBtnClick);
 
   RecordDataMgr& records = RecordDataMgr::Instance();
-  for (Event<>* change : {&records.OnSongUnlock, &records.OnStarChanged, &records.OnDiyChanged}) {
-    change->Bind(this, [this] {
-      if (tag_ && IsActiveAndEnabled()) Refresh();
-    });
-  }
+  records.OnSongUnlock.Bind(this, &MainSearchListCell::OnSongUnlock);
+  records.OnStarChanged.Bind(this, &MainSearchListCell::OnStarChanged);
+  records.OnDiyChanged.Bind(this, &MainSearchListCell::OnDIYChanged);
+}
+
+// A favourite's tile has a lock and stars like any other.
+void MainSearchListCell::OnSongUnlock() { RefreshIfAmong({Unlock, Hot, MySongs}); }
+void MainSearchListCell::OnStarChanged() { RefreshIfAmong({Unlock, Hot, MySongs, Endless}); }
+void MainSearchListCell::OnDIYChanged() { RefreshIfAmong({MySongs}); }
+
+void MainSearchListCell::RefreshIfAmong(std::initializer_list<SongSearchTag> rows) {
+  if (tag_ && IsActiveAndEnabled() && std::ranges::count(rows, *tag_) > 0) Refresh();
 }
 
 void MainSearchListCell::Init(SongSearchTag tag, int pos) {
@@ -59,7 +70,7 @@ void MainSearchListCell::Init(SongSearchTag tag, int pos) {
 // The albums' colours fill their whole card.
 void MainSearchListCell::ShowHeader() {
   const RowLook& look = kRows[static_cast<int>(*tag_)];
-  const bool isAlbum = tag_ == SongSearchTag::Album;
+  const bool isAlbum = tag_ == Album;
   Node& row = GetNode();
   row.SetName(look.name);
   row.Get("AlbumBg").SetActive(isAlbum);
@@ -71,7 +82,6 @@ void MainSearchListCell::ShowHeader() {
 }
 
 void MainSearchListCell::Refresh() {
-  using enum SongSearchTag;
   searchItemList_->InitData(*tag_);
   starCount_ = RecordDataMgr::Instance().Game_Star();
 
@@ -85,7 +95,8 @@ void MainSearchListCell::Refresh() {
 
 void MainSearchListCell::CheckCellCount() {
   if (!tag_) return;
-  if (TilesOf(*tag_) != searchItemList_->Tiles() || starCount_ != RecordDataMgr::Instance().Game_Star()) Refresh();
+  if (TilesOf(*tag_) != searchItemList_->Tiles() || starCount_ != RecordDataMgr::Instance().Game_Star())
+    Refresh();
 }
 
 void MainSearchListCell::OnMoreBtnClick() { GlobalFunc::OpenWnd<SearchPopWnd>(SearchCategory{*tag_}); }

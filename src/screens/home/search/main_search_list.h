@@ -24,9 +24,13 @@ class MainSearchListCell : public ListCell {
   void OnCreate() override;
   void OnEnable() override { CheckCellCount(); }
   void OnMoreBtnClick();
+  void OnSongUnlock();
+  void OnStarChanged();
+  void OnDIYChanged();
 
   void ShowHeader();
   void Refresh();
+  void RefreshIfAmong(std::initializer_list<SongSearchTag> rows);
   // Refreshes only if the songs or the player's stars have changed.
   void CheckCellCount();
 

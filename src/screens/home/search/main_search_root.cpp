@@ -21,12 +21,10 @@ void MainSearchRoot::OnCreate() {
   searchInput_->onValueChanged.Bind(this, &MainSearchRoot::OnInputValueChange);
   clearBtn_->Require<Button>().onClick.Bind(this, &MainSearchRoot::ClearBtnClick);
   page.Get<Button>("CancelBtn").onClick.Bind(this, &MainSearchRoot::CancelBtnClick);
-  page.Get<Button>("SettingBtn").onClick.Bind(this, [] {
-    if (MainWnd* home = MainWnd::Find()) home->OnSettingBtnClick(MainWnd::ToggleType::Search);
-  });
+  page.Get<Button>("SettingBtn").onClick.Bind(this, &MainSearchRoot::OnSettingBtnClick);
 }
 
-void MainSearchRoot::OnEnable() {
+void MainSearchRoot::Refresh() {
   EmptyBox();
   ShowResults(false);
   mainSearchList_->InitData();
@@ -51,6 +49,10 @@ void MainSearchRoot::CancelBtnClick() {
   ShowResults(false);
 }
 
+void MainSearchRoot::OnSettingBtnClick() {
+  if (MainWnd* home = MainWnd::Find()) home->OnSettingBtnClick(MainWnd::ToggleType::Search);
+}
+
 void MainSearchRoot::EmptyBox() {
   searchInput_->SetTextWithoutNotify("");
   clearBtn_->SetActive(false);
@@ -61,6 +63,8 @@ void MainSearchRoot::ShowResults(bool show) {
   searchPage_->SetActive(show);
 }
 
-void MainSearchRoot::RefreshSearch(std::optional<std::string_view> query) { searchPage_->InitData(SearchSongs(query)); }
+void MainSearchRoot::RefreshSearch(std::optional<std::string_view> query) {
+  searchPage_->InitData(SearchSongs(query));
+}
 
 }  // namespace lanefall::inline screens

@@ -19,11 +19,13 @@ class SearchWndList;
 class MainSearchRoot : public Component {
  private:
   void OnCreate() override;
-  void OnEnable() override;
+  void OnEnable() override { Refresh(); }
   void OnInputValueChange(std::string_view text);
   void ClearBtnClick();
   void CancelBtnClick();
+  void OnSettingBtnClick();
 
+  void Refresh();
   void EmptyBox();
   void ShowResults(bool show);
   // Without a query it lists only the suggestions.

@@ -16,7 +16,13 @@ using enum SongSearchTag;
 constexpr float kTileWidth = 280;
 // A little wider than the strip, so that the albums too have an end to be pulled to.
 constexpr float kBlockWidth = 1020;
-constexpr Padding kAroundTiles{.left = 17, .top = -4, .right = 17};
+
+// A few tiles are padded to the width of a block, for the same reason.
+Padding AroundTiles(std::size_t count) {
+  constexpr float kSide = 17;
+  const float spare = count > 0 ? kBlockWidth - kSide - count * kTileWidth : 0;
+  return {.left = kSide, .top = -4, .right = std::max(kSide, spare)};
+}
 
 const char* GenreBlock() {
   return RecordDataMgr::Instance().IsInTargetIp("JP") ? "UIPrefabs/PrebfabsItem/CardGenreJapan"
@@ -31,13 +37,15 @@ RecyclingList& SearchItemList::Scroller() const { return GetNode().Require<Recyc
 
 bool SearchItemList::HoldsBlock() const { return tag_ == Album || tag_ == Gens || tag_ == Diffculty; }
 
-void SearchItemList::OnCreate() { Scroller().View().onScrollingChanged.Bind(this, &SearchItemList::OnScrollDraging); }
+void SearchItemList::OnCreate() {
+  Scroller().View().onScrollingChanged.Bind(this, &SearchItemList::OnScrollDraging);
+}
 
 void SearchItemList::InitData(SongSearchTag tag) {
   tag_ = tag;
   tiles_ = TilesOf(tag);
   RecyclingList& scroller = Scroller();
-  scroller.padding = HoldsBlock() ? Padding{} : kAroundTiles;
+  scroller.padding = HoldsBlock() ? Padding{} : AroundTiles(tiles_.size());
   scroller.View().SetEnabled(tag != Gens && tag != Diffculty);
   scroller.SetSource(this);
   scroller.ReloadKeepingPosition();

@@ -27,10 +27,14 @@ void ConfirmWnd::OnOpen(const WindowArg& arg) {
   Get<Button>("Med/ConfirmBtn").onClick.Bind(this, &ConfirmWnd::OnOkBtnClick);
   Get<Button>("Med/CancelBtn").onClick.Bind(this, &ConfirmWnd::OnCloseBtnClick);
   Get<Button>("Med/CloseBtn").onClick.Bind(this, &ConfirmWnd::OnCloseBtnClick);
+  banner_.Show();
+  Refresh();
+}
+
+void ConfirmWnd::Refresh() {
   SetLocalizedText(Get<Text>("Med/Des2"), QuestionKey(type_));
   Get("VisualIcon").SetActive(type_ == ConfirmType::visualEffect);
   Get("LineIcon").SetActive(type_ == ConfirmType::lineMove);
-  banner_.Show();
 }
 
 void ConfirmWnd::OnOkBtnClick() {

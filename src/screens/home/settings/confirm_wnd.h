@@ -13,6 +13,7 @@ class ConfirmWnd : public Window<ConfirmWnd> {
  private:
   void OnOpen(const WindowArg& arg) override;
   void OnClose() override { banner_.Hide(); }
+  void Refresh();
   void OnOkBtnClick();
   void OnCloseBtnClick();
 

@@ -26,52 +26,39 @@ RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
 
 LANEFALL_COMPONENT(SettingWnd);
 
-template <class Handler>
-void SettingWnd::OnTap(std::string_view button, Handler handler) {
-  GetNode().Get<Button>(button).onClick.Bind(this, handler);
-}
-
 void SettingWnd::OnCreate() {
-  listRoot_ = GetNode().Get("ListRoot");
-  AddPanel("LanguageRoot", "LanguageBtn");
-  AddPanel("AboutUsRoot", "AboutUsBtn");
-  AddPanel("MusicAdRoot", "MusicAdjustBtn");
-  AddPanel("SensiciveAdRoot", "SensitiveBtn");
-  BindSwitches();
-  BindLinks();
+  const Node& page = GetNode();
+  listRoot_ = page.Get("ListRoot");
+  languageRoot_ = page.Get("LanguageRoot");
+  aboutUsRoot_ = page.Get("AboutUsRoot");
+  musicAdRoot_ = page.Get("MusicAdRoot");
+  sensiciveAdRoot_ = page.Get("SensiciveAdRoot");
+  for (const char* label : {"VersionText", "AboutVersion"}) page.Get<Text>(label).SetText(Const::AppVersion);
+  BindButtons();
   ListLanguages();
-  for (const char* root : {"ListRoot", "LanguageRoot", "AboutUsRoot", "SensiciveAdRoot"})
-    OnTap(fmt::format("{}/Header/BackBtn", root), &SettingWnd::OnBackBtnClick);
-  for (const char* label : {"VersionText", "AboutVersion"})
-    GetNode().Get<Text>(label).SetText(Const::AppVersion);
-}
-
-void SettingWnd::AddPanel(std::string_view name, std::string_view button) {
-  OnTap(button, [panel = panels_.emplace_back(GetNode().Get(name))] { panel->SetActive(true); });
-}
-
-void SettingWnd::BindSwitches() {
-  const auto flipsAtOnce = [this](std::string_view button, auto isOn, auto set) {
-    OnTap(button, [this, isOn, set] {
-      (Records().*set)(!(Records().*isOn)());
-      Refresh();
-    });
-  };
-  flipsAtOnce("VibrateBtn", &RecordDataMgr::Vibrate, &RecordDataMgr::SetVibrate);
-  flipsAtOnce("SoundEfBtn", &RecordDataMgr::SoundEffect, &RecordDataMgr::SetSoundEffect);
-  flipsAtOnce("CameraShakeBtn", &RecordDataMgr::CameraShake, &RecordDataMgr::SetCameraShake);
-
-  OnTap("VisualBtn", [] { GlobalFunc::OpenWnd<ConfirmWnd>(ConfirmType::visualEffect); });
-  OnTap("LineMoveBtn", [] { GlobalFunc::OpenWnd<ConfirmWnd>(ConfirmType::lineMove); });
   Records().OnVisualEffectUpdate.Bind(this, &SettingWnd::Refresh);
   Records().OnMoveLineUpdate.Bind(this, &SettingWnd::Refresh);
 }
 
-void SettingWnd::BindLinks() {
-  OnTap("RatingUsBtn", [] { GlobalFunc::OpenWnd<RateWnd>(); });
-  OnTap("UmpBtn", [] { ShowConsentForm(); });
-  OnTap("PolicyBtn", [] { Shared<Device>().OpenUrl(Shared<Addresses>().privacyPage); });
-  OnTap("ServiceBtn", [] { Shared<Device>().OpenUrl(Shared<Addresses>().contactPage); });
+void SettingWnd::BindButtons() {
+  const auto onTap = [this](std::string_view button, void (SettingWnd::*handler)()) {
+    GetNode().Get<Button>(button).onClick.Bind(this, handler);
+  };
+  onTap("VibrateBtn", &SettingWnd::OnVibrateBtnClick);
+  onTap("SoundEfBtn", &SettingWnd::OnSoundEfBtnClick);
+  onTap("CameraShakeBtn", &SettingWnd::OnCameraShakeBtnClick);
+  onTap("VisualBtn", &SettingWnd::OnVisualEffectBtnClick);
+  onTap("LineMoveBtn", &SettingWnd::OnLineMoveClick);
+  onTap("LanguageBtn", &SettingWnd::OnLanguageBtnClick);
+  onTap("AboutUsBtn", &SettingWnd::OnAboutUsBtnClick);
+  onTap("MusicAdjustBtn", &SettingWnd::OnMusicAdjustBtnClick);
+  onTap("SensitiveBtn", &SettingWnd::OnSensitiveBtnClick);
+  onTap("RatingUsBtn", &SettingWnd::OnRatingUsBtnClick);
+  onTap("UmpBtn", &SettingWnd::OnUmpBtnClick);
+  onTap("PolicyBtn", &SettingWnd::OnPolicyBtnClick);
+  onTap("ServiceBtn", &SettingWnd::OnServiceBtnClick);
+  for (const char* root : {"ListRoot", "LanguageRoot", "AboutUsRoot", "SensiciveAdRoot"})
+    onTap(fmt::format("{}/Header/BackBtn", root), &SettingWnd::OnBackBtnClick);
 }
 
 void SettingWnd::ListLanguages() {
@@ -97,10 +84,33 @@ void SettingWnd::Refresh() {
   list.Get("UmpBtn").SetActive(IsInConsentRegion());
 }
 
+void SettingWnd::OnVibrateBtnClick() {
+  Records().SetVibrate(!Records().Vibrate());
+  Refresh();
+}
+
+void SettingWnd::OnSoundEfBtnClick() {
+  Records().SetSoundEffect(!Records().SoundEffect());
+  Refresh();
+}
+
+void SettingWnd::OnCameraShakeBtnClick() {
+  Records().SetCameraShake(!Records().CameraShake());
+  Refresh();
+}
+
+void SettingWnd::OnVisualEffectBtnClick() { GlobalFunc::OpenWnd<ConfirmWnd>(ConfirmType::visualEffect); }
+void SettingWnd::OnLineMoveClick() { GlobalFunc::OpenWnd<ConfirmWnd>(ConfirmType::lineMove); }
+
+void SettingWnd::OnRatingUsBtnClick() { GlobalFunc::OpenWnd<RateWnd>(); }
+void SettingWnd::OnUmpBtnClick() { ShowConsentForm(); }
+void SettingWnd::OnPolicyBtnClick() { Shared<Device>().OpenUrl(Shared<Addresses>().privacyPage); }
+void SettingWnd::OnServiceBtnClick() { Shared<Device>().OpenUrl(Shared<Addresses>().contactPage); }
+
 void SettingWnd::OnLanChanged() {
   Refresh();
   // The debug button switches languages too, which is no reason to leave the page.
-  if (GetNode().Get("LanguageRoot").ActiveSelf()) OnBackBtnClick();
+  if (languageRoot_->ActiveSelf()) OnBackBtnClick();
 }
 
 void SettingWnd::OnBackBtnClick() {
@@ -113,7 +123,7 @@ void SettingWnd::OnBackBtnClick() {
 }
 
 Node* SettingWnd::OpenPanel() const {
-  for (const Ref<Node>& panel : panels_) {
+  for (const Ref<Node>& panel : {aboutUsRoot_, languageRoot_, musicAdRoot_, sensiciveAdRoot_}) {
     if (panel && panel->ActiveSelf()) return panel.Get();
   }
   return nullptr;

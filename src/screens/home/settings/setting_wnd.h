@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/scene/node.h"
 
 namespace lanefall::inline screens {
@@ -21,12 +18,25 @@ class SettingWnd : public Component {
   void OnDisable() override;
 
  private:
-  template <class Handler>
-  void OnTap(std::string_view button, Handler handler);
-  void BindSwitches();
-  void BindLinks();
-  void AddPanel(std::string_view name, std::string_view button);
+  void BindButtons();
   void ListLanguages();
+
+  void OnVibrateBtnClick();
+  void OnSoundEfBtnClick();
+  void OnCameraShakeBtnClick();
+  // These two ask first.
+  void OnVisualEffectBtnClick();
+  void OnLineMoveClick();
+
+  void OnLanguageBtnClick() { languageRoot_->SetActive(true); }
+  void OnAboutUsBtnClick() { aboutUsRoot_->SetActive(true); }
+  void OnMusicAdjustBtnClick() { musicAdRoot_->SetActive(true); }
+  void OnSensitiveBtnClick() { sensiciveAdRoot_->SetActive(true); }
+
+  void OnRatingUsBtnClick();
+  void OnUmpBtnClick();
+  void OnPolicyBtnClick();
+  void OnServiceBtnClick();
 
   void OnLanChanged();
   void OnBackBtnClick();
@@ -34,7 +44,7 @@ class SettingWnd : public Component {
   Node* OpenPanel() const;
 
   Ref<Node> listRoot_;
-  std::vector<Ref<Node>> panels_;
+  Ref<Node> languageRoot_, aboutUsRoot_, musicAdRoot_, sensiciveAdRoot_;
 };
 
 }  // namespace lanefall::inline screens

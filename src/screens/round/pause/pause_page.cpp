@@ -8,7 +8,6 @@
 #include "engine/toolkit/text.h"
 #include "play/round/auto_move.h"
 #include "play/round/game_logic.h"
-#include "play/versus/pk_mgr.h"
 #include "resources/audio_mgr.h"
 #include "screens/round/play_game_wnd.h"
 #include "ui/text/localization_text.h"
@@ -29,7 +28,6 @@ void PausePage::OnCreate() {
     page.Get("PlayGameSettingWnd").SetActive(true);
   });
   SetPlainText(page.Get<Text>("PausedSong"), GameDataMgr::Instance().playSongData->Name);
-  page.Get("MatchWarning").SetActive(PKMgr::Instance().isPking);
 }
 
 void PausePage::OnEnable() {

@@ -24,6 +24,6 @@ void ResultWndCellPk::OnCreate() {
   cell.Get<Button>("PlayBtn").onClick.Bind(this, &ResultWndCellPk::OnPlayBtnClick);
 }
 
-void ResultWndCellPk::OnPlayBtnClick() { AcceptMatchOffer(kOfferedTier); }
+void ResultWndCellPk::OnPlayBtnClick() { StartMatch(kOfferedTier, MatchOffer::ResultCard); }
 
 }  // namespace lanefall::inline screens

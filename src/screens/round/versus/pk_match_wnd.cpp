@@ -24,7 +24,7 @@ constexpr float kBackButtonDelay = 10;
 }  // namespace
 
 void PkMatchWnd::OnOpen(const WindowArg&) {
-  ShowPlayers();
+  Refresh();
   Get<Button>("BackBtn").onClick.Bind(this, &PkMatchWnd::OnBackBtnClick);
   SdkMgr::SendShuShuEvent(Event_DataType::show_pkmatchpage, {.pkLevel = PKMgr::Instance().player.pkLevel});
 }
@@ -38,7 +38,7 @@ void PkMatchWnd::OnActive() {
   StartRoutine(ShowBackBtn());
 }
 
-void PkMatchWnd::ShowPlayers() {
+void PkMatchWnd::Refresh() {
   const PKMgr::AIPlayer& opponent = PKMgr::Instance().player;
   ShowHead(Get("Radar/Me/Head"), PKMgr::OwnHeadIcon());
   ShowHead(Get("BG1/Head"), PKMgr::OwnHeadIcon());

@@ -13,7 +13,7 @@ class PkMatchWnd : public Window<PkMatchWnd> {
   void OnActive() override;
   void OnClose() override { banner_.Hide(); }
 
-  void ShowPlayers();
+  void Refresh();
   Routine MatchToPk();
   Routine Search();
   Routine ShowBackBtn();

@@ -16,16 +16,17 @@ namespace lanefall::inline screens {
 LANEFALL_COMPONENT(PKPage);
 
 void PKPage::OnCreate() {
-  SetUpTier(1);
-  SetUpTier(2);
+  ShowTier(1);
+  ShowTier(2);
+  GetNode().Get<Button>("Tier1/PlayBtn").onClick.Bind(this, &PKPage::OnButton1Click);
+  GetNode().Get<Button>("Tier2/PlayBtn").onClick.Bind(this, &PKPage::OnButton2Click);
   GetNode().Get<Button>("SettingBtn").onClick.Bind(this, &PKPage::OnSettingBtnClick);
 }
 
-void PKPage::SetUpTier(int tier) {
+void PKPage::ShowTier(int tier) {
   const Node& card = GetNode().Get("Tier" + std::to_string(tier));
   card.Get<Text>("PlayBtn/Face/Text").SetNumber(MatchFee(tier));
   card.Get<Text>("Reward").SetNumber(PrizeForFee(MatchFee(tier)));
-  card.Get<Button>("PlayBtn").onClick.Bind(this, [tier] { AcceptMatchOffer(tier); });
 }
 
 void PKPage::Refresh() {
@@ -35,6 +36,9 @@ void PKPage::Refresh() {
   ShowOwnWinRate(page.Get("Count2"));
   SdkMgr::SendShuShuEvent(Event_DataType::show_pkpage);
 }
+
+void PKPage::OnButton1Click() { StartMatch(1, MatchOffer::HomePage); }
+void PKPage::OnButton2Click() { StartMatch(2, MatchOffer::HomePage); }
 
 void PKPage::OnSettingBtnClick() {
   if (MainWnd* home = MainWnd::Find()) home->OnSettingBtnClick(MainWnd::ToggleType::Pk);

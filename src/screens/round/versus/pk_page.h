@@ -11,8 +11,10 @@ class PKPage : public Component {
   void OnEnable() override { Refresh(); }
 
  private:
-  void SetUpTier(int tier);
+  void ShowTier(int tier);
   void Refresh();
+  void OnButton1Click();
+  void OnButton2Click();
   void OnSettingBtnClick();
 };
 

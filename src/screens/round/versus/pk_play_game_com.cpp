@@ -37,13 +37,17 @@ void PkPlayGameCom::OnCreate() {
   flag1_ = panel.Get("Flag1");
   flag2_ = panel.Get("Flag2");
   share_ = panel.Get("Race/Share");
+  GameDataMgr::Instance().OnScoreChanged.Bind(this, &PkPlayGameCom::OnScoreChanged);
+  Refresh();
+}
 
+void PkPlayGameCom::Refresh() {
+  const Node& panel = GetNode();
   const PKMgr::AIPlayer& opponent = PKMgr::Instance().player;
   ShowHead(panel.Get("HeadGroup1/Head"), PKMgr::OwnHeadIcon());
   ShowHead(panel.Get("HeadGroup2/Head"), opponent.headIcon);
   SetPlainText(panel.Get<Text>("AiName"), opponent.name);
   SetPlainText(panel.Get<Text>("SongName"), GameDataMgr::Instance().playSongData->Name);
-  GameDataMgr::Instance().OnScoreChanged.Bind(this, &PkPlayGameCom::OnScoreChanged);
 }
 
 void PkPlayGameCom::OnEnable() {

@@ -16,6 +16,7 @@ class PkPlayGameCom : public Component {
   void OnEnable() override;
 
  private:
+  void Refresh();
   Routine ClockGo();
   void OnScoreChanged(int score);
   void ShowScores(int score);

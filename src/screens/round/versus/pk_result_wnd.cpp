@@ -46,7 +46,7 @@ int Coins() { return RecordDataMgr::Instance().Game_Coin(); }
 void ShowScore(const Node& side, int score) { ShowFigure(side.Get("score"), "score", std::to_string(score)); }
 
 void FlyCoins(const Node& model, Vec2 target) {
-  Random scatter(GameDataMgr::Instance().Score());
+  Random& scatter = Shared<Random>();
   for (int i = 0; i < kPrizeCoins; ++i) {
     Node& coin = model.Clone(model.Parent());
     const Vec2 offset{scatter.Range(-kCoinScatter.x, kCoinScatter.x),
@@ -73,7 +73,7 @@ void PkResultWnd::OnOpen(const WindowArg&) {
       {.pkLevel = Match().player.pkLevel, .pkSum = true, .winRate = true, .pkResult = true});
 
   resBar_ = &AddItem<UIResourceBar>(mWndObject.Get(), 1);
-  Get<Button>("BottomA/NextButton").onClick.Bind(this, [] { StartMatch(Match().player.pkLevel); });
+  Get<Button>("BottomA/NextButton").onClick.Bind(this, &PkResultWnd::OnNextButtonClick);
   Get<Button>("BottomA/BackButton").onClick.Bind(this, &PkResultWnd::OnBackButtonClick);
   DelayedCall(this, kLongStaySeconds, [this] { showNativeAd_ = true; });
 }
@@ -146,6 +146,8 @@ Routine PkResultWnd::ShowFailAni() {
   co_await Seconds(kNoteSeconds);
   Get("Bg1/AiFlag").SetActive(false);
 }
+
+void PkResultWnd::OnNextButtonClick() { StartMatch(Match().player.pkLevel, MatchOffer::NextMatch); }
 
 // The window is gone before this returns, so a second tap has nothing to land on.
 void PkResultWnd::OnBackButtonClick() {

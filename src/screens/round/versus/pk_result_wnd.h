@@ -27,6 +27,7 @@ class PkResultWnd : public Window<PkResultWnd> {
   void Announce();
   Routine ResultWndAction();
   Routine ShowFailAni();
+  void OnNextButtonClick();
   void OnBackButtonClick();
 
   UIResourceBar* resBar_ = nullptr;

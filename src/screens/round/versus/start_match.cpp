@@ -18,21 +18,21 @@ namespace {
 constexpr float kOfflineToastSeconds = 1;
 constexpr float kNoSongToastSeconds = 2;
 
-bool Refuse(const char* textKey, float seconds) {
+void Refuse(const char* textKey, float seconds) {
   UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString(textKey), seconds);
-  return false;
 }
 
 }  // namespace
 
-bool StartMatch(int tier) {
+void StartMatch(int tier, MatchOffer offer) {
   PKMgr& match = PKMgr::Instance();
-  if (match.isPking) return false;
+  if (match.isPking) return;
   if (!Shared<Device>().IsOnline()) return Refuse("internet_connecting_failed", kOfflineToastSeconds);
   if (MatchFee(tier) > RecordDataMgr::Instance().Game_Coin()) {
     GlobalFunc::OpenWnd<NoEnoughCoinWnd2>();
-    return false;
+    return;
   }
+  if (offer == MatchOffer::ResultCard) AudioMgr::Instance().PlaySoundFx(Sound::kCoinsSpent);
   const std::optional<int> songId = DrawMatchSong(tier);
   if (!songId) return Refuse("please_rematch", kNoSongToastSeconds);
 
@@ -41,13 +41,10 @@ bool StartMatch(int tier) {
   Shared<Screens>().Close(Screen::MatchResult);
   match.CreateAIPlayer(MatchFee(tier), tier);
   match.StartPkMatch();
+  if (offer != MatchOffer::NextMatch)
+    SdkMgr::SendShuShuEvent(Event_DataType::click_pkmatchbtn, {.pkLevel = tier});
   LevelManager::Instance().LoadLevel(*songId);
-  AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsSpent);
-  return true;
-}
-
-void AcceptMatchOffer(int tier) {
-  if (StartMatch(tier)) SdkMgr::SendShuShuEvent(Event_DataType::click_pkmatchbtn, {.pkLevel = tier});
+  if (offer != MatchOffer::ResultCard) AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsSpent);
 }
 
 }  // namespace lanefall::inline screens
