@@ -1,6 +1,7 @@
 #include "app/device_survey.h"
 
 #include "core/launch.h"
+#include "core/records/data_manager.h"
 #include "core/records/record_data_mgr.h"
 #include "core/round/game_data_mgr.h"
 #include "engine/base/log.h"
@@ -29,12 +30,12 @@ constexpr int kWeakFrameRate = 30;
 }  // namespace
 
 void SetPlayCountry() {
-  const DeviceFacts& facts = Shared<Device>().Facts();
-  const std::string country = facts.country.substr(0, 2);
+  const std::string country = DataManager::GetCountryCode().substr(0, 2);
   LogInfo("GetCountryCode：{}", country);
   RecordDataMgr::Instance().SetRecordDataStr(RecordKey::kGamePlayCountry, country);
-  LogInfo("sim卡：{}", facts.simCountry);
-  RecordDataMgr::Instance().SetRecordDataStr(RecordKey::kGameSIMCountry, facts.simCountry);
+  const std::string simCountry = DataManager::GetSIMCountryCode();
+  LogInfo("sim卡：{}", simCountry);
+  RecordDataMgr::Instance().SetRecordDataStr(RecordKey::kGameSIMCountry, simCountry);
 }
 
 void SetFestival() {

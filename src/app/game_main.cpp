@@ -42,6 +42,9 @@ constexpr float kUntilQuit = 1e6f;
 constexpr auto kNoConfiguration =
     "The game's data could not be loaded. Check the connection and start again.";
 
+// From here on nothing of the game's own log prints.
+void RegisterSetting() { GameLog::SetDebugLevel(EDebugLevel::Exception); }
+
 void Warn(std::string_view textKey) {
   UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString(textKey), kWarningSeconds);
 }
@@ -82,7 +85,7 @@ Routine GameMain::StartGame() {
   SetFestival();
   ListenForAttribution(this);
   StartServices();
-  GameLog::SetDebugLevel(EDebugLevel::Exception);
+  RegisterSetting();
   CalcMemorySize(Shared<Device>().Facts().memoryMb);
   GetNode().AddComponent<GameLocalNotification>().Init();
   co_await WaitForAttribution();

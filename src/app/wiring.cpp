@@ -11,12 +11,15 @@
 #include "play/versus/pk_mgr.h"
 #include "resources/connect.h"
 #include "resources/ports.h"
+#include "resources/resource_events.h"
 #include "screens/chooser/file_chooser_wnd.h"
+#include "screens/home/debug/debug_wnd.h"
 #include "screens/home/import/diy_search_wnd.h"
 #include "screens/home/import/ios_diy_confirm_wnd.h"
 #include "screens/round/pause/pause_page.h"
 #include "services/ports.h"
 #include "ui/ports.h"
+#include "ui/root/ui_root.h"
 
 namespace lanefall::inline app {
 namespace {
@@ -28,6 +31,13 @@ class RoundStage : public StageSource {
 class PooledEffects : public EffectPool {
   void Despawn(Node& effect) override { ObjectPooler::Instance().Despawn(&effect); }
 };
+
+void ConnectInterface() {
+  const Object* owner = &Shared<CanvasStack>();
+  Shared<ResourceEvents>().onToast.Bind(
+      owner, [](const std::string& text, float seconds) { UIRoot::Instance().ShowToast(text, seconds); });
+  Shared<UiRequests>().openDebugWnd.Bind(owner, [] { GlobalFunc::OpenWnd<DebugWnd>(); });
+}
 
 void ConnectPlay() {
   Provide<Screens>(std::make_unique<RoundScreens>());
@@ -43,7 +53,7 @@ void ConnectPlay() {
 }  // namespace
 
 void ConnectFloors() {
-  Shared<CanvasStack>();
+  ConnectInterface();
   ConnectResources();
   ConnectPlay();
   FileChooserWnd::Connect();

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/workers.h"
 #include "engine/net/url.h"
+#include "engine/storage/archive.h"
 #include "engine/storage/files.h"
 #include "platform/folders.h"
 #include "resources/asset_bundle_mgr.h"
@@ -50,7 +51,9 @@ void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> on
   queue.taskMaxCount = taskMaxCount;
   cacheurl = Shared<Folders>().data / kCacheFolder;
   verLocal = LocalVersion(localurl, cacheurl, groups);
+  GameLog::Debug("(ver)onInitLocal");
   if (!checkRemote) return onInit(false);
+  GameLog::Debug("(ver)initRemote");
 
   FetchRemoteVersion(*this, std::move(groups), [this, onInit](std::optional<RemoteVersion> remote) {
     if (remote) MergeRemote(*remote);
@@ -59,6 +62,7 @@ void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> on
 }
 
 void ResmgrNative::MergeRemote(const RemoteVersion& remote) {
+  GameLog::Debug("(ver)onInitRemote");
   for (const auto& [name, group] : remote.groups) {
     if (!group.list) continue;
     for (const FileList::Line& line : group.list->lines) servedHashes_[name + "/" + line.name] = line.hash;
@@ -83,7 +87,7 @@ std::vector<std::string> ResmgrNative::GetNeedDownloadRes(std::string_view group
 
 bool ResmgrNative::CheckFileExist(std::string_view group, std::string_view path) {
   const ResInfo* file = verLocal.FindFile(group, path);
-  return file && file->state != ResState::UseRemote;
+  return file && file->state != ResState_UseRemote;
 }
 
 std::string ResmgrNative::UrlOf(std::string_view path) const {
@@ -95,6 +99,7 @@ std::string ResmgrNative::UrlOf(std::string_view path) const {
 }
 
 void ResmgrNative::LoadFromRemote(std::string_view path, OnDownResult onload) {
+  GameLog::Debug("(ResmgrNative)Request ulr {}", UrlOf(path));
   queue.Load({.url = UrlOf(path), .path = std::string(path)}, std::move(onload));
 }
 
@@ -106,8 +111,9 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
     if (onDown) onDown({.error = fmt::format("there can be no file {}/{}", group, path)});
     return;
   }
+  GameLog::Debug("(ResmgrNative)   Download {}", path);
   ResInfo* file = record->Find(path);
-  if (!file) file = &record->Add({.name = path, .state = ResState::UseRemote});
+  if (!file) file = &record->Add({.name = path, .state = ResState_UseRemote});
   file->needupdate = true;
 
   const std::string served = group + "/" + path;
@@ -124,7 +130,7 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
   // Looked up anew, since a version check may have replaced the set meanwhile.
   VerInfo* record = verLocal.FindGroup(group);
   if (record && result.Succeeded()) {
-    record->Add({path, result.hash, result.size, ResState::UseDownloaded});
+    record->Add({path, result.hash, result.size, ResState_UseDownloaded});
     verLocal.Save();
   }
   Shared<ResourceEvents>().onDownloadResult.Raise(result.Succeeded());
@@ -134,11 +140,11 @@ template <class T>
 void ResmgrNative::Read(const std::string& group, const std::string& path, Decoder<T> decode,
                         std::function<void(T)> onLoad) {
   const ResInfo* file = verLocal.FindFile(group, path);
-  const fs::path& folder = file && file->state == ResState::UseDownloaded ? cacheurl : localurl;
+  const fs::path& folder = file && file->state == ResState_UseDownloaded ? cacheurl : localurl;
   ReadInBackground<T>(this, folder / group / path, std::move(decode), [this, group, path, onLoad](T loaded) {
     if (ResInfo* lost = loaded ? nullptr : verLocal.FindFile(group, path)) {
       GameLog::Error("加载失败:{}/{}", group, path);
-      lost->state = ResState::UseRemote;
+      lost->state = ResState_UseRemote;
       lost->needupdate = true;
       verLocal.Save();
     }
@@ -183,6 +189,16 @@ void ResmgrNative::LoadAssetImageAsync(const std::string& group, const std::stri
                                        std::function<void(TexturePtr)> onLoad) {
   const auto decode = [path](std::string bytes) { return DecodeTexture(bytes, path); };
   DownloadAndRead<TexturePtr>(group, path, decode, std::move(onLoad), {});
+}
+
+void ResmgrNative::LoadAssetBundleAsync(const std::string& group, const std::string& path,
+                                        std::function<void(std::shared_ptr<Archive>)> onLoad) {
+  const auto decode = [path](std::string bytes) { return Archive::FromBytes(path, std::move(bytes)); };
+  DownloadAndRead<std::shared_ptr<Archive>>(group, path, decode, std::move(onLoad), {});
+}
+
+bool ResmgrNative::SaveToCache(std::string_view path, std::string_view data) const {
+  return IsSafeRelativePath(path) && ReplaceFile(cacheurl / path, data);
 }
 
 void ResmgrNative::LoadHeldText(const std::string& group, const std::string& path, OnText onLoad) {

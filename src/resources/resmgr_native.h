@@ -14,6 +14,10 @@
 #include "resources/download/download_queue.h"
 #include "resources/version/local_version.h"
 
+namespace lanefall::inline engine {
+class Archive;
+}
+
 namespace lanefall::inline resources {
 
 // The files of the resource groups: knows where each is, downloads those that the device lacks, and reads
@@ -29,6 +33,13 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   // The names of a group's files that are marked for an update.
   std::vector<std::string> GetNeedDownloadRes(std::string_view group);
 
+  // Null for what is not listed.
+  VerInfo* GetVerInfo(std::string_view group) { return verLocal.FindGroup(group); }
+  ResInfo* GetResInfo(std::string_view group, std::string_view path) {
+    return verLocal.FindFile(group, path);
+  }
+  bool CheckGroupExist(std::string_view group) { return GetVerInfo(group); }
+  bool CheckResInfoExist(std::string_view group, std::string_view path) { return GetResInfo(group, path); }
   // Whether the file is listed and on the device.
   bool CheckFileExist(std::string_view group, std::string_view path);
 
@@ -50,9 +61,15 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   void LoadAssetImageAsync(const std::string& group, const std::string& path,
                            std::function<void(TexturePtr)> onLoad);
 
+  // The same for a file that is wanted as an archive. A text is a file's bytes as they stand.
+  void LoadAssetBundleAsync(const std::string& group, const std::string& path,
+                            std::function<void(std::shared_ptr<Archive>)> onLoad);
   // Reads a listed text without downloading. When its downloaded copy is lost the package's stands in, and
   // the next version check fetches it again.
   void LoadHeldText(const std::string& group, const std::string& path, OnText onLoad);
+
+  // Writes a file of the version cache, which no list comes to know of. False when it cannot.
+  bool SaveToCache(std::string_view path, std::string_view data) const;
 
   // Gives the connection to the song that is about to be played, or to the home window.
   void ClearTask() { queue.ClearTask(); }

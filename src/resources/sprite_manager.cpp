@@ -3,8 +3,8 @@
 #include "core/game_log.h"
 #include "core/util/strings.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/template.h"
 #include "engine/toolkit/image.h"
+#include "resources/lasting_component.h"
 #include "resources/sprite_mgr.h"
 
 namespace lanefall::inline resources {
@@ -12,15 +12,9 @@ namespace lanefall::inline resources {
 LANEFALL_COMPONENT(SpriteManager);
 
 SpriteManager* SpriteManager::Instance() {
-  auto& instance = Shared<Ref<SpriteManager>>();
-  if (instance) return instance.Get();
-  if (const TemplatePtr source = Shared<TemplateLibrary>().Load("SpriteManager")) {
-    Node& node = Instantiate(source, nullptr);
-    node.KeepAcrossScenes();
-    instance = node.GetComponent<SpriteManager>();
-  }
+  auto* instance = LastingComponent<SpriteManager>("SpriteManager");
   if (!instance) GameLog::Error("Can not get a instance of SpriteManager from prefab.");
-  return instance.Get();
+  return instance;
 }
 
 void SpriteManager::Configure(Fields& fields) {

@@ -3,11 +3,27 @@
 #include "core/const.h"
 #include "core/game_log.h"
 #include "engine/base/event.h"
+#include "engine/storage/files.h"
 #include "engine/toolkit/image.h"
 #include "resources/asset_bundle_mgr.h"
+#include "resources/resmgr_native.h"
 #include "resources/resource_manager.h"
 
 namespace lanefall::inline resources {
+
+namespace {
+
+// An atlas may also ship unpacked, in a folder of its name.
+AtlasPtr LoadLooseAtlas(std::string_view name) {
+  if (!IsSafeRelativePath(name)) return nullptr;
+  const std::filesystem::path folder = ResmgrNative::Instance().localurl / name;
+  const auto page = ReadFile(folder / Atlas::kPageFile), index = ReadFile(folder / Atlas::kIndexFile);
+  AtlasPtr atlas;
+  if (page && index) Guarded([&] { atlas = Atlas::Read(std::string(name), *page, *index); });
+  return atlas;
+}
+
+}  // namespace
 
 SpritePtr SpriteMgr::GetSprite(std::string_view atlasName, std::string_view spriteName) {
   SpritePtr sprite = FindSprite(atlasName, spriteName);
@@ -24,8 +40,8 @@ SpritePtr SpriteMgr::FindSprite(std::string_view atlasName, std::string_view spr
 
 AtlasPtr SpriteMgr::LoadAtlasCover(std::string_view atlasName) {
   if (const auto kept = atlasDict_.find(atlasName); kept != atlasDict_.end()) return kept->second;
-  return atlasDict_[std::string(atlasName)] =
-             AssetBundleMgr::Instance().GetAssetBundle<AtlasPtr>(AssetBundleType::Atlas, atlasName);
+  const auto packed = AssetBundleMgr::Instance().GetAssetBundle<AtlasPtr>(AssetBundleType::Atlas, atlasName);
+  return atlasDict_[std::string(atlasName)] = packed ? packed : LoadLooseAtlas(atlasName);
 }
 
 void SpriteMgr::ShowCover(Image& image, std::string_view name) {
@@ -44,7 +60,8 @@ void SpriteMgr::SetCoverImage(Image& image, std::string_view name) {
   GameLog::Debug("封面图 {} 为空", name);
   awaited_.push_back({image, std::string(name)});
   ResourceManager::Instance().LoadTexture(
-      name, Owned(this, [this, name = std::string(name)](const SpritePtr& cover) { OnCoverLoaded(name, cover); }));
+      name,
+      Owned(this, [this, name = std::string(name)](const SpritePtr& cover) { OnCoverLoaded(name, cover); }));
 }
 
 void SpriteMgr::OnCoverLoaded(const std::string& name, const SpritePtr& cover) {

@@ -1,19 +1,16 @@
 #include "resources/theme_manager.h"
 
-#include "engine/base/registry.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/template.h"
+#include "resources/lasting_component.h"
 
 namespace lanefall::inline resources {
 namespace {
 
-constexpr auto kTemplate = "Theme/ThemeManager";
-
 void ReadThemes(Fields& fields, std::string_view tag, std::vector<ThemeData>& list) {
   fields.Each(tag, [&](Fields& element) {
     ThemeData& theme = list.emplace_back();
-    element.Read("name", theme.name);
-    element.Read("color", theme.color);
+    element.Read("index", theme.index);
+    element.Read("gradient", theme.gradient);
   });
 }
 
@@ -21,16 +18,7 @@ void ReadThemes(Fields& fields, std::string_view tag, std::vector<ThemeData>& li
 
 LANEFALL_COMPONENT(ThemeManager);
 
-ThemeManager* ThemeManager::Instance() {
-  auto& instance = Shared<Ref<ThemeManager>>();
-  auto& templates = Shared<TemplateLibrary>();
-  if (!instance && templates.Has(kTemplate)) {
-    Node& node = Instantiate(templates.Load(kTemplate), nullptr);
-    node.KeepAcrossScenes();
-    instance = node.GetComponent<ThemeManager>();
-  }
-  return instance.Get();
-}
+ThemeManager* ThemeManager::Instance() { return LastingComponent<ThemeManager>("Theme/ThemeManager"); }
 
 void ThemeManager::Configure(Fields& fields) {
   ReadThemes(fields, "theme", themes_);

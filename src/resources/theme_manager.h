@@ -6,12 +6,13 @@
 #include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/keyframes.h"
 
 namespace lanefall::inline resources {
 
 struct ThemeData {
-  std::string name;
-  Color color;
+  int index = 0;
+  Keyframes<Color> gradient = Keyframes<Color>::Constant(kWhite);
 };
 
 // Themes by style number, from the <theme>, <top> and <back> elements of the template "Theme/ThemeManager".

@@ -10,6 +10,17 @@ enum class Space { Self, World };
 
 namespace TransformExtensions {
 
+inline Vec2 GetPosition(const Node& node) { return node.WorldPosition(); }
+inline float GetPosX(const Node& node) { return node.WorldPosition().x; }
+inline float GetPosY(const Node& node) { return node.WorldPosition().y; }
+inline float GetLocalPosX(const Node& node) { return node.LocalPosition().x; }
+inline float GetLocalPosY(const Node& node) { return node.LocalPosition().y; }
+inline float GetScaleX(const Node& node) { return node.Scale().x; }
+inline float GetScaleY(const Node& node) { return node.Scale().y; }
+
+inline void SetPosition(Node& node, Vec2 position, Space space) {
+  space == Space::Self ? node.SetLocalPosition(position) : node.SetWorldPosition(position);
+}
 inline void SetX(Node& node, float x) { node.SetWorldPosition({x, node.WorldPosition().y}); }
 inline void SetY(Node& node, float y) { node.SetWorldPosition({node.WorldPosition().x, y}); }
 inline void SetLocalX(Node& node, float x) { node.SetLocalPosition({x, node.LocalPosition().y}); }
@@ -35,6 +46,7 @@ inline void SetChannel(Graphic& graphic, float Color::*channel, float value) {
   color.*channel = value;
   graphic.SetColor(color);
 }
+inline void SetAlpha(Graphic& graphic, float alpha) { graphic.SetAlpha(alpha); }
 inline void SetRed(Graphic& graphic, float red) { SetChannel(graphic, &Color::r, red); }
 inline void SetGreen(Graphic& graphic, float green) { SetChannel(graphic, &Color::g, green); }
 inline void SetBlue(Graphic& graphic, float blue) { SetChannel(graphic, &Color::b, blue); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/event.h"
+
 namespace lanefall::inline engine {
 class Node;
 }
@@ -14,6 +16,11 @@ class EffectPool {
  public:
   virtual ~EffectPool() = default;
   virtual void Despawn(Node& effect) = 0;
+};
+
+// Reached as Shared<UiRequests>().
+struct UiRequests {
+  Event<> openDebugWnd;
 };
 
 }  // namespace lanefall::inline ui

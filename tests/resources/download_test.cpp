@@ -82,7 +82,8 @@ TEST_F(Download, AFailedWriteFailsTheDownloadAndTellsThePlayer) {
 
 TEST_F(Download, TwoLoadsOfOneTextShareARequestAndBothGetIt) {
   std::string first;
-  ResourceManager::Instance().LoadText("Notes/1.txt", [&](const std::string* text) { first = text ? *text : "-"; });
+  ResourceManager::Instance().LoadText("Notes/1.txt",
+                                       [&](const std::string* text) { first = text ? *text : "-"; });
   EXPECT_EQ(LoadText("Notes/1"), chart);
   ASSERT_TRUE(StepUntil([&] { return !first.empty(); }));
   EXPECT_EQ(first, chart);
@@ -107,6 +108,21 @@ TEST_F(Download, FiveRunAtOnceAndClearingKeepsWhatTheyFetched) {
   EXPECT_THAT(server.Requests(kChart), ElementsAre(0, 2000));
   EXPECT_THAT(server.Requests("resources/Notes/6.txt"), IsEmpty());
   EXPECT_EQ(answers, 0);
+}
+
+TEST_F(Download, FilesAreListedByFolderAndTasksAreCounted) {
+  PublishResources({{"Notes/a.txt", "a"}, {"Notes/b.txt", "b"}, {"NotesOld/c.txt", "c"}});
+  std::filesystem::remove_all(Cached(""));
+  ASSERT_TRUE(Start());
+  ResmgrNative& resmgr = ResmgrNative::Instance();
+  EXPECT_THAT(resmgr.verLocal.GetResInfoList("resources/Notes/"), testing::SizeIs(2));
+  EXPECT_THAT(resmgr.verLocal.GetResInfoList("nothing/Notes"), testing::IsEmpty());
+
+  resmgr.queue.ClearTaskState();
+  EXPECT_EQ(LoadText("Notes/a"), "a");
+  resmgr.Download("resources", "Notes/b.txt", {});
+  EXPECT_EQ(resmgr.queue.taskState.ToString(), "1/2");
+  EXPECT_FALSE(resmgr.SaveToCache("../outside", "x"));
 }
 
 TEST_F(Download, ACallbackMayClearTheQueue) {

@@ -12,7 +12,8 @@ using Format = FileList::Format;
 TEST(VersionText, HashIsBase64OfSha1) { EXPECT_EQ(FileHash("abc"), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0="); }
 
 TEST(VersionText, PublishedListsAreReadLeniently) {
-  const auto list = FileList::Parse("\xEF\xBB\xBFVer:7|FileCount:2\r\n\r\na.txt@h1@10\r\nb/c.txt|h2|20|more\n", Format::Published);
+  const auto list = FileList::Parse(
+      "\xEF\xBB\xBFVer:7|FileCount:2\r\n\r\na.txt@h1@10\r\nb/c.txt|h2|20|more\n", Format::Published);
   ASSERT_TRUE(list);
   EXPECT_EQ(list->ToText(Format::Published), "Ver:7|FileCount:2\na.txt|h1|10\nb/c.txt|h2|20\n");
 }
@@ -22,7 +23,8 @@ TEST(VersionText, MalformedTextsGiveNothing) {
     EXPECT_FALSE(FileList::Parse(text, Format::Published)) << text;
   }
   for (const char* text : {"a|h|1", "a@h@1@2"}) EXPECT_FALSE(FileList::Parse(text, Format::Cached)) << text;
-  for (const char* text : {"Ver:", "Ver:1\ng|h", "Ver:1\ng|h|x"}) EXPECT_FALSE(GroupIndex::Parse(text)) << text;
+  for (const char* text : {"Ver:", "Ver:1\ng|h", "Ver:1\ng|h|x"})
+    EXPECT_FALSE(GroupIndex::Parse(text)) << text;
 }
 
 TEST(VersionText, CacheKeepsStatesMarksAndOrder) {
@@ -31,7 +33,7 @@ TEST(VersionText, CacheKeepsStatesMarksAndOrder) {
   record.Read(FileList::Parse(text, Format::Cached).value(), Format::Cached);
   EXPECT_FALSE(record.Find("z")->needupdate);
   EXPECT_TRUE(record.Find("m")->needupdate);
-  EXPECT_EQ(record.Find("m")->state, ResState::UseDownloaded);
+  EXPECT_EQ(record.Find("m")->state, ResState_UseDownloaded);
   EXPECT_EQ(record.CacheText(), text);
 }
 

@@ -1,6 +1,7 @@
 #include "core/language/language_manager.h"
 
 #include <algorithm>
+
 #include "core/const.h"
 #include "core/launch.h"
 #include "core/ports.h"
@@ -29,8 +30,8 @@ struct LanguageState {
   bool rightToLeft = false;
 
   // By font and language.
-  std::map<std::pair<std::string, std::string>, bool> fontCovers;
-  std::map<std::string, float> fontScales;
+  std::map<std::pair<Font, std::string>, bool> fontCovers;
+  std::map<Font, float> fontScales;
 
   Event<const std::string&> willChange;
   Event<const std::string&> changed;
@@ -125,7 +126,8 @@ std::string LanguageManager::GetString(std::string_view key, TextFormatting form
   }
 }
 
-std::string LanguageManager::GetString(std::string_view key, std::string_view newVal, TextFormatting formatting) {
+std::string LanguageManager::GetString(std::string_view key, std::string_view newVal,
+                                       TextFormatting formatting) {
   return InsertString(GetString(key, formatting), newVal);
 }
 
@@ -138,7 +140,8 @@ std::string LanguageManager::GetString(std::string_view key, const std::vector<s
                                        const std::vector<std::string>& newVals, TextFormatting formatting) {
   std::string text = GetString(key, formatting);
   for (std::size_t i = 0; i < newVals.size(); ++i) {
-    text = i < oldVals.size() ? Strings::ReplaceAll(text, oldVals[i], newVals[i]) : InsertString(text, newVals[i]);
+    text = i < oldVals.size() ? Strings::ReplaceAll(text, oldVals[i], newVals[i])
+                              : InsertString(text, newVals[i]);
   }
   return text;
 }
@@ -176,29 +179,34 @@ Event<const std::string&>& LanguageManager::LanguageChanged() { return State().c
 Event<>& LanguageManager::LanguageSettled() { return State().settled; }
 
 int LanguageManager::GetLangIndex(std::string_view langName) { return IndexOf(languageNames, langName); }
-int LanguageManager::GetNativeLangIndex(std::string_view nativeName) { return IndexOf(languageNativeNames, nativeName); }
+int LanguageManager::GetNativeLangIndex(std::string_view nativeName) {
+  return IndexOf(languageNativeNames, nativeName);
+}
 
 std::string LanguageManager::GetNatvieLangName(std::string_view langName) {
   const int index = GetLangIndex(langName);
   return index < 0 ? "" : languageNativeNames[index];
 }
 
-bool LanguageManager::ValidateFont(const std::string& font, const std::function<bool(char32_t)>& hasGlyph) {
+bool LanguageManager::ValidateFont(Font font, const std::function<bool(char32_t)>& hasGlyph) {
   LanguageState& state = Ready();
   const auto [entry, isNew] = state.fontCovers.try_emplace({font, state.language});
   if (!isNew) return entry->second;
 
   // A font need not have the curly apostrophe or the two special spaces.
-  const auto shows = [&](char32_t c) { return c == U'\u2019' || c == U'\u200B' || c == U'\u00A0' || hasGlyph(c); };
+  const auto shows = [&](char32_t c) {
+    return c == U'\u2019' || c == U'\u200B' || c == U'\u00A0' || hasGlyph(c);
+  };
   const Dictionary& texts = state.current.empty() ? state.english : state.current;
-  entry->second = std::ranges::all_of(texts, [&](const auto& text) { return std::ranges::all_of(ToUtf32(text.second), shows); });
+  entry->second = std::ranges::all_of(
+      texts, [&](const auto& text) { return std::ranges::all_of(ToUtf32(text.second), shows); });
   return entry->second;
 }
 
-float LanguageManager::GetFontSpecificScale(const std::string& font) {
+float LanguageManager::GetFontSpecificScale(Font font) {
   return State().fontScales.try_emplace(font, 1.0f).first->second;
 }
 
-void LanguageManager::SetFontSpecificScale(const std::string& font, float scale) { State().fontScales[font] = scale; }
+void LanguageManager::SetFontSpecificScale(Font font, float scale) { State().fontScales[font] = scale; }
 
 }  // namespace lanefall::inline core

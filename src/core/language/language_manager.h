@@ -9,6 +9,10 @@
 #include "core/language/languages.h"
 #include "engine/base/event.h"
 
+namespace lanefall::inline engine {
+enum class Font;
+}
+
 namespace lanefall::inline core {
 
 // The game's texts in the player's language. It starts, on first use after the configuration is loaded, in
@@ -64,12 +68,16 @@ class LanguageManager {
   static int GetLangIndex(std::string_view langName);
   static int GetNativeLangIndex(std::string_view nativeName);
   static std::string GetNatvieLangName(std::string_view langName);
+  // The language file's columns, which are those languages.
+  static constexpr auto& SupportLanguages = kLanguageNames;
+  // The device names its languages as the game does.
+  static const std::string& usedLanguageSL() { return UsedLanguage(); }
 
   // Whether a font can show every text of the language in use; worked out once for each font and language.
-  static bool ValidateFont(const std::string& font, const std::function<bool(char32_t)>& hasGlyph);
+  static bool ValidateFont(Font font, const std::function<bool(char32_t)>& hasGlyph);
   // A font's size factor, 1 unless set.
-  static float GetFontSpecificScale(const std::string& font);
-  static void SetFontSpecificScale(const std::string& font, float scale);
+  static float GetFontSpecificScale(Font font);
+  static void SetFontSpecificScale(Font font, float scale);
 };
 
 }  // namespace lanefall::inline core

@@ -21,7 +21,9 @@ constexpr float kSmallestPadInches = 7;
 RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
 Preferences& Stored() { return Shared<Preferences>(); }
 
-LocalTime StoredDate(std::string_view key) { return EnUs::ParseDateTime(Stored().GetString(key)).value_or(kNever); }
+LocalTime StoredDate(std::string_view key) {
+  return EnUs::ParseDateTime(Stored().GetString(key)).value_or(kNever);
+}
 
 std::string PlayedKey(int songId) { return kDailyFreeSongIsPlayed + std::to_string(songId); }
 
@@ -63,10 +65,13 @@ void DataManager::SetIsLimitTimeStart(bool started) {
 }
 
 bool DataManager::IsLimitTimeDuring() {
-  return IsLimitTimeStart() && LocalNow() <= DailyLimitTimeFreeSongTime() + std::chrono::minutes(LimitTimeMinutes());
+  return IsLimitTimeStart() &&
+         LocalNow() <= DailyLimitTimeFreeSongTime() + std::chrono::minutes(LimitTimeMinutes());
 }
 
-bool DataManager::TodayUsedLimitTimeFree() { return Records().GetRecordDataForDayInt(kDailyUsedLimitTimeFree) == 1; }
+bool DataManager::TodayUsedLimitTimeFree() {
+  return Records().GetRecordDataForDayInt(kDailyUsedLimitTimeFree) == 1;
+}
 LocalTime DataManager::DailyLimitTimeFreeSongTime() { return StoredDate(kDailyLimitTimeFreeSongTime); }
 int DataManager::LimitTimeMinutes() { return ConfigInt(ConfigEntry::kFreePeriodMinutes); }
 int DataManager::LimitTimeFreeNewUserCount() { return ConfigInt(ConfigEntry::kFreePeriodVisitsNewPlayer); }
@@ -79,11 +84,14 @@ bool DataManager::isDailyFreeSong(int songId) {
 }
 
 bool DataManager::isLastDayDailyFreeSong(int songId) {
-  return songId != kNoSong && (songId == LastDayDailyFreeSongID.Get() || songId == LastDayDailyFreeSongID2.Get());
+  return songId != kNoSong &&
+         (songId == LastDayDailyFreeSongID.Get() || songId == LastDayDailyFreeSongID2.Get());
 }
 
 bool DataManager::IsDailyFreeSongPlayed(int songId) { return Stored().GetInt(PlayedKey(songId)) == 1; }
-void DataManager::SetDailyFreeSongPlayed(int songId, bool played) { Stored().SetInt(PlayedKey(songId), played); }
+void DataManager::SetDailyFreeSongPlayed(int songId, bool played) {
+  Stored().SetInt(PlayedKey(songId), played);
+}
 
 std::string DataManager::GetSongType(int songId) {
   if (songId < 0) return "diy";
@@ -93,7 +101,10 @@ std::string DataManager::GetSongType(int songId) {
 int DataManager::EnterPrepareCount() { return Stored().GetInt(kEnterPrepareCount); }
 void DataManager::SetEnterPrepareCount(int count) { Stored().SetInt(kEnterPrepareCount, count); }
 
-std::string DataManager::GetCountryCode() { return Shared<Device>().Facts().country; }
+std::string DataManager::GetCountryCode() {
+  const std::string& country = Shared<Device>().Facts().country;
+  return country.empty() ? "Error" : country;
+}
 std::string DataManager::GetSIMCountryCode() { return Shared<Device>().Facts().simCountry; }
 
 std::string DataManager::Language() {
@@ -101,6 +112,8 @@ std::string DataManager::Language() {
   return Stored().GetString(kLanguage, LanguageManager::GetLangIndex(system) >= 0 ? system : "English");
 }
 
-bool DataManager::GetIsPadByPlatform() { return DeviceTypeChecker::DeviceDiagonalSizeInInches() >= kSmallestPadInches; }
+bool DataManager::GetIsPadByPlatform() {
+  return DeviceTypeChecker::DeviceDiagonalSizeInInches() >= kSmallestPadInches;
+}
 
 }  // namespace lanefall::inline core

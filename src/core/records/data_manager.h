@@ -44,7 +44,7 @@ class DataManager : public Singleton<DataManager> {
   static int EnterPrepareCount();
   static void SetEnterPrepareCount(int count);
 
-  // The device. A country is empty when it is not known.
+  // The device. The locale's country is "Error" when it names none; the SIM's is empty without a card.
   static std::string GetCountryCode();
   static std::string GetISOCountry() { return GetCountryCode(); }
   static std::string GetSIMCountryCode();
@@ -78,6 +78,9 @@ class DataManager : public Singleton<DataManager> {
   int PopRateUsTimesDuringThisRunning = 0;
   bool IsEffect = true;
   bool IsTutorialGame = false;
+  int AttackOffsetTime_15 = 20;
+  int AttackOffsetTime_20 = 40;
+  float musicTime = 0.04f;
 };
 
 }  // namespace lanefall::inline core

@@ -109,7 +109,10 @@ std::string RecordStore::GetRecordDataStr(std::string_view key, int targetId, st
 
 void RecordStore::SetRecordDataStr(std::string_view key, std::string_view value, int targetId) {
   Write(texts_, FullKey(key, targetId), std::string(value));
-  if (key == RecordKey::kDIYIdList && targetId == 0) OnDiyChanged();
+  if (targetId != 0) return;
+  if (key == RecordKey::kDIYIdList) OnDiyChanged();
+  if (key == RecordKey::kUnlockSongList) OnSongUnlock();
+  if (key == RecordKey::kSongStarList) OnStarChanged();
 }
 
 int RecordStore::GetRecordDataForDayInt(std::string_view key, int defaultValue, std::string_view oneDay) {

@@ -8,6 +8,7 @@ namespace lanefall::inline core {
 class TableMgr : public Singleton<TableMgr> {};
 class SongPackageMgr : public Singleton<SongPackageMgr> {};
 class UserInfoMgr : public Singleton<UserInfoMgr> {};
+class PopWndMgr : public Singleton<PopWndMgr> {};
 
 namespace EMessageType {
 

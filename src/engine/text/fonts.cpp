@@ -3,6 +3,7 @@
 #include <climits>
 
 #include <fontconfig/fontconfig.h>
+#include <unicode/uchar.h>
 
 #include "engine/base/problems.h"
 #include "engine/text/font_face.h"
@@ -23,11 +24,14 @@ std::string_view HanFamilyFor(std::string_view language) {
 
 std::string_view OwnFamily(Font font) {
   if (font == Font::Icons) return "Material Icons";
+  if (font == Font::Default || font == Font::DefaultBold) return "Noto Sans";
   // The regular cut is too thin to read at small sizes on a dark ground.
   return font == Font::Bold ? "Quicksand" : "Quicksand Medium";
 }
 
-int WeightOf(Font font) { return font == Font::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR; }
+int WeightOf(Font font) {
+  return font == Font::Bold || font == Font::DefaultBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+}
 
 int Number(const FcPattern* font, const char* property, int fallback) {
   FcPatternGetInteger(font, property, 0, &fallback);
@@ -75,7 +79,8 @@ class FontLibrary::Installed {
   FontFace* InFamily(std::string_view family, int weight, char32_t character) {
     const auto [entry, isNew] = families_.try_emplace({family, weight});
     if (isNew) {
-      entry->second = Nearest(weight, [&](const FcPattern* font) { return String(font, FC_FAMILY) == family; });
+      entry->second =
+          Nearest(weight, [&](const FcPattern* font) { return String(font, FC_FAMILY) == family; });
       if (!entry->second) ReportProblem("missing font", family);
     }
     return entry->second && Covers(entry->second, character) ? Open(entry->second) : nullptr;
@@ -115,8 +120,11 @@ class FontLibrary::Installed {
 };
 
 bool ParseField(std::string_view text, Font& value) {
-  constexpr std::pair<std::string_view, Font> kNames[] = {
-      {"regular", Font::Regular}, {"bold", Font::Bold}, {"icons", Font::Icons}};
+  constexpr std::pair<std::string_view, Font> kNames[] = {{"regular", Font::Regular},
+                                                          {"bold", Font::Bold},
+                                                          {"icons", Font::Icons},
+                                                          {"plain", Font::Default},
+                                                          {"plainBold", Font::DefaultBold}};
   for (const auto& [name, font] : kNames) {
     if (name != text) continue;
     value = font;
@@ -133,6 +141,10 @@ void FontLibrary::SetLanguage(std::string_view tag) {
   hanFamily_ = HanFamilyFor(tag);
   fallbacks_.clear();
   ++generation_;
+}
+
+bool FontLibrary::LacksLetter(Font font, char32_t character) {
+  return u_isalpha(character) && !installed_->InFamily(OwnFamily(font), WeightOf(font), character);
 }
 
 FontFace* FontLibrary::FaceFor(Font font, char32_t character) {

@@ -9,9 +9,10 @@ namespace lanefall::inline engine {
 
 class FontFace;
 
-enum class Font { Regular, Bold, Icons };
+// The last two are plain fonts, which stand in for the first two in a language that those cannot write.
+enum class Font { Regular, Bold, Icons, Default, DefaultBold };
 
-// "regular", "bold" or "icons".
+// "regular", "bold", "icons", "plain" or "plainBold".
 bool ParseField(std::string_view text, Font& value);
 
 // The game's fonts and their fallbacks, reached as Shared<FontLibrary>(). A file is opened when a character
@@ -28,6 +29,8 @@ class FontLibrary {
 
   // Whether the font or one of its fallbacks can show the character.
   bool HasGlyph(Font font, char32_t character) { return FaceFor(font, character) != nullptr; }
+  // Whether the character is a letter that only a fallback has.
+  bool LacksLetter(Font font, char32_t character);
   // The first face that has the character, or null.
   FontFace* FaceFor(Font font, char32_t character);
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr char32_t kLeftToRight = 0x200E;
 constexpr char32_t kRightToLeft = 0x200F;
+constexpr char32_t kWordJoiner = 0x2060;
+constexpr char32_t kEmojiStandIn = U'•';
 // Room for any number, so that a score that gains a digit allocates nothing.
 constexpr std::size_t kShortText = 16;
 
@@ -50,20 +52,56 @@ hb_script_t ScriptOf(char32_t character) {
   return plain ? HB_SCRIPT_COMMON : script;
 }
 
+// Nothing for a character that takes its direction from those around it.
+std::optional<bool> IsRightToLeft(char32_t character) {
+  const UCharDirection direction = u_charDirection(character);
+  if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) return true;
+  return direction == U_LEFT_TO_RIGHT ? std::optional(false) : std::nullopt;
+}
+
+// For each character, whether the gap to its left is inside a phrase that runs against the paragraph, as an
+// English title does in an Arabic sentence.
+std::vector<bool> InOpposedPhrase(std::u32string_view paragraph, bool rightToLeft) {
+  std::vector<bool> inside(paragraph.size());
+  std::size_t phraseEnd = 0;  // 0 outside a phrase.
+  for (std::size_t i = 0; i < paragraph.size(); ++i) {
+    const std::optional<bool> direction = IsRightToLeft(paragraph[i]);
+    // A number stays with the Latin word before it.
+    const bool opposed =
+        direction ? *direction != rightToLeft : rightToLeft && phraseEnd > 0 && u_isdigit(paragraph[i]);
+    if (opposed) {
+      if (phraseEnd > 0) std::fill(inside.begin() + phraseEnd, inside.begin() + i + 1, true);
+      phraseEnd = i + 1;
+    } else if (direction) {
+      phraseEnd = 0;
+    }
+  }
+  return inside;
+}
+
 // In visual order a paragraph that runs right to left has its mark, or else its first letter, at the end.
 bool ReadsRightToLeft(std::u32string_view paragraph) {
   if (paragraph.starts_with(kLeftToRight)) return false;
   if (paragraph.find(kRightToLeft) != std::u32string_view::npos) return true;
   for (auto character = paragraph.rbegin(); character != paragraph.rend(); ++character) {
-    const UCharDirection direction = u_charDirection(*character);
-    if (direction == U_LEFT_TO_RIGHT) return false;
-    if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) return true;
+    if (const auto rightToLeft = IsRightToLeft(*character)) return *rightToLeft;
   }
   return false;
 }
 
+// The emoji fonts are in colour, which is not drawn. Only the player's own words hold any, so they are no
+// problem.
+void ReplaceEmoji(std::u32string& characters, Font font) {
+  for (char32_t& character : characters) {
+    const bool isPicture = u_hasBinaryProperty(character, UCHAR_EXTENDED_PICTOGRAPHIC) ||
+                           u_hasBinaryProperty(character, UCHAR_REGIONAL_INDICATOR);
+    if (!isPicture && !u_hasBinaryProperty(character, UCHAR_EMOJI_COMPONENT)) continue;
+    if (IsInvisible(character) || Shared<FontLibrary>().HasGlyph(font, character)) continue;
+    character = isPicture ? kEmojiStandIn : kWordJoiner;
+  }
+}
+
 void ReplaceControls(std::u32string& characters) {
-  constexpr char32_t kWordJoiner = 0x2060;
   for (char32_t& character : characters) {
     if (character == U'\n' || u_charType(character) != U_CONTROL_CHAR) continue;
     character = character == U'\t' ? U' ' : kWordJoiner;
@@ -144,6 +182,7 @@ void ShapedText::Shape(std::string_view text, Font font, bool readTags) {
   glyphs_.reserve(kShortText);
   text_.Read(source_, readTags);
   ReplaceControls(text_.characters);
+  ReplaceEmoji(text_.characters, font);
   glyphs_.clear();
   paragraphs_.clear();
   for (std::size_t begin = 0; begin <= text_.characters.size();) {
@@ -178,11 +217,14 @@ void ShapedText::FindBreaks() {
   breaksFound_ = true;
   const std::vector<bool> starts = LineStarts(text_.characters);
   for (const Paragraph& paragraph : paragraphs_) {
+    const std::vector<bool> opposed =
+        InOpposedPhrase(Characters(paragraph.begin, paragraph.end), paragraph.rightToLeft);
     for (std::size_t i = paragraph.begin + 1; i < paragraph.end; ++i) {
       ShapedGlyph& glyph = glyphs_[i];
+      glyph.inOpposedPhrase = opposed[glyph.character - glyphs_[paragraph.begin].character];
+      const bool reversed = paragraph.rightToLeft != glyph.inOpposedPhrase;
       // The rules for punctuation do not hold for reversed text, whose words all have blanks between them.
-      const bool allowed =
-          paragraph.rightToLeft ? glyph.blank && !glyphs_[i - 1].blank : starts[glyph.character];
+      const bool allowed = reversed ? glyph.blank && !glyphs_[i - 1].blank : starts[glyph.character];
       glyph.breakBefore = glyph.startsCluster && allowed;
     }
   }

@@ -26,6 +26,8 @@ struct ShapedGlyph {
   bool startsCluster = false;
   // A line may be broken to its left. Known after `FindBreaks`.
   bool breakBefore = false;
+  // The gap to its left is inside a phrase that runs against its paragraph. Known after `FindBreaks`.
+  bool inOpposedPhrase = false;
 };
 
 // The glyphs of a text in visual order, from left to right, each from the first font that has it.

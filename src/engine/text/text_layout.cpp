@@ -133,20 +133,32 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
   size_ = Vec2(widest, kLineHeight + LineStep() * (LineCount() - 1)) * style_.size;
 }
 
-void TextLayout::Wrap(const ShapedText::Paragraph& paragraph, float width) {
+// A phrase that runs against its paragraph is kept whole, since its beginning lies at its far end. One that
+// is too wide for that gets lines of its own, wrapped in its own direction.
+void TextLayout::Wrap(const ShapedText::Paragraph& paragraph, float width, bool isOpposedPhrase) {
   shaped_.FindBreaks();
   const Reading reading{shaped_.Glyphs(), paragraph.begin, paragraph.end, paragraph.rightToLeft};
-  for (std::size_t from = 0; from < reading.Length();) {
-    const std::size_t reach = reading.Reach(from, width);
-    std::size_t to = reach;
-    while (to > from && to < reading.Length() && !reading.RightOf(to).breakBefore) --to;
+  const auto mayBreakAt = [&](std::size_t place) {
+    return place == reading.Length() ||
+           (reading.RightOf(place).breakBefore && reading.RightOf(place).inOpposedPhrase == isOpposedPhrase);
+  };
+  for (std::size_t from = 0, to = 0; from < reading.Length(); from = to) {
+    const std::size_t reach = to = reading.Reach(from, width);
+    while (to > from && !mayBreakAt(to)) --to;
     if (to == from) {
+      do ++to;
+      while (!mayBreakAt(to));
+      const auto [begin, end] = reading.Range(from, reading.BeforeBlanks(from, to));
+      if (!isOpposedPhrase &&
+          std::ranges::any_of(shaped_.Glyphs().subspan(begin, end - begin), &ShapedGlyph::inOpposedPhrase)) {
+        Wrap({begin, end, !paragraph.rightToLeft}, width, true);
+        continue;
+      }
       brokeWord_ = true;
       to = std::max(reach, reading.NextCluster(from));
     }
     const auto [begin, end] = reading.Range(from, reading.BeforeBlanks(from, to));
     AddLine(begin, end, paragraph.rightToLeft);
-    from = to;
   }
 }
 

@@ -67,7 +67,7 @@ class TextLayout {
     bool ellipsis = false;
   };
 
-  void Wrap(const ShapedText::Paragraph& paragraph, float width);
+  void Wrap(const ShapedText::Paragraph& paragraph, float width, bool isOpposedPhrase = false);
   void AddLine(std::size_t begin, std::size_t end, bool rightToLeft);
   void Truncate(Vec2 box);
   void EndInEllipsis(Line& line, float width);

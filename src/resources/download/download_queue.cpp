@@ -26,12 +26,14 @@ DownloadQueue::DownloadQueue() = default;
 DownloadQueue::~DownloadQueue() = default;
 
 void DownloadQueue::Load(DownTask task, OnDownResult onload, OnProgress onProgress) {
+  GameLog::Debug("task {} path {}", task.url, task.path);
   auto job = std::ranges::find(jobs_, task.url, [](const auto& known) { return known->task.url; });
   if (job != jobs_.end()) {
     GameLog::Debug("(ResmgrNative) 已经在下载队列{}", task.url);
   } else {
     GameLog::Debug("(ResmgrNative) 加入到下载队列{}", task.url);
     job = jobs_.insert(job, std::make_shared<Job>());
+    ++taskState.taskcount;
   }
   // The later caller may know a hash that the earlier did not.
   (*job)->task = std::move(task);
@@ -70,6 +72,9 @@ void DownloadQueue::StartQueued() {
 
 void DownloadQueue::Deliver(Job& job) {
   const DownResult result = job.runner->Finish();
+  ++taskState.downloadcount;
+  if (!job.task.file.empty())
+    GameLog::Debug("(GameLog)=> 下载完成 {} : {}", job.task.path, job.runner->Progress());
   job.ReportProgress();
   if (job.task.record) Guarded([&] { job.task.record(result); });
   for (const OnDownResult& onload : job.onload) Guarded([&] { onload(result); });
@@ -92,7 +97,12 @@ std::optional<float> DownloadQueue::GetRunTask(std::string_view text) const {
 int DownloadQueue::TaskCount() const { return static_cast<int>(jobs_.size()) - RunnerCount(); }
 
 int DownloadQueue::RunnerCount() const {
-  return static_cast<int>(std::ranges::count_if(jobs_, [](const auto& job) { return job->runner.has_value(); }));
+  return static_cast<int>(
+      std::ranges::count_if(jobs_, [](const auto& job) { return job->runner.has_value(); }));
+}
+
+std::string DownloadQueue::ToString() const {
+  return fmt::format("{} running of {}", RunnerCount(), jobs_.size());
 }
 
 }  // namespace lanefall::inline resources

@@ -3,12 +3,22 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "resources/download/down_task.h"
 
 namespace lanefall::inline resources {
+
+// The tasks added and the tasks delivered, for a progress bar over many files.
+struct TaskState {
+  float per() const { return taskcount > 0 ? static_cast<float>(downloadcount) / taskcount : 0; }
+  std::string ToString() const { return std::to_string(downloadcount) + "/" + std::to_string(taskcount); }
+
+  int taskcount = 0;
+  int downloadcount = 0;
+};
 
 // Runs requests in the order they came, a few at a time. Callbacks come from `Update`, and may use the queue.
 class DownloadQueue {
@@ -35,7 +45,13 @@ class DownloadQueue {
   int TaskCount() const;
   int RunnerCount() const;
 
+  bool TaskFinished() const { return jobs_.empty(); }
+  // Starts the count again from what is in the queue now.
+  void ClearTaskState() { taskState = {TaskCount() + RunnerCount(), RunnerCount()}; }
+  std::string ToString() const;
+
   int taskMaxCount = 5;
+  TaskState taskState;
 
  private:
   struct Job;

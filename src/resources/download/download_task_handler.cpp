@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "core/game_log.h"
 #include "core/language/language_manager.h"
+#include "engine/base/clock.h"
 #include "engine/base/registry.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/files.h"
@@ -30,7 +34,8 @@ struct ContentRange {
 // Reads "bytes 100-199/200", whose total may be "*".
 std::optional<ContentRange> ParseContentRange(const std::string& header) {
   std::uint64_t first = 0, last = 0, total = 0;
-  const int read = std::sscanf(header.c_str(), "bytes %" SCNu64 "-%" SCNu64 "/%" SCNu64, &first, &last, &total);
+  const int read =
+      std::sscanf(header.c_str(), "bytes %" SCNu64 "-%" SCNu64 "/%" SCNu64, &first, &last, &total);
   if (read < 2) return std::nullopt;
   return ContentRange{first, read == 3 ? std::optional(total) : std::nullopt};
 }
@@ -73,7 +78,11 @@ void DownloadTaskHandler::OnHeaders() {
   std::error_code shownByOpen;
   fs::create_directories(temp_.parent_path(), shownByOpen);
   stream_.open(temp_, std::ios::binary | (curFileSize_ == 0 ? std::ios::trunc : std::ios::app));
-  if (!stream_) FailToWrite();
+  if (!stream_) return FailToWrite();
+  GameLog::Debug("(ResmgrNative)Total File Size  {} {}", FileSize(), curFileSize_);
+  lastTime_ = Shared<Clock>().UnscaledTime();
+  lastDataSize_ = curFileSize_;
+  StartDownloadEvent();
 }
 
 bool DownloadTaskHandler::OnData(std::string_view data) {
@@ -83,8 +92,18 @@ bool DownloadTaskHandler::OnData(std::string_view data) {
     return false;
   }
   curFileSize_ += data.size();
+  MeasureSpeed();
   return true;
 }
+
+void DownloadTaskHandler::MeasureSpeed() {
+  const double seconds = Shared<Clock>().UnscaledTime() - lastTime_;
+  if (seconds < 1) return;
+  bytesPerSecond_ = (curFileSize_ - std::exchange(lastDataSize_, curFileSize_)) / seconds;
+  lastTime_ += seconds;
+}
+
+double DownloadTaskHandler::Speed() const { return std::floor(bytesPerSecond_ / 1024 * 100) / 100; }
 
 void DownloadTaskHandler::FailToWrite() {
   refusal_ = "cannot write " + temp_.filename().string();
@@ -97,7 +116,8 @@ DownResult DownloadTaskHandler::Finish(std::string_view hash) {
     if (!stream_) FailToWrite();
   }
   if (writeFailed_) {
-    Shared<ResourceEvents>().onToast.Raise(LanguageManager::GetValidatedString("disk_full"), kDiskFullToastSeconds);
+    Shared<ResourceEvents>().onToast.Raise(LanguageManager::GetValidatedString("disk_full"),
+                                           kDiskFullToastSeconds);
   }
   if (!refusal_.empty()) return Discard(refusal_);
   if (request_.Status() == kRangeBeyondEnd) return Discard(request_.Error());
@@ -106,7 +126,9 @@ DownResult DownloadTaskHandler::Finish(std::string_view hash) {
 }
 
 DownResult DownloadTaskHandler::Commit(std::string_view hash) {
-  const std::string bytes = ReadFile(temp_).value_or("");
+  const std::optional<std::string> written = ReadFile(temp_);
+  if (!written) GameLog::Debug("(DownTaskHandler) Download Failure {}", temp_.string());
+  const std::string_view bytes = written ? *written : std::string_view();
   if (bytes.empty()) return Discard("下载size==0" + request_.Url());
   if (totalFileSize_ && bytes.size() != *totalFileSize_) {
     return Discard(fmt::format("got {} bytes of {}", bytes.size(), *totalFileSize_));

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/event.h"
 #include "resources/download/down_task.h"
 
 namespace lanefall::inline engine {
@@ -25,13 +26,20 @@ class DownloadTaskHandler {
 
   // Of the whole file, from 0 to 1.
   float Progress() const;
+  // Both 0 until they are known. The speed is that of the last second, in kilobytes a second.
+  std::uint64_t FileSize() const { return totalFileSize_.value_or(0); }
+  double Speed() const;
   // Call it when the request is done. An empty `hash` is not checked.
   DownResult Finish(std::string_view hash);
+
+  // The headers have come, and the file is open.
+  Event<> StartDownloadEvent;
 
  private:
   void OnHeaders();
   bool OnData(std::string_view data);
   void FailToWrite();
+  void MeasureSpeed();
   DownResult Commit(std::string_view hash);
   DownResult Discard(std::string error);
 
@@ -41,6 +49,9 @@ class DownloadTaskHandler {
   std::ofstream stream_;
   std::uint64_t curFileSize_ = 0;
   std::optional<std::uint64_t> totalFileSize_;
+  double lastTime_ = 0;
+  std::uint64_t lastDataSize_ = 0;
+  double bytesPerSecond_ = 0;
   // Why the answer is not being written.
   std::string refusal_;
   bool writeFailed_ = false;

@@ -21,10 +21,15 @@ std::optional<GroupIndex> ReadIndex(const fs::path& file) {
   return text && !text->empty() ? GroupIndex::Parse(*text) : std::nullopt;
 }
 
-std::optional<VerInfo> ReadGroup(const fs::path& folder, const GroupIndex::Line& line, FileList::Format format) {
+std::optional<VerInfo> ReadGroup(const fs::path& folder, const GroupIndex::Line& line,
+                                 FileList::Format format) {
   const auto text = ReadFile(folder / GroupFileName(line.group));
   const auto list = text ? FileList::Parse(*text, format) : std::nullopt;
   if (!list) return std::nullopt;
+  if (format == FileList::Format::Published) {
+    if (FileHash(*text) != line.hash) GameLog::Debug("(Ver)hash 不匹配:{}", line.group);
+    if (list->fileCount != line.fileCount) GameLog::Debug("文件数量不匹配:{}", line.group);
+  }
   VerInfo record;
   record.grouphash = line.hash;
   record.groupfilecount = line.fileCount;
@@ -41,14 +46,21 @@ void MergeBuiltIn(const VerInfo& builtIn, VerInfo& cached) {
   cached.listverid = std::max(cached.listverid, builtIn.listverid);
 }
 
-void MergeServerList(const FileList& list, VerInfo& record) {
+struct Changes {
+  int added = 0;
+  int updated = 0;
+};
+
+void MergeServerList(const FileList& list, VerInfo& record, Changes& changes) {
   for (const FileList::Line& line : list.lines) {
     ResInfo* known = record.Find(line.name);
     if (!known) {
       GameLog::Debug("(ver)add:{}", line.name);
-      record.Add({line.name, line.hash, line.size, ResState::UseRemote, true});
+      ++changes.added;
+      record.Add({line.name, line.hash, line.size, ResState_UseRemote, true});
     } else if (known->hash != line.hash || known->size != line.size) {
       GameLog::Debug("(ver)update:{}", line.name);
+      ++changes.updated;
       known->needupdate = true;
     }
   }
@@ -82,6 +94,8 @@ void LocalVersion::ReadBuiltIn(const fs::path& package) {
 bool LocalVersion::MergeCache() {
   const auto index = ReadIndex(cache_ / kCacheIndex);
   if (!index) return false;
+  if (index->ver != ver)
+    GameLog::Debug(index->ver < ver ? "(ver)储存版本旧了,使用嵌入" : "(ver)储存版本新，覆盖嵌入");
   for (const GroupIndex::Line& line : index->lines) {
     const auto builtIn = builtIn_.find(line.group);
     auto cached = ReadGroup(cache_, line, FileList::Format::Cached);
@@ -105,6 +119,23 @@ ResInfo* LocalVersion::FindFile(std::string_view group, std::string_view name) {
   return record ? record->Find(name) : nullptr;
 }
 
+std::vector<ResInfo> LocalVersion::GetResInfoList(const std::string& path) {
+  std::vector<std::string> folders = ResInfo::GetPathList(path);
+  std::erase(folders, "");
+  const VerInfo* record = folders.empty() ? nullptr : FindGroup(folders.front());
+  if (!record) {
+    GameLog::Debug("path err{}", path);
+    return {};
+  }
+  std::vector<ResInfo> files;
+  for (const ResInfo& file : record->Files()) {
+    const std::vector<std::string> parts = file.PathList();
+    const auto differing = std::mismatch(folders.begin() + 1, folders.end(), parts.begin(), parts.end());
+    if (differing.first == folders.end()) files.push_back(file);
+  }
+  return files;
+}
+
 bool LocalVersion::Ships(std::string_view group, std::string_view name) {
   const auto found = builtIn_.find(group);
   return found != builtIn_.end() && found->second.Find(name);
@@ -117,6 +148,11 @@ bool LocalVersion::IsBehind(std::string_view group, int serverVer) {
 
 void LocalVersion::MergeRemote(const RemoteVersion& remote) {
   ver = remote.ver;
+  for (const std::string& name : groupNames_) {
+    if (!FindGroup(name) && !remote.groups.contains(name))
+      LogWarning("group:{} 在服务器和本地均不存在", name);
+  }
+  Changes changes;
   for (const auto& [name, served] : remote.groups) {
     if (IsBehind(name, remote.ver) && !served.list) continue;
     VerInfo& record = groups_[name];
@@ -126,8 +162,9 @@ void LocalVersion::MergeRemote(const RemoteVersion& remote) {
     }
     record.grouphash = served.hash;
     record.listverid = remote.ver;
-    if (served.list) MergeServerList(*served.list, record);
+    if (served.list) MergeServerList(*served.list, record, changes);
   }
+  GameLog::Debug("(ver)Addcount:{},Updatecount:{}", changes.added, changes.updated);
 }
 
 void LocalVersion::Save() {
@@ -135,12 +172,15 @@ void LocalVersion::Save() {
   bool saved = true;
   for (const std::string& name : groupNames_) {
     const VerInfo* record = FindGroup(name);
-    if (!record) continue;
+    if (!record) {
+      LogWarning("指定的Group:{} 不存在于版本库中，无法保存", name);
+      continue;
+    }
     saved &= Write(GroupFileName(name), record->CacheText());
     index.lines.push_back({name, record->grouphash, record->groupfilecount});
   }
   // After a failure the old index stays, with the old lists that it names.
-  if (saved && Write(kCacheIndex, index.ToText())) return;
+  if (saved && Write(kCacheIndex, index.ToText())) return GameLog::Debug("(ver)SaveLocalVer 生成全部信息");
   Shared<ResourceEvents>().onToast.Raise("The phone is full of storage space", kStorageToastSeconds);
 }
 

@@ -23,6 +23,8 @@ class LocalVersion {
 
   VerInfo* FindGroup(std::string_view group);
   ResInfo* FindFile(std::string_view group, std::string_view name);
+  // The files under a folder, as "resources/Songs", whose first part names the group.
+  std::vector<ResInfo> GetResInfoList(const std::string& path);
   // Whether the package's own list names the file.
   bool Ships(std::string_view group, std::string_view name);
   // Whether the server, at this version, has a list of the group that the device has not seen.

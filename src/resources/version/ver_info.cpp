@@ -1,17 +1,20 @@
 #include "resources/version/ver_info.h"
 
+#include "core/util/strings.h"
+
 namespace lanefall::inline resources {
 namespace {
 
-// Added to the state in the version cache's column of flags.
-constexpr int kNeedUpdateFlag = 16;
-
 ResState StateOf(int flags) {
-  const auto state = static_cast<ResState>(flags % kNeedUpdateFlag);
-  return state == ResState::UseLocal || state == ResState::UseDownloaded ? state : ResState::UseRemote;
+  const auto state = static_cast<ResState>(flags % ResState_NeedUpdate);
+  return state == ResState_UseLocal || state == ResState_UseDownloaded ? state : ResState_UseRemote;
 }
 
 }  // namespace
+
+std::vector<std::string> ResInfo::GetPathList(std::string pathname) {
+  return Strings::Split(Strings::ReplaceAll(std::move(pathname), "\\", "/"), '/');
+}
 
 std::string_view ResInfo::FileName() const { return std::string_view(name).substr(name.rfind('/') + 1); }
 
@@ -36,15 +39,15 @@ void VerInfo::Read(const FileList& list, FileList::Format format) {
   listverid = list.ver;
   if (cached) groupfilecount = list.fileCount;
   for (const FileList::Line& line : list.lines) {
-    Put({line.name, line.hash, line.size, cached ? StateOf(line.flags) : ResState::UseLocal,
-         line.flags >= kNeedUpdateFlag});
+    Put({line.name, line.hash, line.size, cached ? StateOf(line.flags) : ResState_UseLocal,
+         line.flags >= ResState_NeedUpdate});
   }
 }
 
 std::string VerInfo::CacheText() const {
   FileList list{.ver = listverid, .fileCount = groupfilecount};
   for (const ResInfo& file : files_) {
-    const int flags = static_cast<int>(file.state) + (file.needupdate ? kNeedUpdateFlag : 0);
+    const int flags = file.state + (file.needupdate ? ResState_NeedUpdate : 0);
     list.lines.push_back({file.name, file.hash, file.size, flags});
   }
   return list.ToText(FileList::Format::Cached);

@@ -10,15 +10,20 @@
 namespace lanefall::inline resources {
 
 // Where a listed file is read from. The version cache stores these numbers.
-enum class ResState {
-  Error = 0,
-  UseLocal = 1,       // the package
-  UseDownloaded = 2,  // the version cache
-  UseRemote = 3,      // nowhere until it is downloaded
+enum ResState : int {
+  ResState_Error = 0,
+  ResState_UseLocal = 1,       // the package
+  ResState_UseDownloaded = 2,  // the version cache
+  ResState_UseRemote = 3,      // nowhere until it is downloaded
+  // Added to the state in the version cache's column of flags.
+  ResState_NeedUpdate = 16,
 };
 
 // One file of a group.
 struct ResInfo {
+  // The parts of a path, between either kind of slash.
+  static std::vector<std::string> GetPathList(std::string pathname);
+  std::vector<std::string> PathList() const { return GetPathList(name); }
   // The last part of `name`.
   std::string_view FileName() const;
 
@@ -27,7 +32,7 @@ struct ResInfo {
   // Empty until a list or a download gives it.
   std::string hash;
   int size = 0;
-  ResState state = ResState::UseLocal;
+  ResState state = ResState_UseLocal;
   // The server holds another copy, or the file has yet to be downloaded.
   bool needupdate = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/toolkit/layout.h"
 #include "engine/toolkit/text.h"
 #include "engine/tween/tweens.h"
+#include "resources/sprite_manager.h"
 #include "ui/extensions.h"
 #include "ui/root/ui_root.h"
 
@@ -128,7 +129,7 @@ void UIItem::SetGray(Node& target, bool gray) {
   for (Graphic* graphic : target.GetComponentsInChildren<Graphic>()) {
     const bool isImage = dynamic_cast<Image*>(graphic);
     if (!isImage && !dynamic_cast<Text*>(graphic)) continue;
-    if (isImage) graphic->SetMaterial(gray ? Shared<MaterialLibrary>().Load("Grey") : nullptr);
+    if (isImage) graphic->SetMaterial(gray ? SpriteManager::Instance()->DeSaturatMat : nullptr);
     GraphicExtensions::SetRed(*graphic, gray ? 0 : 1);
     graphic->SetAlpha(1);
   }

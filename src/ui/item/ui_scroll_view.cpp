@@ -51,6 +51,7 @@ UIItem* UIScrollViewBase::Append(std::unique_ptr<UIItem> item, std::any data) {
     node->Destroy();
     return nullptr;
   }
+  if (const UIItem* namesake = bUseKey ? FindItem(node->Name()) : nullptr) Remove(*namesake);
   item->SetData(std::move(data));
   if (node->Parent() != list_.Get()) node->SetParent(list_.Get());
   if (elementSize_ != Vec2(0)) item->SetSize(elementSize_);
@@ -61,7 +62,9 @@ bool UIScrollViewBase::IsWaitingRequestReturn() const {
   return std::ranges::any_of(items_, &UIItem::IsWaitingRequestReturn);
 }
 
-int UIScrollViewBase::IndexOf(const UIItem& item) const {
+int UIScrollViewBase::IndexOf(const UIItem& item) const { return bUseKey ? -1 : PlaceOf(item); }
+
+int UIScrollViewBase::PlaceOf(const UIItem& item) const {
   const auto found = std::ranges::find_if(items_, [&](const auto& own) { return own.get() == &item; });
   return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
 }
@@ -74,15 +77,19 @@ UIItem* UIScrollViewBase::FindItem(std::string_view name) const {
 }
 
 void UIScrollViewBase::Clear() {
-  RemoveRange(0);
+  Erase(0, ItemCount());
   if (list_) list_->DestroyChildren();
 }
 
 void UIScrollViewBase::RemoveRange(int pos, int offset, int count) {
   const int first = pos + offset;
-  if (first < 0 || first >= ItemCount()) return;
+  if (bUseKey || first < 0 || first >= ItemCount()) return;
   const int left = ItemCount() - first;
-  const auto begin = items_.begin() + first, end = begin + (count == 0 ? left : std::clamp(count, 0, left));
+  Erase(first, count == 0 ? left : std::clamp(count, 0, left));
+}
+
+void UIScrollViewBase::Erase(int first, int count) {
+  const auto begin = items_.begin() + first, end = begin + count;
   removed_.assign(std::make_move_iterator(begin), std::make_move_iterator(end));
   items_.erase(begin, end);
   for (const auto& item : removed_) {
@@ -95,9 +102,9 @@ void UIScrollViewBase::RemoveRange(const UIItem& start, int offset, int count) {
 }
 
 bool UIScrollViewBase::Remove(const UIItem& item) {
-  const int pos = IndexOf(item);
-  RemoveAt(pos);
-  return pos >= 0;
+  const int pos = PlaceOf(item);
+  if (pos >= 0) Erase(pos, 1);
+  return pos >= 0 || bUseKey;
 }
 
 bool UIScrollViewBase::Remove(std::string_view name) {

@@ -59,6 +59,9 @@ class UIScrollViewBase : public UIItem {
   ScrollView* ScrollRect() const { return scrollRect_.Get(); }
   Node* ItemList() const { return list_.Get(); }
 
+  // The elements go by their names and have no places: a new one replaces its namesake.
+  bool bUseKey = false;
+
  protected:
   explicit UIScrollViewBase(eUIScrollViewStyle style) : style_(style) {}
   void Initialize() override;
@@ -71,6 +74,8 @@ class UIScrollViewBase : public UIItem {
 
  private:
   void SetUpLayout();
+  int PlaceOf(const UIItem& item) const;
+  void Erase(int first, int count);
   void SetFitting(bool on);
   template <class Layout>
   Layout* LayoutAs() const;
@@ -113,6 +118,11 @@ class UIScrollView final : public UIScrollViewBase {
     item->SetObject(&existing, ItemList(), name);
     return AddItem(std::move(item), std::move(data));
   }
+  // A new item that its constructor builds from these arguments.
+  template <class... Args>
+  T* EmplaceItem(std::any data, Args&&... args) {
+    return AddItem(std::make_unique<T>(std::forward<Args>(args)...), std::move(data));
+  }
   // With `findExistObject`, an entry takes the list's child at its index if that is named after T, and gets
   // no item, but a null, if it is named otherwise.
   template <class Entries>
@@ -130,6 +140,11 @@ class UIScrollView final : public UIScrollViewBase {
     return added;
   }
 
+  std::vector<T*> Items() const {
+    std::vector<T*> all;
+    for (const auto& item : items_) all.push_back(static_cast<T*>(item.get()));
+    return all;
+  }
   T& At(int index) const { return static_cast<T&>(*items_.at(index)); }
   T* GetItem(std::string_view name) const { return static_cast<T*>(FindItem(name)); }
 };

@@ -1,13 +1,17 @@
 #include "ui/root/ui_resource_bar.h"
 
 #include "core/records/record_data_mgr.h"
+#include "engine/toolkit/canvas.h"
 #include "engine/toolkit/text.h"
 #include "engine/tween/tweens.h"
+#include "ui/ports.h"
 
 namespace lanefall::inline ui {
 namespace {
 
 constexpr float kPunch = 0.3f, kPunchSeconds = 0.35f;
+constexpr int kOwnSortingOrder = 200;
+constexpr int kTapsForDebug = 10;
 
 void ShowChange(const Ref<Text>& counter, int value) {
   if (!counter) return;
@@ -18,6 +22,14 @@ void ShowChange(const Ref<Text>& counter, int value) {
 }  // namespace
 
 UIResourceBar::UIResourceBar(Node* parent, int count) { CreateItem(parent, count); }
+
+UIResourceBar::UIResourceBar(Node* parent, bool useCanvas) : UIResourceBar(parent) {
+  if (useCanvas) return;
+  const int layer = self->GetComponentInParent<Canvas>()->SortingLayer();
+  Canvas& own = self->AddComponent<Canvas>();
+  own.SetSortingLayer(layer);
+  own.SetSortingOrder(kOwnSortingOrder);
+}
 
 void UIResourceBar::OnOpen() {
   SetName(PrefabName());
@@ -55,5 +67,11 @@ void UIResourceBar::RefreshUI() {
 void UIResourceBar::OnCoinUpdate(int coins) { ShowChange(coinText_, coins); }
 void UIResourceBar::OnStarUpdate(int stars) { ShowChange(starText_, stars); }
 void UIResourceBar::OnCrownUpdate(int crowns) { ShowChange(crownText_, crowns); }
+
+void UIResourceBar::OnDebugBtnClick() {
+  if (++clickCount_ < kTapsForDebug) return;
+  clickCount_ = 0;
+  Shared<UiRequests>().openDebugWnd();
+}
 
 }  // namespace lanefall::inline ui

@@ -14,6 +14,8 @@ class UIResourceBar final : public UIItem {
  public:
   // Shows the first `count` counters.
   explicit UIResourceBar(Node* parent, int count = kDefaultTypeCount);
+  // Without `useCanvas` it is drawn over its whole layer, not in its place in its parent's canvas.
+  UIResourceBar(Node* parent, bool useCanvas);
 
   std::string PrefabName() const override { return "UIResourceBar"; }
 
@@ -21,6 +23,8 @@ class UIResourceBar final : public UIItem {
   void OnCoinUpdate(int coins);
   void OnStarUpdate(int stars);
   void OnCrownUpdate(int crowns);
+  // Counts a tap; a run of them asks for the debug window.
+  void OnDebugBtnClick();
 
   // The coin's icon, for coins to fly to.
   Ref<Node> coinTextImage;
@@ -31,6 +35,7 @@ class UIResourceBar final : public UIItem {
   void OnClose() override;
 
   Ref<Text> coinText_, starText_, crownText_;
+  int clickCount_ = 0;
 };
 
 }  // namespace lanefall::inline ui

@@ -93,6 +93,10 @@ float UIRoot::GetMainCanvasV2X() { return Find() ? WholeUnits(Find()->MainCanvas
 float UIRoot::GetMainCanvasV2Y() { return Find() ? WholeUnits(Find()->MainCanvas().GetNode().Size().y) : 0; }
 float UIRoot::GetMainCanvasXYScaler() { return Find() ? Find()->MainCanvas().ScaleFactor() : 0; }
 
+Vec2 UIRoot::GetMainCanvasV2() {
+  return Find() ? Find()->MainCanvas().GetNode().Require<CanvasScaler>().ReferenceResolution() : Vec2(0);
+}
+
 void UIRoot::IpadMatchForWin(ECanvasLayer canvas, bool matchHeight) {
   if (canvas == ECanvasLayer::unknown) return;
   if (!CanvasOf(canvas)) throw std::invalid_argument("canvas");

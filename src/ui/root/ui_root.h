@@ -43,6 +43,8 @@ class UIRoot : public Component {
   static float GetMainCanvasV2X();
   static float GetMainCanvasV2Y();
   static float GetMainCanvasXYScaler();
+  // The size that the templates are drawn for.
+  static Vec2 GetMainCanvasV2();
 
   // Scales one layer, or all, to the screen's height or back to its width.
   void IpadMatchForWin(ECanvasLayer canvas, bool matchHeight);

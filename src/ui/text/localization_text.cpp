@@ -5,6 +5,7 @@
 #include "engine/text/unicode.h"
 #include "engine/toolkit/text.h"
 #include "platform/device.h"
+#include "ui/text/font_fallback.h"
 #include "ui/text/size_groups.h"
 
 namespace lanefall::inline ui {
@@ -33,6 +34,7 @@ void LocalizationText::Configure(Fields& fields) {
   fields.Read("tag", tag_);
   if (bool resize = true; fields.Read("resize", resize) && !resize)
     Label().SetMinFontSize(Label().FontSize());
+  if (float margin = 0; fields.Read("margin", margin)) GetNode().SetSize(GetNode().Size() * (1 - 2 * margin));
   shown_ = Label().GetText();
 }
 
@@ -67,13 +69,18 @@ void LocalizationText::Refresh() {
   Redraw();
 }
 
+void LocalizationText::RefreshSizeForGroup(const std::string& tag) { Shared<TextSizeGroups>().Settle(tag); }
+
+void LocalizationText::RefreshSizeForAllGroups() { Shared<TextSizeGroups>().SettleChanged(); }
+
 void LocalizationText::Redraw() {
   refreshOwed_ = !Launch::Instance().isConfigFinish;
   if (refreshOwed_ || key_.empty() || Label().GetText() != shown_) return;
   const std::string words = LanguageManager::GetString(key_, textToReplace_, textToInsert_, formatting_);
   if (words.empty()) return;
-  shown_ = LanguageManager::ValidateText(words);
-  Label().SetText(shown_);
+  Label().SetText(words);
+  ValidateText(Label());
+  shown_ = Label().GetText();
 }
 
 void SetLocalizedText(Text& text, std::string_view key, const LocalizationText::Values& values) {

@@ -20,9 +20,10 @@ namespace lanefall::inline ui {
 //   <Text name="Title" size="600 80"><LocalizationText key="settings" tag="tabs"/></Text>
 //
 // Fields: `key`; `iosKey`, in its place on iOS; `format`, which is `lower`, `upper` or `title`; `resize`,
-// true unless the text must not shrink to fit; and `tag`, which gives all texts with the same one the size of
-// the smallest. Values are given as they are typed, never already put in visual order. Once code sets the
-// text itself, it is left alone until it gets a key again.
+// true unless the text must not shrink to fit; `margin`, the share of its box to keep free on each side; and
+// `tag`, which gives all texts with the same one the size of the smallest. Values are given as they are
+// typed, never already put in visual order. Once code sets the text itself, it is left alone until it gets a
+// key again.
 class LocalizationText : public Component {
  public:
   using Values = std::vector<std::string>;
@@ -34,6 +35,13 @@ class LocalizationText : public Component {
   void Refresh(Values textToInsert);
   // Before the language file is loaded, the refresh is owed until it is.
   void Refresh();
+
+  // Owes a refresh, which comes in the next frame that the text is shown in.
+  void SetRefreshFlag() { refreshOwed_ = true; }
+
+  // A size group settles by itself at the end of a frame; these are for code that cannot wait.
+  static void RefreshSizeForGroup(const std::string& tag);
+  static void RefreshSizeForAllGroups();
 
   void Configure(Fields& fields) override;
 

@@ -1,5 +1,6 @@
 #include "ui/text/size_groups.h"
 
+#include "core/language/language_manager.h"
 #include "engine/engine.h"
 #include "engine/toolkit/text.h"
 
@@ -7,6 +8,7 @@ namespace lanefall::inline ui {
 
 TextSizeGroups::TextSizeGroups() {
   Engine::Current().On(FramePhase::Layout).Bind(this, &TextSizeGroups::SettleChanged);
+  LanguageManager::LanguageSettled().Bind(this, &TextSizeGroups::SettleChanged);
 }
 
 void TextSizeGroups::Join(const std::string& tag, Text& text) {
@@ -14,16 +16,21 @@ void TextSizeGroups::Join(const std::string& tag, Text& text) {
 }
 
 void TextSizeGroups::SettleChanged() {
-  const auto gone = [](const Member& member) { return !member.text; };
   const auto changed = [](const Member& member) {
-    return member.words != member.text->GetText() || member.box != member.text->GetNode().Size();
+    return !member.text || member.words != member.text->GetText() ||
+           member.box != member.text->GetNode().Size();
   };
   for (auto& [tag, group] : groups_) {
-    if (std::erase_if(group, gone) > 0 || std::ranges::any_of(group, changed)) Settle(group);
+    if (std::ranges::any_of(group, changed)) Settle(group);
   }
 }
 
+void TextSizeGroups::Settle(const std::string& tag) {
+  if (const auto group = groups_.find(tag); group != groups_.end()) Settle(group->second);
+}
+
 void TextSizeGroups::Settle(Group& group) {
+  std::erase_if(group, [](const Member& member) { return !member.text; });
   float smallest = kUnbounded;
   for (Member& member : group) {
     member.words = member.text->GetText();

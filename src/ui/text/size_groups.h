@@ -20,6 +20,8 @@ class TextSizeGroups : public Object {
   TextSizeGroups();
 
   void Join(const std::string& tag, Text& text);
+  void Settle(const std::string& tag);
+  void SettleChanged();
 
  private:
   struct Member {
@@ -31,7 +33,6 @@ class TextSizeGroups : public Object {
   };
   using Group = std::vector<Member>;
 
-  void SettleChanged();
   static void Settle(Group& group);
 
   std::map<std::string, Group> groups_;

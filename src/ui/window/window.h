@@ -139,6 +139,7 @@ class Window : public IWindow {
   // The open window, visible or hidden; null while there is none.
   static T* Find() { return static_cast<T*>(WindowManager::FindOpen(typeid(T))); }
   static bool Exist() { return Find() != nullptr; }
+  static std::vector<IWindow*> AllWindows() { return WindowManager::AllWindows(); }
 
  private:
   IWindow& Current() const final { return Instance(); }
@@ -147,6 +148,12 @@ class Window : public IWindow {
 }  // namespace lanefall::inline ui
 
 namespace lanefall::GlobalFunc {
+
+// A window's template is built in, so there is never anything to wait for.
+template <class T>
+void PreloadWnd(const std::function<void()>& onLoad) {
+  if (onLoad) onLoad();
+}
 
 // Opens the window with `arg`. One that is open already is only shown, and does not get the argument.
 template <class T>

@@ -1,5 +1,7 @@
 #include "core/language/language_manager.h"
+
 #include "engine/storage/preferences.h"
+#include "engine/text/fonts.h"
 #include "engine/text/unicode.h"
 #include "support/core_test.h"
 
@@ -44,8 +46,10 @@ TEST_F(LanguageTest, NamesAndCodesLeadToALanguageThatHasTexts) {
   Object listener;
   std::string announced;
   LanguageManager::LanguageChanged().Bind(&listener, [&](const std::string& name) { announced = name; });
-  const std::pair<const char*, std::string> cases[]{{"pt-br", "Portuguese"}, {"Chinese", "ChineseSimplified"}, {"SA", "Arabic"},
-      {"Hebrew", "English"}, {"fr-CA", "French"}, {"German", "English"}, {"Key", "English"}};
+  const std::pair<const char*, std::string> cases[]{{"pt-br", "Portuguese"}, {"Chinese", "ChineseSimplified"},
+                                                    {"SA", "Arabic"},        {"Hebrew", "English"},
+                                                    {"fr-CA", "French"},     {"German", "English"},
+                                                    {"Key", "English"}};
   for (const auto& [asked, used] : cases) {
     LanguageManager::UseLanguage(asked);
     EXPECT_EQ(LanguageManager::UsedLanguage(), used) << asked;
@@ -76,7 +80,8 @@ TEST_F(LanguageTest, ArabicComesOutShapedAndInVisualOrder) {
   LanguageManager::UseLanguage("Arabic");
   // Final beh, medial ain, initial lam, isolated alef.
   EXPECT_EQ(WithoutDirectionMarks(LanguageManager::GetValidatedString("play")), "\uFE90\uFECC\uFEDF\uFE8D");
-  EXPECT_EQ(WithoutDirectionMarks(LanguageManager::ValidateText("العربية")), LanguageManager::GetNatvieLangName("Arabic"));
+  EXPECT_EQ(WithoutDirectionMarks(LanguageManager::ValidateText("العربية")),
+            LanguageManager::GetNatvieLangName("Arabic"));
   EXPECT_EQ(WithoutDirectionMarks(LanguageManager::ValidateText("Go!")), "!Go");
   LanguageManager::UseLanguage("English");
   EXPECT_EQ(WithoutDirectionMarks(LanguageManager::ValidateText("Go!")), "Go!");
@@ -85,9 +90,9 @@ TEST_F(LanguageTest, ArabicComesOutShapedAndInVisualOrder) {
 TEST_F(LanguageTest, AFontCoversALanguageWithoutTheCurlyApostrophe) {
   const auto latin = [](char32_t c) { return c < 0x100; };
   LanguageManager::UseLanguage("French");
-  EXPECT_TRUE(LanguageManager::ValidateFont("latin", latin));
+  EXPECT_TRUE(LanguageManager::ValidateFont(Font::Regular, latin));
   LanguageManager::UseLanguage("Arabic");
-  EXPECT_FALSE(LanguageManager::ValidateFont("latin", latin));
+  EXPECT_FALSE(LanguageManager::ValidateFont(Font::Regular, latin));
 }
 
 }  // namespace

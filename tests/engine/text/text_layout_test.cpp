@@ -17,8 +17,8 @@ using testing::HasSubstr;
 class TextLayouts : public testing::Test {
  protected:
   // The lines of `text` in a box a little wider than `sample`.
-  std::vector<std::string> Lines(std::string_view text, std::string_view sample, TextStyle style = {.wrap = true},
-                                 float height = kUnbounded) {
+  std::vector<std::string> Lines(std::string_view text, std::string_view sample,
+                                 TextStyle style = {.wrap = true}, float height = kUnbounded) {
     layout.Set(sample, {});
     layout.Set(text, style, {layout.Size().x + 2, height});
     std::vector<std::string> lines;
@@ -50,9 +50,25 @@ TEST_F(TextLayouts, WrapsByTheRulesOfEachScript) {
 }
 
 TEST_F(TextLayouts, ARightToLeftParagraphBeginsOnTheTopLineAndIsCutOnTheLeft) {
-  const std::string text = ToVisualOrder("اضغط على المربعات الآن"), start = ToVisualOrder("اضغط على المربعات");
+  const std::string text = ToVisualOrder("اضغط على المربعات الآن"),
+                    start = ToVisualOrder("اضغط على المربعات");
   EXPECT_THAT(Lines(text, start), ElementsAre(start, ToVisualOrder("الآن")));
   EXPECT_THAT(Lines(text, "…" + start, {.ellipsis = true}), ElementsAre("…" + start));
+}
+
+TEST_F(TextLayouts, APhraseThatRunsAgainstItsParagraphIsReadInOrder) {
+  const std::string play = ToVisualOrder("العب"), now = ToVisualOrder("الآن");
+  const std::string text = ToVisualOrder("العب Turkish March 2 الآن");
+  EXPECT_THAT(Lines(text, "Turkish March 2"), ElementsAre(play, "Turkish March 2", now));
+  EXPECT_THAT(Lines(text, "March 2"), ElementsAre(play, "Turkish", "March 2", now));
+  EXPECT_FALSE(layout.BrokeWord());
+  EXPECT_THAT(Lines(ToVisualOrder("Play العب الآن now"), "Play"), ElementsAre("Play", play, now, "now"));
+}
+
+TEST_F(TextLayouts, AColourEmojiIsADotAndNoProblem) {
+  EXPECT_EQ(Lines("a🥳", "mmmm").front(), "a•");
+  layout.Set("🥳 🤌🏽 🇧🇷 👩\u200D🦰 1\uFE0F\u20E3", {});
+  EXPECT_THAT(Shared<Problems>().All(), testing::IsEmpty());
 }
 
 TEST_F(TextLayouts, AnEllipsisEndsWhatDoesNotFit) {
@@ -92,7 +108,8 @@ TEST_F(TextLayouts, TagsColourLettersAndLikeMarksTakeNoRoom) {
 }
 
 TEST_F(TextLayouts, OnlyAGlyphThatNoFontHasOrABrokenFontIsAProblem) {
-  layout.Set("Tiếng Việt Türkçe Русский ﺔﻴﺑﺮﻌﻟﺍ हिन्दी ไทย 日本語 한국어 简繁體 ★×♪\t\U0010FFF0", {.font = Font::Bold});
+  layout.Set("Tiếng Việt Türkçe Русский ﺔﻴﺑﺮﻌﻟﺍ हिन्दी ไทย 日本語 한국어 简繁體 ★×♪\t\U0010FFF0",
+             {.font = Font::Bold});
   const TempFolder folder;
   ReplaceFile(folder.Path() / "torn.ttf", "not a font");
   EXPECT_FALSE(FontFace::Open(folder.Path() / "torn.ttf"));

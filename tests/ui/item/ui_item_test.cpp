@@ -1,5 +1,6 @@
 #include "support/ui_test.h"
 #include "ui/item/ui_scroll_view.h"
+#include "ui/text/spare_languages.h"
 
 namespace lanefall {
 namespace {
@@ -25,6 +26,19 @@ TEST_F(UIItemTest, AListHoldsOneItemForEachEntry) {
   EXPECT_EQ(list.GetItem("last"), nullptr);
   EXPECT_TRUE(list.Remove("last"));
   EXPECT_EQ(list.ItemCount(), 2);
+}
+
+TEST_F(UIItemTest, InAListByNamesAnItemReplacesItsNamesakeAndHasNoPlace) {
+  UIScrollView<UILanguageItem> list(nullptr);
+  list.bUseKey = true;
+  list.AddItem(std::string("French_Français"), "Chosen");
+  const UILanguageItem& item = *list.AddItem(std::string("German_Deutsch"), "Chosen");
+  list.RemoveAt(0);
+  ASSERT_EQ(list.ItemCount(), 1);
+  EXPECT_EQ(list.IndexOf(item), -1);
+  EXPECT_EQ(TextOf(*item.SelfObject(), "NameText"), "Deutsch");
+  list.Clear();
+  EXPECT_EQ(list.ItemCount(), 0);
 }
 
 TEST_F(UIItemTest, AListReusesOnlyChildrenNamedAfterItsItems) {

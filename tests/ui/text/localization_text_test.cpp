@@ -44,6 +44,18 @@ TEST_F(LocalizedTest, ArabicWordsArePutInOrderExactlyOnce) {
   EXPECT_EQ(text.GetText(), kLanguageNativeNames[0]);
 }
 
+TEST_F(LocalizedTest, AFontThatCannotWriteTheLanguageOrTheWordsGivesWayToThePlainOne) {
+  Text& text = Build(R"(<Label key="ok" font="bold" lineSpacing="0.8"/>)").Require<Text>();
+  for (const char* language : {"Russian", "French", "Japanese", "German", "Arabic", "English"}) {
+    LanguageManager::UseLanguage(language);
+    const bool latin = std::string_view("French German English").find(language) != std::string_view::npos;
+    EXPECT_EQ(text.GetFont(), latin ? Font::Bold : Font::DefaultBold) << language;
+    EXPECT_EQ(text.LineSpacing(), latin ? 0.8f : 1) << language;
+  }
+  text.GetNode().Require<LocalizationText>().Refresh({"Калинка"});
+  EXPECT_EQ(text.GetFont(), Font::DefaultBold);
+}
+
 TEST_F(LocalizedTest, ASizeGroupShrinksTogetherAndGrowsBack) {
   Node& page = Build(R"(<Node><Label name="Short" key="ok" tag="pair" size="420 60" wrap="false"/>
                           <Label name="Long" key="no_ads" tag="pair" size="420 60" wrap="false"/></Node>)");

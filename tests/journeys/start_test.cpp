@@ -1,0 +1,168 @@
+#include "core/const.h"
+#include "core/language/language_manager.h"
+#include "core/launch.h"
+#include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/global_data.h"
+#include "core/tables/song_data.h"
+#include "engine/engine.h"
+#include "engine/storage/files.h"
+#include "engine/toolkit/input.h"
+#include "engine/toolkit/input_field.h"
+#include "engine/toolkit/pointer_router.h"
+#include "journeys/journey.h"
+#include "platform/reporting.h"
+#include "play/round/auto_move.h"
+#include "play/versus/pk_mgr.h"
+#include "resources/audio_mgr.h"
+#include "resources/version/version_text.h"
+#include "resources/version_mgr.h"
+
+namespace lanefall {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SizeIs;
+
+class StartUp : public Journey {
+ protected:
+  // Points a setting at a copy of its baked folder, which the test may change.
+  void UseCopy(fs::path& folder) {
+    const fs::path copy = temp.Path() / folder.filename();
+    fs::copy(folder, copy, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    folder = copy;
+  }
+
+  // Puts a configuration file on the copied server, as a new release.
+  void Publish(const std::string& name, const std::string& text) {
+    const fs::path site = settings.serverTree / "android";
+    const fs::path listFile = site / GroupFileName(Const::RES_GROUP_CONFIG);
+    FileList list = FileList::Parse(*ReadFile(listFile), FileList::Format::Published).value();
+    GroupIndex index = GroupIndex::Parse(*ReadFile(site / Const::FILE_VERSION)).value();
+    list.ver = ++index.ver;
+    list.lines.push_back({name, FileHash(text), static_cast<int>(text.size())});
+    ReplaceFile(site / Const::RES_GROUP_CONFIG / name, text);
+    ReplaceFile(listFile, list.ToText(FileList::Format::Published));
+    ReplaceFile(site / Const::FILE_VERSION, index.ToText());
+  }
+
+  void Press(const char* key) {
+    Shared<Input>().PressKey(key);
+    Step(0.1);
+  }
+};
+
+TEST_F(StartUp, WithoutAConfigurationTheGameSaysSoAndTheNextStartFetchesIt) {
+  UseCopy(settings.package);
+  fs::remove_all(settings.package / Const::RES_GROUP_CONFIG);
+  settings.device.network = Reachability::None;
+  WaitForText("The game's data could not be loaded. Check the connection and start again.");
+  Press("D");
+  EXPECT_THAT(drive::ShownWindows(), testing::ElementsAre("LoadingWnd"));
+  Quit();
+
+  settings.device.network = Reachability::Wifi;
+  StartAtHome();
+}
+
+TEST_F(StartUp, ATableChangedOnTheServerIsInUseAfterTheNextStartAndThenOffline) {
+  UseCopy(settings.serverTree);
+  StartAtHome();
+  const std::string table = *ReadFile(settings.package / Const::RES_GROUP_CONFIG / "Tables/GlobalData.txt");
+  Publish("Tables/GlobalData.txt", table + "\n14\tRevive\t77\n");
+  EXPECT_NE(ConfigInt(ConfigEntry::kReviveSeconds), 77);
+  for (const Reachability network : {Reachability::Wifi, Reachability::None}) {
+    Quit();
+    settings.device.network = network;
+    StartAtHome();
+    EXPECT_EQ(ConfigInt(ConfigEntry::kReviveSeconds), 77);
+  }
+}
+
+TEST_F(StartUp, ALateOrganicAnswerChecksTheVersionAgainButStartsNothing) {
+  settings.attribution = AttributionSetting::Silent;
+  StartAtHome();
+  const Object listener;
+  bool checked = false;
+  VersionMgr::Instance().OnVersionFinish.Bind(&listener, [&] { checked = true; });
+  Shared<AttributionClient>().onConversionData.Raise({{"af_status", "Organic"}});
+  WaitUntil([&] { return checked; });
+  Step(2);
+  EXPECT_THAT(Journaled("max_usertag"), SizeIs(1));
+  EXPECT_THAT(Journaled("af_app_opened"), SizeIs(1));
+  EXPECT_THAT(Journaled("enter_game_success"), SizeIs(1));
+}
+
+TEST_F(StartUp, OnlyLittleMemoryWithASlowProcessorMakesAWeakDevice) {
+  const struct {
+    int memoryMb, processorKhz, frameRate, reported;
+  } cases[] = {{2099, 1599999, 30, 2}, {2099, 1600000, 61, 2}, {2100, 1599999, 61, 6}, {7169, 1, 61, 8}};
+  for (const auto& [memoryMb, processorKhz, frameRate, reported] : cases) {
+    Quit();
+    settings.device.memoryMb = memoryMb;
+    settings.device.processorKhz = processorKhz;
+    WaitUntil([] { return Launch::Instance().isConfigFinish; });
+    EXPECT_EQ(Engine::Current().targetFrameRate, frameRate) << memoryMb;
+    EXPECT_EQ(GameDataMgr::Instance().pLevel == PerformanceLevel::Low, frameRate == 30) << memoryMb;
+    EXPECT_EQ(Save().GetInt(RecordKey::kAfRamReport), reported) << memoryMb;
+  }
+}
+
+TEST_F(StartUp, TheFestivalGoesByTheDebugChoiceTheDateAndTheRegion) {
+  const struct {
+    const char *date, *language;
+    int chosen;
+    FestivalsType festival;
+  } cases[] = {{"2026-06-20T10:00:00", "English", 3, FestivalsType::KuangHuan},
+               {"2026-12-20T10:00:00", "English", 0, FestivalsType::Christmas},
+               {"2026-12-20T10:00:00", "Arabic", 0, FestivalsType::None}};
+  for (const auto& [date, language, chosen, festival] : cases) {
+    Quit();
+    settings.clock = ParseLocalTime(date);
+    settings.device.language = language;
+    Save().SetInt(RecordKey::kChooseFestival, chosen);
+    WaitUntil([] { return Launch::Instance().isConfigFinish; });
+    EXPECT_EQ(Launch::Instance().festivalsType, festival) << date << ' ' << language;
+  }
+}
+
+TEST_F(StartUp, TheTestKeysWorkButNotWhileATextBoxHasTheKeyboard) {
+  StartSong();
+  Press("S");
+  Press("I");
+  Press("C");
+  EXPECT_TRUE(AutoMove::Instance().useAutoMove);
+  EXPECT_TRUE(PKMgr::Instance().isWin);
+  Engine::Current().SetFocused(false);
+  Step(0.1);
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  Engine::Current().SetFocused(true);
+
+  Press("D");
+  const Node& window = Game().UntilShown("DebugWnd");
+  Shared<PointerRouter>().Select(&window.GetComponentsInChildren<InputField>().front()->GetNode());
+  Press("S");
+  EXPECT_TRUE(AutoMove::Instance().useAutoMove);
+}
+
+TEST_F(StartUp, APreviewThatCannotBeDownloadedIsToldInAToast) {
+  StartAtHome();
+  SongData song;
+  song.Name = song.File = "9999";
+  AudioMgr::Instance().PlayTryListenBGM(song, true, 0, 0);
+  WaitForText(LanguageManager::GetString("download_failed"));
+  GameDataMgr::Instance().tryListenSongData = nullptr;
+}
+
+TEST_F(StartUp, ADamagedSaveIsReportedAndTheGameStartsAnew) {
+  Save();
+  const fs::path save = ListFiles(settings.data, {".db", ".sqlite"}).at(0);
+  Quit();
+  ReplaceFile(save, std::string(5000, 'x'));
+  WaitUntil([] { return Launch::Instance().isConfigFinish; });
+  WaitForText(LanguageManager::GetString("save_damaged"));
+  WaitForRound();
+}
+
+}  // namespace
+}  // namespace lanefall
