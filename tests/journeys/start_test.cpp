@@ -29,7 +29,7 @@ class StartUp : public Journey {
   // Points a setting at a copy of its baked folder, which the test may change.
   void UseCopy(fs::path& folder) {
     const fs::path copy = temp.Path() / folder.filename();
-    fs::copy(folder, copy, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(folder, copy, fs::copy_options::recursive);
     folder = copy;
   }
 

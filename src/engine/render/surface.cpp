@@ -57,6 +57,8 @@ Surface::~Surface() {
 }
 
 std::unique_ptr<Surface> Surface::OpenWindow(const std::string& title, Vec2 size) {
+  // Without its folder Wayland cannot work, and would say so in a line of its own.
+  if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   std::unique_ptr<Surface> surface(new Surface(nullptr));
   if (FellBackToNoDisplay()) throw SurfaceError(kNoDisplay);
   surface->Open(title, size.x > 0 && size.y > 0 ? size : FittedToDisplay(),

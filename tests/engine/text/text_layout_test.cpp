@@ -62,7 +62,7 @@ TEST_F(TextLayouts, APhraseThatRunsAgainstItsParagraphIsReadInOrder) {
   EXPECT_THAT(Lines(text, "Turkish March 2"), ElementsAre(play, "Turkish March 2", now));
   EXPECT_THAT(Lines(text, "March 2"), ElementsAre(play, "Turkish", "March 2", now));
   EXPECT_FALSE(layout.BrokeWord());
-  EXPECT_THAT(Lines(ToVisualOrder("Play العب الآن now"), "Play"), ElementsAre("Play", play, now, "now"));
+  EXPECT_THAT(Lines(ToVisualOrder("Play العب الآن now"), "Play n"), ElementsAre("Play", play, now, "now"));
 }
 
 TEST_F(TextLayouts, AColourEmojiIsADotAndNoProblem) {
