@@ -69,14 +69,17 @@ TEST_F(DebugPanel, SwitchRowsGoOnAndOffAgain) {
     const char *row, *onHelp, *offHelp;
     std::function<bool()> isOn;
   } rows[] = {
-      {"AutoMove", "自动跑开了", "自动跑关了", [&] { return autoPlay->useAutoMove && !autoPlay->outCancelAuto; }},
-      {"AutoMoveWithClose", "自动跑开了", "自动跑关了", [&] { return autoPlay->useAutoMove && autoPlay->outCancelAuto; }},
+      {"AutoMove", "自动跑开了", "自动跑关了",
+       [&] { return autoPlay->useAutoMove && !autoPlay->outCancelAuto; }},
+      {"AutoMoveWithClose", "自动跑开了", "自动跑关了",
+       [&] { return autoPlay->useAutoMove && autoPlay->outCancelAuto; }},
       {"ShowFrameRate", "显示FPS", "不显示FPS", [&] { return Shown("FPS"); }},
       {"ChangeLanguage", "", "", [&] { return Shown("LanguageCycleBtn") && Shown("DebugPanel"); }},
       {"GreenBack", "", "", [] { return Records().showGreen; }},
       {"GreenItem", "", "", [] { return Records().showGreenItem; }},
       {"LineMove", "移动判定线", "不移动判定线", stored(kDebugLine)},
-      {"ShowClickTime", "开启log", "关闭log", [&] { return stored(kShowSongClickTime)() && Shown("DebugText"); }},
+      {"ShowClickTime", "开启log", "关闭log",
+       [&] { return stored(kShowSongClickTime)() && Shown("DebugText"); }},
       {"ShowItemMusicLine", "开启line", "关闭line", stored(kShowPathItemDebugLine)},
       {"ShowNoIpMainWnd", "强制开启主界面：1", "强制开启主界面：0", stored(kShowNoIpMainWnd)},
       {"noafChannel", "af渠道判断状态：false", "af渠道判断状态：true",
@@ -101,6 +104,16 @@ TEST_F(DebugPanel, SwitchRowsGoOnAndOffAgain) {
   }
   Step(3.1);
   EXPECT_FALSE(Shown("HelpGroup/Help"));
+}
+
+TEST_F(DebugPanel, ARoundShowsItsPressLinesAndLogsItsTaps) {
+  Open();
+  for (const char* row : {"ShowItemMusicLine", "ShowClickTime"}) Press(row);
+  Tap("DebugWnd/CloseBtn");
+  StartSong(kFirstSong, {TapNote(4, 500), TapNote(3, 20'000)});
+  WaitFor("DebugLine");
+  Game().Play(3);
+  EXPECT_THAT(TextOf("DebugText"), HasSubstr("配置时间:0.5"));
 }
 
 TEST_F(DebugPanel, NumbersOutOfRangeChangeNothingThatTheyShouldNot) {
@@ -139,7 +152,8 @@ TEST_F(DebugPanel, NumbersOutOfRangeChangeNothingThatTheyShouldNot) {
 TEST_F(DebugPanel, GrantsEverythingAndClearsItForTheNextLaunch) {
   Open();
   Records().SetRecordDataForDayInt(kADIDailyCount, 3);
-  for (const char* row : {"AllUnlockThreeStar", "UnlockAllSkin", "AddCoin1000", "AdMax", "RemoveAdiTimes"}) Press(row);
+  for (const char* row : {"AllUnlockThreeStar", "UnlockAllSkin", "AddCoin1000", "AdMax", "RemoveAdiTimes"})
+    Press(row);
   for (const SongData& song : SongDataManager::Instance().GetAllItem()) {
     EXPECT_FALSE(IsLocked(song.SongId));
     EXPECT_EQ(Records().GetRecordDataInt(kSongStarList, song.SongId), 3);
