@@ -23,8 +23,9 @@ namespace {
 constexpr auto kCacheFolder = "vercache";
 constexpr std::string_view kPathPlaceholder = "{0}";
 
+// No text of ours begins with a tag. One that does is a network's sign-in page, and must not be kept.
 std::optional<std::string> DecodeText(std::string bytes) {
-  if (bytes.empty()) return std::nullopt;
+  if (bytes.empty() || bytes.starts_with('<')) return std::nullopt;
   return bytes;
 }
 

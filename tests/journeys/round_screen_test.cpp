@@ -5,6 +5,7 @@
 #include "economy/props/props_mgr.h"
 #include "engine/engine.h"
 #include "engine/toolkit/image.h"
+#include "engine/toolkit/input.h"
 #include "engine/toolkit/slider.h"
 #include "journey.h"
 #include "play/round/game_logic.h"
@@ -173,6 +174,24 @@ TEST_F(RoundScreen, APauseAfterAReviveDoesNotStartTheMusic) {
   Tap("PauseRoot/Menu/PlayBtn");
   EXPECT_EQ(Stage(), GameStage::GameRevive);
   EXPECT_FALSE(AudioMgr::Instance().IsPlaying());
+}
+
+TEST_F(RoundScreen, PausesDuringAMissCostOneLifeAndNeverLieUnderTheOffer) {
+  StartSong(kFirstSong, {TapNote(2, 1000), TapNote(3, 20'000)});
+  WaitForStage(GameStage::GameRollback);
+  // Time runs only in the frames that pause, so the flash ends in one of those.
+  for (int pauses = 0; Stage() != GameStage::GameRevive; ++pauses) {
+    ASSERT_LT(pauses, 200);
+    const Vec2 button = drive::FindShown("BtnPause")->WorldRect().Center();
+    Shared<Input>().FingerDown(1, button);
+    Shared<Input>().FingerUp(1);
+    Game().Frame();
+    ASSERT_EQ(Stage(), GameStage::GamePause);
+    Tap("PauseRoot/Menu/PlayBtn");
+  }
+  Tap("AdReviveBtn");
+  Step(2);
+  EXPECT_EQ(Round().Hp(), 1);
 }
 
 TEST_F(RoundScreen, TheSwitchesAreStoredOnlyByTheirOwnOk) {

@@ -8,6 +8,7 @@
 #include "monkey/phone.h"
 #include "platform/folders.h"
 #include "platform/local/local_platform.h"
+#include "play/round/auto_move.h"
 #include "play/round/game_logic.h"
 
 namespace lanefall::monkey {
@@ -16,8 +17,7 @@ namespace {
 constexpr int kFinger = 1, kSecondFinger = 2, kRestingFinger = 3;
 constexpr std::size_t kTrailLength = 30;
 constexpr double kSecondsBetweenHomecomings = 150;
-// A match cannot be left, so this must be longer than one.
-constexpr double kLongestWayHome = 600;
+constexpr double kLongestWayHome = 300;
 
 Input& Touch() { return Shared<Input>(); }
 
@@ -72,16 +72,28 @@ void Monkey::Play(double gameSeconds) {
 void Monkey::FindTheWayHome() {
   Note("look for the way home");
   Touch().CancelFingers();
+  // Left on by a test key or the debug panel, it would play an endless round for ever.
+  AutoMove::Instance().useAutoMove = false;
   std::map<std::string, int> tried;
   for (const double end = seconds_ + kLongestWayHome; Wait(0.5), !IsAtHome();) {
     if (seconds_ > end) throw std::runtime_error("no way leads to the home window");
+    if (Stage() == GameStage::GameRevive) TouchMissedTile();
     std::vector<Target> targets = ReachableTargets();
     if (targets.empty()) continue;
     for (Target& target : targets) target.weight = LeadsOut(target) ? 200 : 1;
+    // A round is left by losing it.
+    if (Stage() == GameStage::GamePlaying && std::ranges::none_of(targets, LeadsOut)) continue;
     const Target& target = Draw(targets, tried, chance_);
     Note("tap " + target.path);
     Tap(target.point);
   }
+}
+
+// After a revive nothing else lets the round go on, and it takes a better aim than a monkey's.
+void Monkey::TouchMissedTile() {
+  drive::Bot().Act();
+  Frame();
+  Touch().CancelFingers();
 }
 
 std::string Monkey::Trail() const {

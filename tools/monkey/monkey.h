@@ -42,6 +42,7 @@ class Monkey {
   // Draws a target, and prefers the kinds that have been drawn least.
   static const Target& Draw(std::vector<Target>& targets, std::map<std::string, int>& draws, Chance& chance);
   void FindTheWayHome();
+  void TouchMissedTile();
 
   // The actions.
   void TapTarget();

@@ -5,7 +5,7 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "core/tables/song_data.h"
-#include "core/time/game_clock.h"
+#include "engine/base/clock.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/canvas.h"
@@ -81,14 +81,19 @@ void TileRevive::MarkDying() {
 void TileRevive::Flash(float time) {
   if (Tile().pressState == PathItem::ClickType::NofullPressed) return;
   Tile().Look().StartFlash();
-  GameClock::Instance().CreateClock(this, liveTime_, 1, [this, time] {
-    Tile().Look().StopFlash();
-    // Whichever tile of the row is first to stop takes the life, so it speaks for the others.
-    for (const Ref<PathItem>& tile : FrontRow::Tiles()) {
-      if (tile && time != 0) tile->Revive().resumeAt_ = time;
-    }
-    GameDataMgr::Instance().SetHp(GameDataMgr::Instance().Hp() - 1);
-  });
+  StartRoutine(TakeLifeAfterFlash(time));
+}
+
+Routine TileRevive::TakeLifeAfterFlash(float time) {
+  co_await Seconds(liveTime_);
+  // The time may run out in the very frame in which the player pauses.
+  co_await Until([] { return GameLogic::Instance().Stage() != GameStage::GamePause; });
+  Tile().Look().StopFlash();
+  // Whichever tile of the row is first to stop takes the life, so it speaks for the others.
+  for (const Ref<PathItem>& tile : FrontRow::Tiles()) {
+    if (tile && time != 0) tile->Revive().resumeAt_ = time;
+  }
+  GameDataMgr::Instance().SetHp(GameDataMgr::Instance().Hp() - 1);
 }
 
 void TileRevive::ShowOffer() {

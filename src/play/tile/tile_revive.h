@@ -38,6 +38,7 @@ class TileRevive : public TilePart, public IAdRewarded {
   void Update() override;
 
  private:
+  Routine TakeLifeAfterFlash(float time);
   void OnAdReviveBtnClick();
   void AskForAd();
   void OnAdvEnding() { inAd_ = false; }

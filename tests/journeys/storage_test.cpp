@@ -1,0 +1,50 @@
+#include "core/const.h"
+#include "core/records/record_data_mgr.h"
+#include "engine/storage/files.h"
+#include "journeys/journey.h"
+#include "play/level/level_manager.h"
+
+namespace lanefall {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kSongToDownload = 1004;
+
+using Storage = Journey;
+
+TEST_F(Storage, WithNowhereToWriteThePlayerIsToldAndCanStillPlay) {
+  // Not even root can make a folder inside a file.
+  ReplaceFile(temp.Path() / "file", "");
+  settings.data = temp.Path() / "file" / "data";
+  settings.ads = AdsSetting::Empty;
+  StartAtHome();
+  EXPECT_THAT(TextOf("Toast"), HasSubstr("cannot be saved"));
+
+  LevelManager::Instance().LoadLevel(kSongToDownload);
+  WaitUntil([&] { return TextOf("Toast").starts_with("Download failed"); }, 10);
+  WaitFor("MainWnd");
+
+  StartSong(kFirstSong, {TapNote(1, 500)});
+  Game().Play(30);
+  WaitFor("ResultWnd");
+  EXPECT_GT(RecordDataMgr::Instance().Game_Coin(), 0);
+}
+
+TEST_F(Storage, ASignInPageIsNotKeptInPlaceOfAChart) {
+  // With no lists on the server, there is no hash to tell by.
+  const std::filesystem::path baked = std::exchange(settings.serverTree, temp.Path() / "server");
+  const std::filesystem::path chart = "android/resources/" + Const::GetNotePath("1004");
+  const std::filesystem::path song = "android/resources/" + Const::GetSongPath("1004");
+  ReplaceFile(settings.serverTree / song, *ReadFile(baked / song));
+  ReplaceFile(settings.serverTree / chart, "<html>Sign in to go on</html>");
+  StartAtHome();
+  LevelManager::Instance().LoadLevel(kSongToDownload);
+  WaitUntil([&] { return Shown("Toast") && Shown("MainWnd"); }, 10);
+
+  ReplaceFile(settings.serverTree / chart, *ReadFile(baked / chart));
+  LoadSong(kSongToDownload);
+}
+
+}  // namespace
+}  // namespace lanefall
