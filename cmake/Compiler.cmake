@@ -18,5 +18,6 @@ add_link_options(-fuse-ld=mold)
 
 if(LANEFALL_SANITIZE)
   add_compile_options(-fsanitize=${LANEFALL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=${LANEFALL_SANITIZE})
+  add_link_options(-fsanitize=${LANEFALL_SANITIZE} "LINKER:--export-dynamic-symbol=__*san_default_*")
+  set(LANEFALL_SANITIZER_HOOKS ${CMAKE_CURRENT_LIST_DIR}/sanitizer_hooks.cpp)
 endif()

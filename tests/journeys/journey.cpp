@@ -10,7 +10,6 @@
 #include "engine/toolkit/inspect.h"
 #include "play/field/playing_wnd.h"
 #include "play/level/level_manager.h"
-#include "play/ports.h"
 #include "play/round/game_logic.h"
 #include "resources/resource_manager.h"
 #include "support/folders.h"
@@ -95,7 +94,6 @@ void Journey::LoadSong(int songId, const std::vector<NoteData>& chart) {
   Game();
   if (!Launch::Instance().isConfigFinish) StartAtHome();
   if (!chart.empty()) ReplaceChart(songId, chart);
-  Shared<Screens>().Close(Screen::Result);
   LevelManager::Instance().LoadLevel(songId);
   WaitForRound();
 }

@@ -40,7 +40,8 @@ TEST_F(Storage, ASignInPageIsNotKeptInPlaceOfAChart) {
   ReplaceFile(settings.serverTree / chart, "<html>Sign in to go on</html>");
   StartAtHome();
   LevelManager::Instance().LoadLevel(kSongToDownload);
-  WaitUntil([&] { return Shown("Toast") && Shown("MainWnd"); }, 10);
+  WaitFor("LoadingWnd/BGLoading");
+  WaitFor("MainWnd");
 
   ReplaceFile(settings.serverTree / chart, *ReadFile(baked / chart));
   LoadSong(kSongToDownload);

@@ -5,7 +5,6 @@
 #include "drive/sight.h"
 #include "engine/toolkit/input.h"
 #include "play/level/level_manager.h"
-#include "play/ports.h"
 #include "play/round/game_logic.h"
 #include "play/tile/front_row.h"
 #include "play/tile/gold_path_item.h"
@@ -123,7 +122,6 @@ void LoadSong(Driver& driver, int songId) {
   // A player would have left the last result, and what it put up.
   WindowManager::Close<GiveTrySong>();
   WindowManager::Close<RateWnd>();
-  Shared<Screens>().Close(Screen::Result);
   LevelManager::Instance().LoadLevel(songId);
   driver.UntilShown(kLoading);
   if (!driver.StepUntil([] { return FindShown(kStartBlock) && !FindShown(kLoading); })) {

@@ -79,10 +79,10 @@ void Monkey::FindTheWayHome() {
     if (seconds_ > end) throw std::runtime_error("no way leads to the home window");
     if (Stage() == GameStage::GameRevive) TouchMissedTile();
     std::vector<Target> targets = ReachableTargets();
+    // A round is left by losing it.
+    std::erase_if(targets, ProlongsTheRound);
     if (targets.empty()) continue;
     for (Target& target : targets) target.weight = LeadsOut(target) ? 200 : 1;
-    // A round is left by losing it.
-    if (Stage() == GameStage::GamePlaying && std::ranges::none_of(targets, LeadsOut)) continue;
     const Target& target = Draw(targets, tried, chance_);
     Note("tap " + target.path);
     Tap(target.point);

@@ -31,9 +31,12 @@ std::vector<Target> ReachableTargets() {
 
 bool LeadsOut(const Target& target) {
   const std::string_view name = std::string_view(target.kind).substr(target.kind.find('/'));
-  return std::ranges::any_of(
-      std::array{"Close", "Back", "Home", "Cancel", "Cencel", "Refuse", "Hide"},
-      [name](const char* word) { return name.find(word) != name.npos; });
+  return std::ranges::any_of(std::array{"Close", "Back", "Home", "Cancel", "Cencel", "Refuse", "Hide"},
+                             [name](const char* word) { return name.find(word) != name.npos; });
+}
+
+bool ProlongsTheRound(const Target& target) {
+  return target.path.find("/GameItem/") != std::string::npos || target.path.ends_with("/BtnPause");
 }
 
 bool IsAtHome() {

@@ -22,6 +22,9 @@ std::vector<Target> ReachableTargets();
 // Whether its name says that it closes, declines or leads back.
 bool LeadsOut(const Target& target);
 
+// Whether it is a tile, a revive offer or the pause button.
+bool ProlongsTheRound(const Target& target);
+
 // The home window is on top and its tabs can be touched.
 bool IsAtHome();
 

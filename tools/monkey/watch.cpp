@@ -10,7 +10,10 @@
 #include "platform/local/house_ad_screen.h"
 #include "play/field/playing_wnd.h"
 #include "play/round/game_logic.h"
+#include "screens/home/window/main_wnd.h"
 #include "screens/round/pause/pause_page.h"
+#include "screens/round/result/result_wnd.h"
+#include "screens/round/versus/pk_result_wnd.h"
 
 namespace lanefall::monkey {
 namespace {
@@ -20,6 +23,11 @@ constexpr int kGraceFrames = 5 * 60;
 bool IsBalance(std::string_view key) {
   using namespace RecordKey;
   return key == kCoin || key == kStar || key == kCrown || key.starts_with(kGetPropsItemList);
+}
+
+template <class T>
+bool IsVisible() {
+  return T::Exist() && T::Find()->Visible();
 }
 
 }  // namespace
@@ -46,6 +54,9 @@ void Watch::CheckFrame() {
   Limit(stoppedFrames_, stopped && !paused && !Shared<HouseAdScreen>().Card(), "game time is left stopped");
   Limit(unpausedFrames_, paused && !stopped, "game time runs under the pause page");
   Limit(stalledFrames_, inPlay && !stopped && stalled, "the tiles stand still in play");
+  Limit(overlapFrames_,
+        PlayingWnd::Exist() && (IsVisible<MainWnd>() || IsVisible<ResultWnd>() || IsVisible<PkResultWnd>()),
+        "the home window or a result is left open in a round");
 }
 
 void Watch::Limit(int& frames, bool wrong, std::string_view fault) {

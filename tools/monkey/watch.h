@@ -9,7 +9,8 @@ class Watch {
  public:
   // No problem has been reported, and no balance is negative.
   static void CheckState();
-  // Time stands still for no longer than an ad or the pause page is up, and a round in play moves on.
+  // Time stands still for no longer than an ad or the pause page is up, and a round in play moves on
+  // with no other screen left open beside it.
   void CheckFrame();
 
  private:
@@ -18,6 +19,7 @@ class Watch {
   int stoppedFrames_ = 0;
   int unpausedFrames_ = 0;
   int stalledFrames_ = 0;
+  int overlapFrames_ = 0;
   double fieldTime_ = 0;
 };
 

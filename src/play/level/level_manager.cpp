@@ -93,6 +93,9 @@ void LevelManager::Begin(SongData* song) {
   startGame = false;
   Screens& screens = Shared<Screens>();
   screens.Close(Screen::ImportSearch);
+  // A pop-up over a result can start a song too.
+  screens.Close(Screen::Result);
+  screens.Close(Screen::MatchResult);
   screens.Hide(Screen::Home);
   screens.Hide(Screen::Search);
   if (!isDIY) screens.Close(Screen::Album);
