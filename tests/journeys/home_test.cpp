@@ -4,6 +4,7 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/skin_data.h"
 #include "core/tables/song_data.h"
+#include "engine/storage/files.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/recycling_list.h"
 #include "journeys/journey.h"
@@ -12,6 +13,8 @@
 #include "screens/home/shortfall/no_enough_coin_wnd.h"
 #include "screens/home/shortfall/no_enough_coin_wnd2.h"
 #include "screens/home/window/main_wnd.h"
+#include "support/folders.h"
+#include "support/unruly_server.h"
 
 namespace lanefall {
 namespace {
@@ -109,6 +112,24 @@ TEST_F(HomeJourney, OneCoinShortPreviewsTheSongAndOffersAnAd) {
   EXPECT_EQ(RoundSong(), kCoinSong);
   EXPECT_TRUE(GlobalFunc::IsSongUnlocked(kCoinSong));
   EXPECT_EQ(Records().Game_Coin(), kPrice - 1);
+}
+
+TEST_F(HomeJourney, TheShortfallsRingEmptiesAsTheSongDownloads) {
+  UnrulyServer server;
+  const std::filesystem::path tree = BakedFolder() / "server/android";
+  for (const auto& file : std::filesystem::recursive_directory_iterator(tree)) {
+    const std::filesystem::path path = file.path().lexically_relative(tree);
+    const bool isWanted = path.stem() == std::to_string(kCoinSong) && path.extension() == ".mp3";
+    if (file.is_regular_file()) server.Serve(path, *ReadFile(file));
+    if (isWanted) server.SetFault(path, UnrulyServer::Fault::StallsHalfway);
+  }
+  settings.server = server.Address();
+  StartAtHome();
+  Tap(Card(kCoinSong, "UnlockByCoinBtn"));
+  const Image& ring = NoEnoughCoinWnd::Find()->WndObject()->Get<Image>("Cricle");
+  WaitUntil([&] { return std::abs(ring.FillAmount() - 0.5f) < 0.01f; }, 5);
+  EXPECT_TRUE(Shown("Med/Head/HeadImage/Cricle"));
+  Quit();
 }
 
 TEST_F(HomeJourney, ShortfallAdsGrantASkinAndCoins) {

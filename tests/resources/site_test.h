@@ -10,7 +10,7 @@
 #include "engine/storage/files.h"
 #include "resources/resmgr_native.h"
 #include "resources/resource_events.h"
-#include "resources/unruly_server.h"
+#include "support/unruly_server.h"
 #include "support/resources_test.h"
 
 namespace lanefall {

@@ -1,4 +1,4 @@
-#include "resources/unruly_server.h"
+#include "support/unruly_server.h"
 
 #include <stdexcept>
 
