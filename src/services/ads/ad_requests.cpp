@@ -35,14 +35,19 @@ bool RequestInterstitial(AdType type, Event_DataPage page, AdSituation situation
 
 }  // namespace
 
-void RequestRewardedAd(AdRequester requester, const RewardedAdRequest& request) {
-  AdsManager& ads = AdsManager::Instance();
-  if (ads.IsAdOnScreen()) return;
+void ReportRewardedRequest(const RewardedAdRequest& request) {
+  const AdsManager& ads = AdsManager::Instance();
   if (!request.buttonId.empty()) SdkMgr::SendButtonClick(request.page, request.buttonId);
   BeginRequest({request.page, request.situation, AdKind::Rewarded, request.itemId, request.position});
   if (request.reportClick)
     SdkMgr::SendShuShuEvent(Event_DataType::adv_buttonclick,
                             {{"is_initialization", ToText(ads.adn->initialized)}});
+}
+
+void RequestRewardedAd(AdRequester requester, const RewardedAdRequest& request) {
+  AdsManager& ads = AdsManager::Instance();
+  if (ads.IsAdOnScreen()) return;
+  ReportRewardedRequest(request);
   ads.ShowRewardAds(request.type, std::move(requester));
 }
 

@@ -27,6 +27,8 @@ struct RewardedAdRequest {
 //   RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
 //                            UMengHelper::kShopSkin, skinId});
 void RequestRewardedAd(AdRequester requester, const RewardedAdRequest& request);
+// All of that but the asking, for `GlobalFunc::UnlockSong`, which asks by itself.
+void ReportRewardedRequest(const RewardedAdRequest& request);
 // Sends "advunlock_sucess" for the latest request; for `OnAdRewarded`.
 void ReportAdUnlock();
 

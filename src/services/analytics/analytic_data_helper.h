@@ -62,7 +62,7 @@ class AnalyticDataHelper {
 
   // The context of the latest ad request, under which the ad network's later answers are reported.
   static AdAnalticData& adData();
-  // The page of the card whose song was previewed last.
+  // The page of the card whose song was previewed or unlocked last.
   static PageName& page();
 
   // Switches tracking on, describes the device and the player, and starts the attribution. A step that fails

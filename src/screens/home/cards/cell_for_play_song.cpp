@@ -121,7 +121,7 @@ void CellForPlaySong::OnUnlockSongByCoin() {
   const SongData& song = *songData_;
   if (GlobalFunc::UnlockSong(song, SongDataUnlockType::Coin)) {
     AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsSpent);
-    EnterGame(song);
+    EnterUnlockedSong(song);
   }
   SdkMgr::SendButtonClick(page_, AnalyticDataHelper::ButtonId_CoinUnlock);
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
@@ -131,12 +131,13 @@ void CellForPlaySong::OnUnlockSongByAd() {
   if (!songData_ || GlobalFunc::IsSongUnlocked(songData_->SongId) || AdsManager::Instance().IsAdOnScreen())
     return;
   adSong_ = songData_;
-  RequestRewardedAd(
-      this, {.type = AdType::UnlockSong,
-             .page = page_,
-             .situation = AdSituation::UnlockSong,
-             .position = page_ == Event_DataPage::main ? UMengHelper::kHomeCard : UMengHelper::kResultCard,
-             .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
+  ReportRewardedRequest(
+      {.type = AdType::UnlockSong,
+       .page = page_,
+       .situation = AdSituation::UnlockSong,
+       .position = page_ == Event_DataPage::main ? UMengHelper::kHomeCard : UMengHelper::kResultCard,
+       .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
+  GlobalFunc::UnlockSong(*adSong_, SongDataUnlockType::Ad, this);
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
@@ -146,6 +147,11 @@ void CellForPlaySong::OnAdRewarded(bool rewarded) {
   GlobalFunc::MarkSongUnlocked(song.SongId);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
   ReportAdUnlock();
+  EnterUnlockedSong(song);
+}
+
+void CellForPlaySong::EnterUnlockedSong(const SongData& song) {
+  AnalyticDataHelper::page() = page_;
   EnterGame(song);
 }
 

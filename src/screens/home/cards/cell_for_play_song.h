@@ -61,6 +61,7 @@ class CellForPlaySong : public ListCell, public IAdRewarded {
   void OnUnlockSongByCoin();
   void OnUnlockSongByAd();
 
+  void EnterUnlockedSong(const SongData& song);
   void ShowDifficulty(int hard);
   void ShowOffer(const SongData& song);
   Routine WatchFreePeriod();
