@@ -12,8 +12,10 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
+#include "engine/toolkit/control.h"
 #include "engine/toolkit/input.h"
 #include "engine/toolkit/inspect.h"
+#include "engine/toolkit/text.h"
 #include "play/round/game_logic.h"
 #include "play/tile/front_row.h"
 #include "play/tile/path_item.h"
@@ -67,8 +69,13 @@ void Tree(Call& call) {
   Json& nodes = call.answer["nodes"] = Json::array();
   for (const Node* node : ShownNodes()) {
     Json entry = {{"path", UniquePath(*node)}, {"rect", FromTopLeft(node->WorldRect())}};
-    if (const auto text = ShownText(*node)) entry["text"] = *text;
+    if (const auto text = ShownText(*node)) {
+      entry["text"] = *text;
+      entry["fontSize"] = Tidy(node->GetComponent<Text>()->FittedFontSize());
+    }
     if (TakesTaps(*node)) entry["button"] = true;
+    if (const Control* control = node->GetComponent<Control>(); control && control->reach > 0)
+      entry["reach"] = control->reach;
     if (TextOverflows(*node)) entry["overflow"] = true;
     nodes.push_back(std::move(entry));
   }
