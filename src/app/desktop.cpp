@@ -43,7 +43,7 @@ void ReportMouse(const SDL_Event& event, const Surface& surface) {
 void ReportTouch(const SDL_TouchFingerEvent& touch, const Surface& surface) {
   Input& input = Shared<Input>();
   const int id = static_cast<int>(touch.fingerId & std::numeric_limits<int>::max());
-  const Vec2 point = Vec2(touch.x, 1 - touch.y) * surface.PixelSize();
+  const Vec2 point = surface.TouchToWorld({touch.x, touch.y});
   if (touch.type == SDL_FINGERDOWN) input.FingerDown(id, point);
   if (touch.type == SDL_FINGERMOTION) input.FingerMove(id, point);
   if (touch.type == SDL_FINGERUP) input.FingerUp(id);

@@ -21,8 +21,8 @@ void DescribeAttribute(GLuint attribute, GLint count, GLenum type, std::size_t o
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PackedVertex), BufferOffset(offset));
 }
 
-void SetClip(const Rect& clip, Vec2 scale) {
-  const glm::ivec2 min(clip.min * scale + 0.5f), max(clip.max * scale + 0.5f);
+void SetClip(const Rect& clip, Vec2 scale, Vec2 origin) {
+  const glm::ivec2 min(origin + clip.min * scale + 0.5f), max(origin + clip.max * scale + 0.5f);
   glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 
@@ -62,7 +62,7 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void Renderer::Draw(const DrawList& list, const TexturePtr& screen, Vec2 pixels) {
+void Renderer::Draw(const DrawList& list, const TexturePtr& screen, const Rect& area) {
   textures_.Sweep();
   UploadGeometry(list);
 
@@ -73,11 +73,11 @@ void Renderer::Draw(const DrawList& list, const TexturePtr& screen, Vec2 pixels)
   for (const DrawList::Pass& pass : list.Passes()) {
     if (!pass.target) continue;
     DrawInto(pass.target);
-    DrawPass(list, pass, pass.target->Size());
+    DrawPass(list, pass, {{}, pass.target->Size()});
   }
   Clear(screen, list.Background().WithAlpha(1));
   for (const DrawList::Pass& pass : list.Passes()) {
-    if (!pass.target) DrawPass(list, pass, pixels);
+    if (!pass.target) DrawPass(list, pass, area);
   }
 }
 
@@ -107,8 +107,9 @@ void Renderer::Clear(const TexturePtr& target, Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, Vec2 pixels) {
-  glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
+void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, const Rect& area) {
+  const glm::ivec2 origin(area.min), size(area.max - area.min);
+  glViewport(origin.x, origin.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
   const Program* inUse = nullptr;
   for (const auto& [state, firstIndex, indexCount] : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
@@ -117,7 +118,7 @@ void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, Vec2 p
     inUse = &program;
     if (state.material) program.SetProperties(*state.material, textures_);
     textures_.Bind(state.texture, 0);
-    SetClip(state.clip, pixels / list.ScreenSize());
+    SetClip(state.clip, Vec2(size) / list.ScreenSize(), origin);
     SetStencil(state.stencil, state.maskDepth);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));
   }

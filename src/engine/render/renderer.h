@@ -15,8 +15,8 @@ class Renderer {
   ~Renderer();
 
   // What the list meant for the screen goes into `screen`, or into the window when that is null. It is
-  // stretched to `pixels`.
-  void Draw(const DrawList& list, const TexturePtr& screen, Vec2 pixels);
+  // stretched over `area`, which is in pixels.
+  void Draw(const DrawList& list, const TexturePtr& screen, const Rect& area);
   // What the last `Draw` left on its screen, made opaque.
   Picture ReadBack(Vec2 pixels) const;
 
@@ -24,7 +24,7 @@ class Renderer {
   void UploadGeometry(const DrawList& list);
   void Clear(const TexturePtr& target, Color color);
   void DrawInto(const TexturePtr& target);
-  void DrawPass(const DrawList& list, const DrawList::Pass& pass, Vec2 pixels);
+  void DrawPass(const DrawList& list, const DrawList::Pass& pass, const Rect& area);
   const Program& ProgramFor(const DrawList::State& state);
 
   TextureStore textures_;

@@ -17,6 +17,7 @@ constexpr Vec2 kPhoneSize{540, 960};
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
 constexpr int kSmallestSide = 180;
+constexpr float kWidestShape = 3.0f / 4;
 
 Vec2 FittedToDisplay() {
   SDL_Rect display;
@@ -85,27 +86,41 @@ void Surface::Open(const std::string& title, Vec2 size, unsigned flags) {
   renderer_ = std::make_unique<Renderer>();
 }
 
-Vec2 Surface::PixelSize() const {
+Vec2 Surface::WindowPixels() const {
   glm::ivec2 size{};
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
   return size;
 }
 
+Vec2 Surface::PixelSize() const {
+  const Vec2 window = WindowPixels();
+  return {std::min(window.x, std::round(window.y * kWidestShape)), window.y};
+}
+
+Rect Surface::ScreenInWindow() const {
+  const Vec2 size = PixelSize(), corner = glm::floor((WindowPixels() - size) / 2.0f);
+  return {corner, corner + size};
+}
+
 Vec2 Surface::ToWorld(Vec2 windowPoint) const {
   glm::ivec2 size{1, 1};
   SDL_GetWindowSize(window_, &size.x, &size.y);
-  return Vec2(windowPoint.x, size.y - windowPoint.y) * PixelSize() / Vec2(size);
+  return TouchToWorld(windowPoint / Vec2(size));
+}
+
+Vec2 Surface::TouchToWorld(Vec2 fractions) const {
+  return Vec2(fractions.x, 1 - fractions.y) * WindowPixels() - ScreenInWindow().min;
 }
 
 void Surface::Present(const DrawList& list) {
-  renderer_->Draw(list, nullptr, PixelSize());
+  renderer_->Draw(list, nullptr, ScreenInWindow());
   SDL_GL_SwapWindow(window_);
 }
 
 void Surface::DrawHidden(const DrawList& list) {
   const glm::ivec2 size(list.ScreenSize());
   if (!hiddenScreen_ || hiddenScreen_->Size() != Vec2(size)) hiddenScreen_ = Texture::Target(size.x, size.y);
-  renderer_->Draw(list, hiddenScreen_, hiddenScreen_->Size());
+  renderer_->Draw(list, hiddenScreen_, {{}, hiddenScreen_->Size()});
   glFinish();
 }
 

@@ -29,10 +29,13 @@ class Surface {
   static std::unique_ptr<Surface> OpenOffscreen();
   ~Surface();
 
-  // What the engine's screen size should be.
+  // What the engine's screen size should be. A window that is wider than an upright tablet shows the screen in
+  // its middle.
   Vec2 PixelSize() const;
   // A position of SDL's mouse events as a point of the world.
   Vec2 ToWorld(Vec2 windowPoint) const;
+  // The same for its touch events, which measure in fractions of the window.
+  Vec2 TouchToWorld(Vec2 fractions) const;
   SDL_Window* Handle() const { return window_; }
 
   // Draws the list into the window and shows it, in step with the display where that is possible.
@@ -46,6 +49,8 @@ class Surface {
   // `driver` is one of SDL's, or null for its own choice.
   explicit Surface(const char* driver);
   void Open(const std::string& title, Vec2 size, unsigned flags);
+  Vec2 WindowPixels() const;
+  Rect ScreenInWindow() const;
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -32,6 +32,7 @@ void LocalizationText::Configure(Fields& fields) {
   fields.Choice("format", formatting_,
                 {{"lower", ForceLowerCase}, {"upper", ForceUpperCase}, {"title", ForceTileCase}});
   fields.Read("tag", tag_);
+  fields.Read("mirror", mirror_);
   if (bool resize = true; fields.Read("resize", resize) && !resize)
     Label().SetMinFontSize(Label().FontSize());
   if (float margin = 0; fields.Read("margin", margin)) GetNode().SetSize(GetNode().Size() * (1 - 2 * margin));
@@ -81,6 +82,7 @@ void LocalizationText::Redraw() {
   Label().SetText(words);
   ValidateText(Label());
   shown_ = Label().GetText();
+  if (mirror_) Label().SetAlignment({IsInVisualOrder(shown_) ? 1.0f : 0.0f, Label().GetAlignment().y});
 }
 
 void SetLocalizedText(Text& text, std::string_view key, const LocalizationText::Values& values) {

@@ -20,10 +20,10 @@ namespace lanefall::inline ui {
 //   <Text name="Title" size="600 80"><LocalizationText key="settings" tag="tabs"/></Text>
 //
 // Fields: `key`; `iosKey`, in its place on iOS; `format`, which is `lower`, `upper` or `title`; `resize`,
-// true unless the text must not shrink to fit; `margin`, the share of its box to keep free on each side; and
-// `tag`, which gives all texts with the same one the size of the smallest. Values are given as they are
-// typed, never already put in visual order. Once code sets the text itself, it is left alone until it gets a
-// key again.
+// true unless the text must not shrink to fit; `margin`, the share of its box to keep free on each side;
+// `mirror`, which sets it flush left, and in Arabic flush right; and `tag`, which gives all texts with the
+// same one the size of the smallest. Values are given as they are typed, never already put in visual order.
+// Once code sets the text itself, it is left alone until it gets a key again.
 class LocalizationText : public Component {
  public:
   using Values = std::vector<std::string>;
@@ -57,6 +57,7 @@ class LocalizationText : public Component {
   std::string key_, tag_;
   Values textToInsert_, textToReplace_;
   LanguageManager::TextFormatting formatting_ = LanguageManager::TextFormatting::None;
+  bool mirror_ = false;
   bool refreshOwed_ = true;
   // What the text held when this component last had a say in it.
   std::string shown_;

@@ -4,6 +4,7 @@
 #include "core/records/record_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "core/util/strings.h"
+#include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/slider.h"
@@ -25,8 +26,8 @@ constexpr float kBeatSeconds = 1.333f;
 constexpr float kBeatHeight = 398;
 constexpr double kCycleSeconds = 4;
 constexpr int kBuzzMilliseconds = 45;
-// On a shorter canvas the track would not fit.
-constexpr float kNeededCanvasHeight = 1920;
+// Height to width: on a shorter screen the track would not fit.
+constexpr float kNeededShape = 1.77f;
 
 // From 600 with no offset down to 100 with the largest.
 float LineHeight(float offset) { return 1000 * (kLargestOffset - offset + 0.1f); }
@@ -57,9 +58,14 @@ void MusicAdjustmentPage::OnCreate() {
   ShowDescription();
 }
 
+void MusicAdjustmentPage::FitCanvas() {
+  const Vec2 screen = Engine::Current().ScreenSize();
+  matchesHeight_ = screen.y < kNeededShape * screen.x;
+  UIRoot::Instance().IpadMatchForWin(ECanvasLayer::Main, matchesHeight_);
+}
+
 void MusicAdjustmentPage::OnEnable() {
-  matchesHeight_ = UIRoot::GetMainCanvasV2Y() < kNeededCanvasHeight;
-  if (matchesHeight_) UIRoot::Instance().IpadMatchForWin(ECanvasLayer::Main, true);
+  FitCanvas();
   Init();
 }
 
@@ -121,6 +127,7 @@ Routine MusicAdjustmentPage::PlayMusicItem() {
 }
 
 void MusicAdjustmentPage::Update() {
+  FitCanvas();
   const float underLine = lineItem_->AnchoredPosition().y - lineItem_->Size().y / 2;
   if (!moveItem_->ActiveSelf() || moveItem_->AnchoredPosition().y >= underLine) return;
   fall_.Kill();

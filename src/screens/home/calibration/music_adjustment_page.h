@@ -28,6 +28,7 @@ class MusicAdjustmentPage : public Component {
   void Init();
   // Ends the beat and lets the home music go on.
   void Restart();
+  void FitCanvas();
   void SetOffsetValue(float offset);
   void SaveAndHide(float offset);
   void ShowDescription();

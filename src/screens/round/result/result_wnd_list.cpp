@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kCellHeight = 222;
 constexpr float kBlindBoxCellHeight = 260;
+constexpr float kMargin = 36;
 constexpr float kShortScreen = 1640, kShortScreenScale = 0.78f;
 
 bool IsBlindBox(const ListEntry& entry) { return entry == ListEntry(MainWndCellType::DailyBlindBox); }
@@ -30,18 +31,25 @@ bool RoundAddedToBox() {
 LANEFALL_COMPONENT(ResultWndList);
 
 void ResultWndList::OnCreate() {
-  if (GetNode().Size().y < kShortScreen) ShrinkHeader();
+  FitHeader();
   scroller_->SetSource(this);
   scroller_->View().onScrolled.Bind(
       this, [this] { header_->SetY(static_cast<float>(scroller_->ScrollPosition())); });
 }
 
-// On a tablet the summary would leave no room for the list. It keeps its width.
-void ResultWndList::ShrinkHeader() {
+void ResultWndList::Update() {
+  if (FitHeader()) scroller_->ReloadKeepingPosition();
+}
+
+// On a tablet the summary would leave no room for the list. Its card keeps its width.
+bool ResultWndList::FitHeader() {
+  const float scale = GetNode().Size().y < kShortScreen ? kShortScreenScale : 1;
+  if (std::exchange(headerScale_, scale) == scale) return false;
   Node& summary = header_->Get("IpadRoot");
-  summary.SetWidth(summary.Size().x / kShortScreenScale);
-  summary.SetScale(kShortScreenScale);
-  scroller_->padding.top *= kShortScreenScale;
+  summary.SetWidth((header_->Size().x - 2 * kMargin) / scale + 2 * kMargin);
+  summary.SetScale(scale);
+  scroller_->padding.top = header_->Size().y * scale;
+  return true;
 }
 
 void ResultWndList::InitData(ListEntries entries, int dataIndex) {

@@ -19,13 +19,16 @@ class ResultWndList : public Component, public ListSource {
 
  protected:
   void OnCreate() override;
+  void Update() override;
 
  private:
-  void ShrinkHeader();
+  // False when it fitted already.
+  bool FitHeader();
 
   Ref<RecyclingList> scroller_;
   Ref<Node> header_;
   ListEntries entries_;
+  float headerScale_ = 1;
 };
 
 }  // namespace lanefall::inline screens
