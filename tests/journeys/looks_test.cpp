@@ -1,3 +1,4 @@
+#include "core/const.h"
 #include "engine/toolkit/inspect.h"
 #include "journeys/result_journey.h"
 #include "play/round/game_logic.h"
@@ -33,9 +34,10 @@ TEST_P(LooksInLanguage, EveryTextOfTheMainWindowsFits) {
   Records().SetChannel(Const::toolChannel);
   Records().SetGame_Star(9);
   ExpectTextsFit();
-  ASSERT_FALSE(TextShown("Songs"));
-  Visit({"DailyBlindBox", "RuleBtn", "RuleCloseBtn", "CencelBtn", "BottomToggleGroup/Search", "BottomToggleGroup/Shop",
-         "PropsTab", "BottomToggleGroup/Coins", "BottomToggleGroup/Pk", "PkPage/SettingBtn"});
+  ASSERT_FALSE(TextShown("Search"));
+  Visit({"DailyBlindBox", "RuleBtn", "RuleCloseBtn", "CencelBtn", "BottomToggleGroup/Search",
+         "BottomToggleGroup/Shop", "PropsTab", "BottomToggleGroup/Coins", "BottomToggleGroup/Pk",
+         "PkPage/SettingBtn"});
 
   LoadSong(kFirstSong, ShortChart());
   ExpectTextsFit();

@@ -106,9 +106,9 @@ def search(game):
     game.tap("AlbumRow/Card/MoreBtn")
     game.look("albums")
     game.tap("BG2/BackBtn")
-    game.scroll_to("CardGenre/Rock")
+    game.scroll_to("Classic")
     game.look("genres")
-    game.tap("CardGenre/Classic")
+    game.tap("Classic")
     game.look("genre")
     game.tap("BG2/BackBtn")
     game.scroll_to("SearchHardTag/Crazy")
@@ -186,14 +186,43 @@ def debug(game):
     arrive(game)
     game.do(*["tap DebugClick"] * 10)
     game.look("panel")
+    for row, name, back in [("AdDebug", "mediation", "AdTestView/Panel/CloseBtn"),
+                            ("ReloadConfig", "tables", "CloseButton"), ("ShowLogLibrary", "log", "LogConsole/CloseBtn")]:
+        game.scroll_to(row, above=0.75)
+        game.tap(f"{row}/Run")
+        game.look(name)
+        game.tap(back)
+
+
+@leg(device_network="none", ads="empty")
+def offline(game):
+    arrive(game)
+    open_tab(game, "Pk")
+    game.tap("Tier1/PlayBtn")
+    game.look("match", 0.3)
+
+
+@leg(ads="empty")
+def no_ads(game):
+    arrive(game)
+    open_tab(game, "Coins")
+    game.tap("AddCoinBtn")
+    game.look("waiting", 0.3)
+
+
+@leg()
+def loading(game):
+    arrive(game)
+    game.scroll_to("Song1004/Card/Buttons")
+    game.tap("Song1004/Card/Buttons/PlayBtn")
+    game.do("until BGLoading")
+    game.look("song", 0)
 
 
 @leg()
 def prepare(game):
     arrive(game, GivePropsItemList_2=1)
     game.tap("Song1002/Card/Buttons/PlayBtn")
-    game.do("until BGLoading")
-    game.look("loading", 0)
     game.do("until PrepareRoot", "step 1")
     game.close_ad()
     game.look("props")
@@ -248,6 +277,19 @@ def result(game):
     game.do("until ResultWnd")
     game.close_ad()
     game.look("crowns", 3)
+
+
+@leg(ads="empty")
+def match_offer(game):
+    arrive(game)
+    game.tap("Song1001/Row/Card/Buttons/PlayBtn")
+    for _ in range(3):
+        game.do("until PrepareRoot", "step 1")
+        game.tap("PrepareRoot/BtnBack", "BottomA/ReplayButton")
+    game.do("until PrepareRoot", "step 1")
+    game.tap("PrepareRoot/BtnBack")
+    game.do("until ResultWndCellPk")
+    game.look("result")
 
 
 @leg()

@@ -57,10 +57,10 @@ class Sightseer:
         self.do(f"down 1 {x0} {y0}", "step 0", f"move 1 {(x0 * 9 + x1) / 10} {(y0 * 9 + y1) / 10}", "step 0",
                 f"move 1 {x1} {y1}", "step 0.5", "up 1", "step 0.1")
 
-    def scroll_to(self, path):
+    def scroll_to(self, path, above=0.86):
         for _ in range(30):
             node = self.find(path)
-            if node and node["rect"][1] + node["rect"][3] < self.height * 0.86:
+            if node and node["rect"][1] + node["rect"][3] < self.height * above:
                 return
             self.drag((0.5, 0.7), (0.5, 0.45))
         raise Lost(f"{path} is not in the list")

@@ -98,7 +98,7 @@ Vec2 Surface::PixelSize() const {
 }
 
 Rect Surface::ScreenInWindow() const {
-  const Vec2 size = PixelSize(), corner = glm::floor((WindowPixels() - size) / 2.0f);
+  const Vec2 size = PixelSize(), corner{std::floor((WindowPixels().x - size.x) / 2), 0};
   return {corner, corner + size};
 }
 
