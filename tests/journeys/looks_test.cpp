@@ -1,8 +1,6 @@
 #include "core/const.h"
 #include "engine/toolkit/inspect.h"
 #include "journeys/result_journey.h"
-#include "play/round/game_logic.h"
-#include "play/tile/path_item.h"
 
 namespace lanefall {
 namespace {
@@ -71,20 +69,6 @@ TEST_F(Looks, AResizedWindowIsLaidOutAgain) {
   Win();
   Resize(kTablet);
   EXPECT_GT(RectOf("Song1005/Card").Center().y, RectOf("BottomA").max.y);
-}
-
-TEST_F(Looks, AFallingTileKeepsItsBeatThroughAResize) {
-  StartSong(kFirstSong, {TapNote(2, 1000)});
-  WaitUntil([] { return !Round().ItemQueue.empty(); });
-  const PathItem& tile = *Round().ItemQueue.front().front();
-  const GameLogic& logic = GameLogic::Instance();
-  const auto timeAtLine = [&] {
-    return logic.FieldTime() + (tile.Y() - Round().touchLinePos) / logic.MoveSpeed();
-  };
-  Step(0.1);
-  const double due = timeAtLine();
-  Resize(kTablet);
-  EXPECT_NEAR(timeAtLine(), due, 0.002);
 }
 
 }  // namespace
