@@ -1,15 +1,20 @@
 #include <set>
 
+#include <fmt/ranges.h>
+
 #include "bench/bench.h"
 #include "bench/measure.h"
 #include "core/const.h"
 #include "core/records/record_keys.h"
 #include "core/tables/song_data.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/surface.h"
 #include "engine/storage/preferences.h"
 #include "platform/folders.h"
+#include "screens/round/result/result_wnd.h"
+#include "screens/shop/gift/limit_time_free_wnd.h"
 
 namespace lanefall::bench {
 namespace {
@@ -21,14 +26,19 @@ constexpr double kLongestRound = 600;
 constexpr double kMegabyte = 1 << 20;
 
 void PlayRound(drive::Driver& driver, const SongData& song) {
-  drive::LoadSong(driver, song.SongId);
+  ResultWnd::LeaveForSong(song.SongId);
+  driver.UntilShown("PlayingWnd");
   for (double played = 0; !drive::RoundIsOver(); played += kSecondsBetweenDraws) {
-    if (played > kLongestRound) throw std::runtime_error("the bot did not finish " + song.Name);
+    if (played > kLongestRound) {
+      throw std::runtime_error(
+          fmt::format("the bot did not finish {}, in {}", song.Name, drive::ShownWindows()));
+    }
     driver.Play(kSecondsBetweenDraws);
     driver.Screen().DrawHidden(Shared<DrawList>());
   }
   driver.Step(3);
   driver.Screen().DrawHidden(Shared<DrawList>());
+  WindowManager::Close<LimitTimeFreeWnd>();
 }
 
 // The songs that have been played stay in memory as the server has them.

@@ -62,6 +62,8 @@ Amounts StoredAmounts() {
 
 fs::path CachedSongs() { return Shared<Folders>().data / "vercache/resources" / Const::SongPath; }
 
+fs::path CachedFile(const SongData& song) { return CachedSongs() / (song.File + ".mp3"); }
+
 // The size of each downloaded song. Throws when one is not what the server has.
 Amounts DownloadedSongs() {
   Amounts sizes;
@@ -115,22 +117,23 @@ class Victim {
   // The first song that the device lacks, which is also the one whose download was cut short.
   int Download() {
     const auto songs = SongDataManager::Instance().GetAllItem() | std::views::reverse;
-    const auto missing = std::ranges::find_if(songs, [](const SongData& song) {
-      return !fs::exists(CachedSongs() / fs::path(Const::GetSongPath(song.File)).filename());
-    });
+    const auto missing =
+        std::ranges::find_if(songs, [](const SongData& song) { return !fs::exists(CachedFile(song)); });
     const SongData& song = missing == songs.end() ? songs.front() : *missing;
 
     Enter(Phase::Download);
-    const auto clip = std::make_shared<AudioClipPtr>();
-    ResourceManager::Instance().LoadAudio(song.File, [clip](AudioClipPtr loaded) { *clip = loaded; });
-    if (!driver_.StepUntil([&] { return *clip != nullptr; }))
-      throw std::runtime_error(song.File + " did not load");
+    // A kill just after the last byte leaves nothing to resume: the server refuses, and the next try starts
+    // over.
+    const bool resumes = fs::exists(CachedFile(song) += ".temp");
+    if (!Load(song) && !(resumes && Load(song))) throw std::runtime_error(song.File + " did not load");
     Enter(Phase::Other);
     Tell(DownloadedSongs());
     return song.SongId;
   }
 
   void Win(int songId) {
+    // The result of a song that is locked is forgotten on purpose.
+    GlobalFunc::MarkSongUnlocked(songId);
     drive::LoadSong(driver_, songId);
     driver_.Play(kSecondsPlayed);
     Enter(Phase::Result);
@@ -147,6 +150,13 @@ class Victim {
 
  private:
   static constexpr double kSecondsPlayed = 6;
+
+  bool Load(const SongData& song) {
+    const auto answer = std::make_shared<std::optional<bool>>();
+    ResourceManager::Instance().LoadAudio(song.File,
+                                          [answer](AudioClipPtr clip) { *answer = clip != nullptr; });
+    return driver_.StepUntil([&] { return answer->has_value(); }) && **answer;
+  }
 
   static void BuySong() {
     for (const SongData& song : SongDataManager::Instance().GetAllItem()) {
