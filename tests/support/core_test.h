@@ -47,7 +47,9 @@ class CoreTest : public PlatformTest {
       const std::string key(name.ends_with(".txt") ? name.substr(0, name.size() - 4) : name);
       if (texts_.contains(key)) return &texts_[key];
       const auto file = ReadFile(SourceFolder() / "content" / (Strings::ReplaceAll(key, "Tables/", "tables/") + ".tsv"));
-      return file ? &(texts_[key] = *file) : nullptr;
+      if (!file) return nullptr;
+      texts_[key] = *file;
+      return &texts_[key];
     }
 
    private:

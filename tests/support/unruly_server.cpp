@@ -50,7 +50,7 @@ std::string ResponseFor(const std::string& file, Fault fault, size_t first, bool
   if (fault == Fault::WrongRange) return Partial(file, 0, rest);
   const std::string bytes = fault == Fault::WrongBytes ? std::string(file.size(), 'x') : file;
   std::string response = ranged ? Partial(bytes, first, rest) : Response("200 OK", bytes);
-  if (fault == Fault::CutShort || fault == Fault::StallsHalfway) response.resize(response.size() - (rest + 1) / 2);
+  if (fault == Fault::CutShort || fault == Fault::StallsHalfway) response.erase(response.size() - (rest + 1) / 2);
   return response;
 }
 

@@ -31,7 +31,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
   const int decoded = EVP_DecodeBlock(Out(bytes), In(text), static_cast<int>(text.size()));
   if (decoded != static_cast<int>(bytes.size())) return std::nullopt;
   // The library decodes the padding too.
-  bytes.resize(bytes.size() - (text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0));
+  bytes.erase(bytes.size() - (text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0));
   return bytes;
 }
 

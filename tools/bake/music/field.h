@@ -9,6 +9,7 @@ struct Field {
   static constexpr int kLanes = 4;
   static constexpr int kStyles = 3;
   static constexpr double kHeight = 1920;
+  static constexpr double kTabletHeight = 1440;
   static constexpr double kLaneWidth = 270;
 
   double tapLength = 0;
@@ -17,7 +18,8 @@ struct Field {
 
   // How long that length takes to fall past a point.
   int Milliseconds(double length) const;
-  int TapMilliseconds() const { return Milliseconds(tapLength); }
+  // How long a tap takes at most: tiles keep their length on a tablet's short canvas, but fall fewer units a second.
+  int TapMilliseconds() const { return Milliseconds(tapLength * kHeight / kTabletHeight); }
 
   // The `offset` of the song's row, which lays each tile across the touch line as its note is heard.
   double MusicOffset() const;
