@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+
 #include <fmt/format.h>
+
 #include "core/time/calendar.h"
 #include "core/util/strings.h"
 
@@ -95,14 +97,16 @@ std::string SortableDateTime(LocalTime time) {
   const year_month_day date = DateOf(time);
   const auto clock = TimeOf(time);
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", int(date.year()), unsigned(date.month()),
-                     unsigned(date.day()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+                     unsigned(date.day()), clock.hours().count(), clock.minutes().count(),
+                     clock.seconds().count());
 }
 
 std::string InvariantDateTime(LocalTime time) {
   const year_month_day date = DateOf(time);
   const auto clock = TimeOf(time);
   return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned(date.month()), unsigned(date.day()),
-                     int(date.year()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+                     int(date.year()), clock.hours().count(), clock.minutes().count(),
+                     clock.seconds().count());
 }
 
 std::optional<LocalTime> ParseDateTime(std::string_view text) {

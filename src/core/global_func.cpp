@@ -1,11 +1,11 @@
 #include "core/global_func.h"
 
 #include "core/en_us.h"
-#include "engine/base/log.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "core/tables/song_data.h"
 #include "core/time/calendar.h"
+#include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "platform/folders.h"
 #include "platform/music_library.h"
@@ -22,7 +22,9 @@ bool HappenedWithin(std::string_view dateRecord, int secondsEntry) {
 
 }  // namespace
 
-bool IsSongUnlocked(int songId) { return Records().GetRecordDataInt(RecordKey::kUnlockSongList, songId) != 0; }
+bool IsSongUnlocked(int songId) {
+  return Records().GetRecordDataInt(RecordKey::kUnlockSongList, songId) != 0;
+}
 void MarkSongUnlocked(int songId) { Records().SetRecordDataInt(RecordKey::kUnlockSongList, 1, songId); }
 
 bool IsSongLocked(const SongData& song) {
@@ -43,8 +45,9 @@ bool BuySongWithCoins(const SongData& song) {
 
 bool IsInterstitialCoolingDown() {
   using namespace ConfigEntry;
-  return HappenedWithin(RecordKey::kPrepareAdiTime,
-                        Records().IsInTargetIp("RU") ? kInterstitialGapSecondsRussia : kInterstitialGapSeconds);
+  return HappenedWithin(RecordKey::kPrepareAdiTime, Records().IsInTargetIp("RU")
+                                                        ? kInterstitialGapSecondsRussia
+                                                        : kInterstitialGapSeconds);
 }
 
 bool IsNativeAdAllowed() {
@@ -53,8 +56,10 @@ bool IsNativeAdAllowed() {
   const std::string lastNative = Records().GetRecordDataStr(RecordKey::kNativeNormalCdRecord);
   if (lastFullScreen.empty() && lastNative.empty()) return true;
 
-  LogInfo("全局CD记录时间：{},NativeCD记录时间：{}，当前时间：{}", lastFullScreen, lastNative, EnUs::DateTime(LocalNow()));
-  return !IsInterstitialCoolingDown() && !HappenedWithin(RecordKey::kNativeNormalCdRecord, ConfigEntry::kNativeAdGapSeconds);
+  LogInfo("全局CD记录时间：{},NativeCD记录时间：{}，当前时间：{}", lastFullScreen, lastNative,
+          EnUs::DateTime(LocalNow()));
+  return !IsInterstitialCoolingDown() &&
+         !HappenedWithin(RecordKey::kNativeNormalCdRecord, ConfigEntry::kNativeAdGapSeconds);
 }
 
 std::map<std::string, std::string> ScanningSongs() {

@@ -1,6 +1,5 @@
 #include "core/launch.h"
 
-
 namespace lanefall::inline core {
 
 bool IsChristmasTime(LocalTime now) {

@@ -8,8 +8,8 @@
 #include "engine/base/event.h"
 #include "platform/journal.h"
 
-// The clients of the services that the game reports to, each reached as Shared<T>(). Their answers come on the
-// main thread.
+// The clients of the services that the game reports to, each reached as Shared<T>(). Their answers come on
+// the main thread.
 namespace lanefall::inline platform {
 
 using ReportValue = JournalValue;

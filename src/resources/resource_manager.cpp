@@ -15,7 +15,9 @@ namespace {
 
 constexpr double kPumpSeconds = 0.05;
 
-std::string TextPath(std::string_view file) { return std::string(file) + (file.ends_with(".txt") ? "" : ".txt"); }
+std::string TextPath(std::string_view file) {
+  return std::string(file) + (file.ends_with(".txt") ? "" : ".txt");
+}
 
 std::optional<std::string> TemplatePath(ResType type, std::string_view name) {
   static const std::map<ResType, std::string_view> kFolders = {
@@ -112,7 +114,8 @@ void ResourceManager::LoadAudio(std::string_view file, std::function<void(AudioC
                                                std::move(onProgress));
 }
 
-void ResourceManager::LoadTexture(std::string_view file, std::function<void(SpritePtr)> onload, Image* image) {
+void ResourceManager::LoadTexture(std::string_view file, std::function<void(SpritePtr)> onload,
+                                  Image* image) {
   if (file.empty()) return;
   const std::string path = file.ends_with(".jpg") ? std::string(file) : Const::GetImagePath(file);
   const auto answer = [onload, image = Ref<Image>(image)](const SpritePtr& sprite) {

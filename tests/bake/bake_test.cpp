@@ -22,7 +22,9 @@ using testing::Not;
 void BakeSongs(Bake& bake) {
   bake.ForEach(bake.Sources("songs", ".txt"), [&](const fs::path& file) {
     const std::string name = file.stem().string() + ".mp3";
-    Files made = bake.Cached(name, Recipe("song", 1).AddFile(file), [&] { return Files{{"mp3", ReadSource(file)}}; });
+    Files made = bake.Cached(name, Recipe("song", 1).AddFile(file), [&] {
+      return Files{{"mp3", ReadSource(file)}};
+    });
     bake.Out().AddToArchive("Songs", name, made["mp3"]);
     bake.Out().AddToGroup(Group::kResources, "Songs/" + name, made["mp3"], Shipping::kServerOnly);
   });
@@ -66,7 +68,8 @@ TEST_F(BakeFrame, WritesArchivesGroupsAndVersionFilesThatAgree) {
   EXPECT_EQ(Output("package/resources.ver.txt"), "Ver:1|FileCount:0\n");
 
   const std::string list = Output("server/android/resources.ver.txt");
-  EXPECT_EQ(list, fmt::format("Ver:2|FileCount:2\nSongs/a.mp3|{}|2\nSongs/b.mp3|{}|2\n", FileHash("la"), FileHash("lo")));
+  EXPECT_EQ(list, fmt::format("Ver:2|FileCount:2\nSongs/a.mp3|{}|2\nSongs/b.mp3|{}|2\n", FileHash("la"),
+                              FileHash("lo")));
   EXPECT_THAT(Output("server/android/allver-182.ver.txt"), HasSubstr("resources|" + FileHash(list) + "|2\n"));
 }
 
@@ -84,7 +87,8 @@ TEST_F(BakeFrame, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
 
 TEST_F(BakeFrame, ADamagedCacheEntryIsMadeAgain) {
   ASSERT_TRUE(Run());
-  for (const auto& entry : fs::directory_iterator(folders.cache)) fs::resize_file(entry, entry.file_size() / 2);
+  for (const auto& entry : fs::directory_iterator(folders.cache))
+    fs::resize_file(entry, entry.file_size() / 2);
   ASSERT_TRUE(Run());
   EXPECT_THAT(report, AllOf(HasSubstr("baking a.mp3"), HasSubstr(" 0 changed")));
 }
@@ -111,8 +115,9 @@ TEST_F(BakeFrame, NamesEveryFaultWithItsLineAndWritesNothing) {
   Write("languages/b.tsv", LanguageHeader() + LanguageRow("good", "again", "again"));
   Write("languages/c.tsv", "Key\tEnglish\n");
   EXPECT_FALSE(Run());
-  for (const char* fault : {"Wide.tsv:4: 2 cells", "a.tsv:3: Hindi is empty", "a.tsv:4: Hindi has other placeholders",
-                            "a.tsv:5: 2 cells", "b.tsv:2: the key good already stands", "c.tsv:1:", "6 error(s)"}) {
+  for (const char* fault :
+       {"Wide.tsv:4: 2 cells", "a.tsv:3: Hindi is empty", "a.tsv:4: Hindi has other placeholders",
+        "a.tsv:5: 2 cells", "b.tsv:2: the key good already stands", "c.tsv:1:", "6 error(s)"}) {
     EXPECT_THAT(report, HasSubstr(fault));
   }
   EXPECT_FALSE(fs::exists(folders.out));

@@ -1,4 +1,5 @@
 #include "core/en_us.h"
+
 #include "support/core_test.h"
 
 namespace lanefall {
@@ -10,7 +11,8 @@ LocalTime At(std::string_view time) { return ParseLocalTime(time).value(); }
 
 TEST_F(EnUsTest, DatesReadBackAsTheyAreWritten) {
   const std::pair<const char*, const char*> cases[]{{"2026-12-05T00:00:00", "12/5/2026 12:00:00 AM"},
-      {"2028-02-29T12:00:09", "2/29/2028 12:00:09 PM"}, {"2026-01-31T15:45:12", "1/31/2026 3:45:12 PM"}};
+                                                    {"2028-02-29T12:00:09", "2/29/2028 12:00:09 PM"},
+                                                    {"2026-01-31T15:45:12", "1/31/2026 3:45:12 PM"}};
   for (const auto& [time, text] : cases) {
     EXPECT_EQ(EnUs::DateTime(At(time)), text);
     EXPECT_EQ(EnUs::ParseDateTime(text), At(time));
@@ -22,7 +24,8 @@ TEST_F(EnUsTest, DatesReadBackAsTheyAreWritten) {
 }
 
 TEST_F(EnUsTest, WhatIsNoDateCountsAsAbsent) {
-  for (const char* text : {"", "soon", "2/30/2026", "257/1/2026", "1/1/2026 13:00:00 PM", "1/1/2026 x", "24:00:00", "1/2"}) {
+  for (const char* text :
+       {"", "soon", "2/30/2026", "257/1/2026", "1/1/2026 13:00:00 PM", "1/1/2026 x", "24:00:00", "1/2"}) {
     EXPECT_FALSE(EnUs::ParseDateTime(text)) << text;
   }
 }

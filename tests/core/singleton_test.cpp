@@ -1,4 +1,5 @@
 #include "core/singleton.h"
+
 #include "engine/scene/node.h"
 #include "support/core_test.h"
 

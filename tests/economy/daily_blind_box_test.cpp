@@ -1,11 +1,11 @@
-#include <gmock/gmock.h>
-
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "core/global_func.h"
-#include "economy/blind_box/daily_blind_box_mgr.h"
 #include "core/tables/global_data.h"
 #include "core/tables/song_data.h"
+#include "economy/blind_box/daily_blind_box_mgr.h"
 #include "engine/base/random.h"
 #include "support/core_test.h"
 
@@ -17,7 +17,8 @@ using testing::ElementsAre;
 class BlindBoxTest : public CoreTest {
  protected:
   // Songs 1 to 4 and 7 are locked; 4, 5 and 6 have the difficulty that widens a draw.
-  void Catalogue(const std::string& listed, const std::string& rows = "1|1|1\n2|2|1\n3|3|1\n4|1|2\n5|0|3\n6|4|2\n7|1|4") {
+  void Catalogue(const std::string& listed,
+                 const std::string& rows = "1|1|1\n2|2|1\n3|3|1\n4|1|2\n5|0|3\n6|4|2\n7|1|4") {
     texts["Tables/GlobalData"] = Table("Index|Value|StringValue\n46|0|" + listed + "\n47|30|");
     texts[SongDataManager::TableName()] = Table("SongId|UnlockType|Hard\n" + rows);
     GlobalDataManager::Instance().Reload();
@@ -90,7 +91,9 @@ TEST_F(BlindBoxTest, KeepsAStoredDrawOnlyIfItIsSound) {
   for (const char* damaged : {"7/x", "7/", "7/99", "7/7", "7", "7/5/6"}) {
     Records().SetRecordDataForDayStr(RecordKey::kHasSongRandom, damaged);
     Box().Init();
-    EXPECT_THAT(Records().GetRecordDataForDayStr(RecordKey::kHasSongRandom), testing::MatchesRegex("[123]/[123]")) << damaged;
+    EXPECT_THAT(Records().GetRecordDataForDayStr(RecordKey::kHasSongRandom),
+                testing::MatchesRegex("[123]/[123]"))
+        << damaged;
   }
 }
 

@@ -11,7 +11,8 @@ namespace {
 std::vector<int> SongIds() {
   std::vector<int> ids;
   std::error_code unbaked;
-  for (const auto& chart : std::filesystem::directory_iterator(BakedFolder() / "server/android/resources/Notes", unbaked)) {
+  for (const auto& chart :
+       std::filesystem::directory_iterator(BakedFolder() / "server/android/resources/Notes", unbaked)) {
     ids.push_back(std::stoi(chart.path().stem()));
   }
   std::ranges::sort(ids);

@@ -128,8 +128,10 @@ TEST_F(Effects, ThePointsOfATurningHoldLieOnItAndBurstFromTheBottomUp) {
 
 // A scene's id, and a material that its colour file tints.
 class EachScene : public Effects, public testing::WithParamInterface<std::pair<int, std::string>> {};
-INSTANTIATE_TEST_SUITE_P(Effects, EachScene, testing::Values(std::pair(kSkyline, "Horizon"), std::pair(kConcert, "Meter"), std::pair(kOrbit, "Corona")),
-  [](const auto& scene) { return scene.param.second; });
+INSTANTIATE_TEST_SUITE_P(Effects, EachScene,
+                         testing::Values(std::pair(kSkyline, "Horizon"), std::pair(kConcert, "Meter"),
+                                         std::pair(kOrbit, "Corona")),
+                         [](const auto& scene) { return scene.param.second; });
 
 TEST_P(EachScene, RecoloursAtACueAndGoesWithTheField) {
   StartAtHome();

@@ -16,7 +16,9 @@ class ResultJourney : public Journey {
   static RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
   static GameDataMgr& Round() { return GameDataMgr::Instance(); }
   static int SongId() { return Round().playSongData->SongId; }
-  static bool IsLocked(int songId) { return GlobalFunc::IsSongLocked(*SongDataManager::Instance().GetItem(songId)); }
+  static bool IsLocked(int songId) {
+    return GlobalFunc::IsSongLocked(*SongDataManager::Instance().GetItem(songId));
+  }
   static std::vector<NoteData> ShortChart() { return {TapNote(2, 300), TapNote(3, 700)}; }
 
   // A player on the second day who has three stars on the first song, so that it brings no gold rain.
@@ -38,7 +40,8 @@ class ResultJourney : public Journey {
   // Lets the result settle, and answers the coins that it shows. They must be what the balance has grown by.
   int ShownCoins(int balanceBefore) {
     Step(1.5);
-    const int shown = std::stoi(TextOf("ResultWnd/ScrollRect/Viewport/Content/TopA/IpadRoot/Card/Coins/Reward"));
+    const int shown =
+        std::stoi(TextOf("ResultWnd/ScrollRect/Viewport/Content/TopA/IpadRoot/Card/Coins/Reward"));
     EXPECT_EQ(Records().Game_Coin(), balanceBefore + shown);
     EXPECT_EQ(TextOf("TopA/UIResourceBar/Res1/CoinText"), std::to_string(balanceBefore + shown));
     return shown;

@@ -40,13 +40,14 @@ class LocalPlatformTest : public PlatformTest {
 
 TEST_F(LocalPlatformTest, TheServerAnswersRangesAndServesNothingOutsideItsTree) {
   const std::pair<const char*, const char*> ranges[] = {
-      {"", "200 0123456789"},   {"bytes=0-", "206 0123456789"}, {"bytes=6-", "206 6789"}, {"bytes=2-3", "206 23"},
-      {"bytes=8-99", "206 89"}, {"bytes=-3", "206 789"},        {"bytes=10-", "416 "}};
+      {"", "200 0123456789"},  {"bytes=0-", "206 0123456789"}, {"bytes=6-", "206 6789"},
+      {"bytes=2-3", "206 23"}, {"bytes=8-99", "206 89"},       {"bytes=-3", "206 789"},
+      {"bytes=10-", "416 "}};
   for (const auto& [range, answer] : ranges) EXPECT_EQ(Get(Served("/android/a%20song.txt"), range), answer);
 
   ReplaceFile(temp.Path() / "secret", "hidden");
   for (const std::string& path : std::vector<std::string>{"/android/none", "/android", "/%2e%2e%2fsecret",
-                                                         "/" + (temp.Path() / "secret").string()}) {
+                                                          "/" + (temp.Path() / "secret").string()}) {
     EXPECT_EQ(Get(Served(path), "bytes=0-"), "404 ") << path;
   }
 }
@@ -117,7 +118,8 @@ TEST_F(LocalPlatformTest, TheJournalKeepsToItsSize) {
 TEST_F(LocalPlatformTest, TheLibraryListsTheMp3FilesOfEveryVisibleFolder) {
   EXPECT_TRUE(Shared<MusicLibrary>().Scan().empty());
   const auto& music = settings.device.music;
-  for (const char* name : {"b.mp3", "album/a.MP3", "album/cover.jpg", ".trash/c.mp3"}) ReplaceFile(music / name, "");
+  for (const char* name : {"b.mp3", "album/a.MP3", "album/cover.jpg", ".trash/c.mp3"})
+    ReplaceFile(music / name, "");
   EXPECT_THAT(Shared<MusicLibrary>().Scan(), ElementsAre(music / "album/a.MP3", music / "b.mp3"));
 }
 

@@ -21,7 +21,8 @@ class SettingsTest : public testing::Test {
   std::optional<int> Read(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "lanefall");
     testing::internal::CaptureStderr();
-    const auto status = ReadCommandLine(static_cast<int>(arguments.size()), arguments.data(), program, settings);
+    const auto status =
+        ReadCommandLine(static_cast<int>(arguments.size()), arguments.data(), program, settings);
     errors = testing::internal::GetCapturedStderr();
     return status;
   }
@@ -54,9 +55,9 @@ TEST_F(SettingsTest, TheCommandLineOverridesTheFileWhichOverridesTheDefaults) {
 }
 
 TEST_F(SettingsTest, AMistakeIsNamedAndEndsWithStatusTwo) {
-  for (const std::string wrong : {"colour=red", "screen=540", "screen=0x960", "seed=-1", "seed=1x", "ads=full",
-                                  "clock=2026-02-30T10:00:00", "clock=2026-06-15", "clock=", "server=ftp://a",
-                                  "device.country=USA", "device.network"}) {
+  for (const std::string wrong : {"colour=red", "screen=540", "screen=0x960", "seed=-1", "seed=1x",
+                                  "ads=full", "clock=2026-02-30T10:00:00", "clock=2026-06-15",
+                                  "clock=", "server=ftp://a", "device.country=USA", "device.network"}) {
     EXPECT_EQ(Read({"--set", wrong.c_str()}), 2) << wrong;
     EXPECT_THAT(errors, HasSubstr(wrong.substr(0, wrong.find('='))));
   }
@@ -83,8 +84,9 @@ TEST_F(SettingsTest, TheMusicFolderIsTheOneThatTheDesktopNames) {
 
 TEST(HostFacts, ALocaleGivesALanguageAndACountry) {
   const std::array<const char*, 3> cases[] = {
-      {"pt_BR.UTF-8", "Portuguese", "BR"},   {"de_AT@euro", "German", "AT"}, {"zh_CN", "ChineseSimplified", "CN"},
-      {"zh_TW", "ChineseTraditional", "TW"}, {"C.UTF-8", "English", ""},     {"", "English", ""}};
+      {"pt_BR.UTF-8", "Portuguese", "BR"},  {"de_AT@euro", "German", "AT"},
+      {"zh_CN", "ChineseSimplified", "CN"}, {"zh_TW", "ChineseTraditional", "TW"},
+      {"C.UTF-8", "English", ""},           {"", "English", ""}};
   for (const auto& [locale, language, country] : cases) {
     EXPECT_EQ(LanguageOfLocale(locale), language);
     EXPECT_EQ(CountryOfLocale(locale), country);

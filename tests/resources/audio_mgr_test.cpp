@@ -28,11 +28,14 @@ class AudioChannels : public SiteTest {
   void PackSounds(const char* archive, std::initializer_list<const char*> names) {
     create_directories(settings.package / "AssetBundle");
     zip_t* file = zip_open((settings.package / "AssetBundle" / archive).c_str(), ZIP_CREATE, nullptr);
-    for (const char* name : names) zip_file_add(file, name, zip_source_buffer(file, mp3.data(), mp3.size(), 0), 0);
+    for (const char* name : names)
+      zip_file_add(file, name, zip_source_buffer(file, mp3.data(), mp3.size(), 0), 0);
     zip_close(file);
   }
 
-  static SongData Song(int id) { return {.SongId = id, .Name = fmt::format("Song {}", id), .File = std::to_string(id)}; }
+  static SongData Song(int id) {
+    return {.SongId = id, .Name = fmt::format("Song {}", id), .File = std::to_string(id)};
+  }
   static AudioMgr& Mgr() { return AudioMgr::Instance(); }
 
   bool Preload(const SongData& song) {
@@ -42,8 +45,10 @@ class AudioChannels : public SiteTest {
     });
   }
   void FinishLoads() {
-    ASSERT_TRUE(StepUntil([] { return !BusyScope::Any() && ResmgrNative::Instance().queue.TaskCount() == 0 &&
-                                      ResmgrNative::Instance().queue.RunnerCount() == 0; }));
+    ASSERT_TRUE(StepUntil([] {
+      return !BusyScope::Any() && ResmgrNative::Instance().queue.TaskCount() == 0 &&
+             ResmgrNative::Instance().queue.RunnerCount() == 0;
+    }));
   }
   static std::vector<std::string> PlayingEffects() {
     std::vector<std::string> names;
@@ -118,7 +123,8 @@ TEST_F(AudioChannels, AFailedPreviewIsToldToThePlayerAndTheAnalytics) {
   std::vector<std::string> told;
   auto& events = Shared<ResourceEvents>();
   events.onSongLoadRequest.Bind(&owner, [&](int id) { told.push_back(fmt::format("request {}", id)); });
-  events.onSongLoadFail.Bind(&owner, [&](int id, const std::string& why) { told.push_back(fmt::format("{} {}", id, why)); });
+  events.onSongLoadFail.Bind(
+      &owner, [&](int id, const std::string& why) { told.push_back(fmt::format("{} {}", id, why)); });
   Mgr().OnTryListenFailed.Bind(&owner, [&](const std::string& name) { told.push_back(name); });
 
   server.SetFault("resources/Songs/1001.mp3", Fault::NotFound);

@@ -10,8 +10,8 @@
 #include "engine/storage/files.h"
 #include "resources/resmgr_native.h"
 #include "resources/resource_events.h"
-#include "support/unruly_server.h"
 #include "support/resources_test.h"
+#include "support/unruly_server.h"
 
 namespace lanefall {
 
@@ -37,8 +37,10 @@ class SiteTest : public ResourcesTest {
     ConnectResources();
     toasts.clear();
     results.clear();
-    Shared<ResourceEvents>().onToast.Bind(&owner, [this](const std::string& text, float) { toasts.push_back(text); });
-    Shared<ResourceEvents>().onDownloadResult.Bind(&owner, [this](bool result) { results.push_back(result); });
+    Shared<ResourceEvents>().onToast.Bind(&owner,
+                                          [this](const std::string& text, float) { toasts.push_back(text); });
+    Shared<ResourceEvents>().onDownloadResult.Bind(&owner,
+                                                   [this](bool result) { results.push_back(result); });
   }
 
   // Starts the game anew on the same data. Answers whether its configuration is usable.
@@ -48,7 +50,8 @@ class SiteTest : public ResourcesTest {
   }
 
   void Ship(int ver, const Files& config, const Files& resources = {}) {
-    for (const auto& [path, bytes] : Tree(ver, config, resources)) ReplaceFile(settings.package / path, bytes);
+    for (const auto& [path, bytes] : Tree(ver, config, resources))
+      ReplaceFile(settings.package / path, bytes);
   }
   void Publish(int ver, const Files& config, const Files& resources = {}) {
     for (const auto& [path, bytes] : Tree(ver, config, resources)) server.Serve(path, bytes);
@@ -72,7 +75,8 @@ class SiteTest : public ResourcesTest {
     return answer.value_or(T());
   }
   std::string LoadText(std::string_view name) {
-    const auto* text = Await<const std::string*>([&](auto answer) { ResourceManager::Instance().LoadText(name, answer); });
+    const auto* text =
+        Await<const std::string*>([&](auto answer) { ResourceManager::Instance().LoadText(name, answer); });
     return text ? *text : "(none)";
   }
 

@@ -22,7 +22,8 @@ class Covers : public SiteTest {
   static float WidthOf(const SpritePtr& sprite) { return sprite ? sprite->size.x : 0; }
 
   float Load(std::string_view name) {
-    return WidthOf(Await<SpritePtr>([&](auto answer) { ResourceManager::Instance().LoadTexture(name, answer); }));
+    return WidthOf(
+        Await<SpritePtr>([&](auto answer) { ResourceManager::Instance().LoadTexture(name, answer); }));
   }
 };
 

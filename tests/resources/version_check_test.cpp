@@ -57,8 +57,8 @@ using enum UnrulyServer::Fault;
 INSTANTIATE_TEST_SUITE_P(Each, SpoiledUpdate,
                          testing::Combine(testing::Values("allver-182.ver.txt", "config-182.ver.txt",
                                                           "config-182/Tables/Prices.txt"),
-                                          testing::Values(NotFound, RangeRefused, NotAFile, CutShort, WrongBytes,
-                                                          Empty, StallsAtOnce, StallsHalfway)));
+                                          testing::Values(NotFound, RangeRefused, NotAFile, CutShort,
+                                                          WrongBytes, Empty, StallsAtOnce, StallsHalfway)));
 
 TEST_F(VersionCheck, StartsWithNoServerAndWithNoNetwork) {
   Publish(2, {{kTable, "changed"}});
@@ -74,7 +74,8 @@ TEST_F(VersionCheck, StartsWithNoServerAndWithNoNetwork) {
 
 TEST_F(VersionCheck, NamesCannotLeadOutOfTheCache) {
   const std::string absolute = temp.Path() / "absolute.txt";
-  Publish(2, {{kTable, "changed"}, {"../../escaped.txt", "evil"}, {absolute, "evil"}, {"a/../../b.txt", "evil"}});
+  Publish(
+      2, {{kTable, "changed"}, {"../../escaped.txt", "evil"}, {absolute, "evil"}, {"a/../../b.txt", "evil"}});
   server.Serve("allver-182.ver.txt", "Ver:2\n../../group|h|1\nconfig-182|h|4\n");
   ASSERT_TRUE(Start());
   EXPECT_EQ(Table(), "changed");

@@ -28,7 +28,9 @@ class CoreTest : public PlatformTest {
   // Makes the player one whom a campaign brought.
   static void LeaveIpRegion() { Records().SetRecordDataStr(RecordKey::kAfChannelName, "campaign"); }
   // Counted from the newest: 0 is the last line.
-  static std::string LogLineBack(std::size_t back) { return RecentLog().at(RecentLog().size() - 1 - back).text; }
+  static std::string LogLineBack(std::size_t back) {
+    return RecentLog().at(RecentLog().size() - 1 - back).text;
+  }
 
   void OnStarted() override {
     Provide<TextSource>(std::make_unique<Source>(texts));
@@ -46,7 +48,8 @@ class CoreTest : public PlatformTest {
     const std::string* LoadText(std::string_view name) override {
       const std::string key(name.ends_with(".txt") ? name.substr(0, name.size() - 4) : name);
       if (texts_.contains(key)) return &texts_[key];
-      const auto file = ReadFile(SourceFolder() / "content" / (Strings::ReplaceAll(key, "Tables/", "tables/") + ".tsv"));
+      const auto file =
+          ReadFile(SourceFolder() / "content" / (Strings::ReplaceAll(key, "Tables/", "tables/") + ".tsv"));
       if (!file) return nullptr;
       texts_[key] = *file;
       return &texts_[key];

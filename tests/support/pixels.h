@@ -19,7 +19,8 @@ inline void PrintTo(const Pixel& pixel, std::ostream* out) {
 // A pixel of the colour 0xRRGGBB, give or take a renderer's rounding.
 MATCHER_P(Shows, rgb, fmt::format("shows #{:06X}", rgb)) {
   const Pixel wanted = Pixel::From(Color::FromHex(rgb));
-  return std::abs(arg.r - wanted.r) <= 2 && std::abs(arg.g - wanted.g) <= 2 && std::abs(arg.b - wanted.b) <= 2;
+  return std::abs(arg.r - wanted.r) <= 2 && std::abs(arg.g - wanted.g) <= 2 &&
+         std::abs(arg.b - wanted.b) <= 2;
 }
 
 }  // namespace lanefall

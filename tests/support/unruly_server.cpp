@@ -27,8 +27,8 @@ std::string ReadRequest(int client) {
 }
 
 std::string Response(std::string_view status, std::string_view body, std::string_view headers = "") {
-  return fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", status, body.size(),
-                     headers, body);
+  return fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", status,
+                     body.size(), headers, body);
 }
 
 std::string Partial(const std::string& file, size_t first, size_t length) {
@@ -50,7 +50,8 @@ std::string ResponseFor(const std::string& file, Fault fault, size_t first, bool
   if (fault == Fault::WrongRange) return Partial(file, 0, rest);
   const std::string bytes = fault == Fault::WrongBytes ? std::string(file.size(), 'x') : file;
   std::string response = ranged ? Partial(bytes, first, rest) : Response("200 OK", bytes);
-  if (fault == Fault::CutShort || fault == Fault::StallsHalfway) response.erase(response.size() - (rest + 1) / 2);
+  if (fault == Fault::CutShort || fault == Fault::StallsHalfway)
+    response.erase(response.size() - (rest + 1) / 2);
   return response;
 }
 
@@ -60,7 +61,8 @@ UnrulyServer::UnrulyServer() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
   auto* any = reinterpret_cast<sockaddr*>(&address);
-  if (bind(socket_, any, size) != 0 || listen(socket_, SOMAXCONN) != 0 || getsockname(socket_, any, &size) != 0) {
+  if (bind(socket_, any, size) != 0 || listen(socket_, SOMAXCONN) != 0 ||
+      getsockname(socket_, any, &size) != 0) {
     throw std::runtime_error("cannot listen on loopback");
   }
   port_ = ntohs(address.sin_port);

@@ -45,7 +45,8 @@ std::string Lengthened(const std::string& table, int songs) {
 
 class LongCatalogue : public TextSource {
  public:
-  explicit LongCatalogue(int songs) : table_(Lengthened(*ResourceManager::Instance().LoadText(name_), songs)) {}
+  explicit LongCatalogue(int songs)
+      : table_(Lengthened(*ResourceManager::Instance().LoadText(name_), songs)) {}
 
   const std::string* LoadText(std::string_view name) override {
     return name == name_ ? &table_ : ResourceManager::Instance().LoadText(name);
@@ -76,7 +77,8 @@ Report Scroll(const Settings& settings, const std::string& argument) {
   ScrollView& view = list.View();
   float way = 1;
   for (int fling = 0; fling < kFlings; ++fling) {
-    if (const double due = view.MaxPosition() * fling / kFlings; way > 0 && view.Position() < due) view.SetPosition(due);
+    if (const double due = view.MaxPosition() * fling / kFlings; way > 0 && view.Position() < due)
+      view.SetPosition(due);
     if (view.Position() >= view.MaxPosition()) way = -1;
     if (view.Position() <= 0) way = 1;
     view.SetVelocity(way * kFlingSpeed);

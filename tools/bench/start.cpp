@@ -33,7 +33,8 @@ void WarmTheSave(const Settings& settings) {
     std::_Exit(EXIT_SUCCESS);
   }
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) throw std::runtime_error("the first launch failed");
+  if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0)
+    throw std::runtime_error("the first launch failed");
 }
 
 }  // namespace

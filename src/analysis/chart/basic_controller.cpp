@@ -39,7 +39,8 @@ void BasicController::OnReadyToPlay() {
   const AudioClipPtr clip = std::exchange(audioClip_, nullptr);
   if (!clip) return;
   Random& random = Shared<Random>();
-  const float speed = ConfigValue(random.Range(0, 2) == 1 ? ConfigEntry::kChartSpeedFactorB : ConfigEntry::kChartSpeedFactorA);
+  const float speed = ConfigValue(random.Range(0, 2) == 1 ? ConfigEntry::kChartSpeedFactorB
+                                                          : ConfigEntry::kChartSpeedFactorA);
 
   const std::vector<NoteData> notes = MakeChart(corvane_->All().onsets, RulesFor(*clip, speed), random);
   if (notes.empty()) return onFailed("diy_nobeats");

@@ -99,8 +99,8 @@ void AddDoubles(Notes& notes, const ChartRules& rules, Random& random) {
     if (random.Value() >= rules.doubleChance) continue;
     NoteData partner = notes[i];
     partner.Line += partner.Line <= 2 ? 2 : -2;
-    const bool isCrowded =
-        (i > 0 && notes[i - 1].Line == partner.Line) || (i + 1 < singles && notes[i + 1].Line == partner.Line);
+    const bool isCrowded = (i > 0 && notes[i - 1].Line == partner.Line) ||
+                           (i + 1 < singles && notes[i + 1].Line == partner.Line);
     if (!isCrowded) notes.push_back(partner);
   }
   std::ranges::stable_sort(notes, {}, &NoteData::StartTime);

@@ -23,7 +23,8 @@ std::string FileName(std::string_view songName) { return SongFileName(songName, 
 bool Write(std::string_view songName, std::span<const NoteData> notes, const std::filesystem::path& folder) {
   std::string text(kHeader);
   for (const NoteData& note : notes)
-    text += fmt::format("{}\t{}\t{}\t{}\t0\t{}\t0\n", note.Line, note.Id, note.StartTime, note.EndTime, note.Background);
+    text += fmt::format("{}\t{}\t{}\t{}\t0\t{}\t0\n", note.Line, note.Id, note.StartTime, note.EndTime,
+                        note.Background);
   return ReplaceFile(folder / FileName(songName), text);
 }
 

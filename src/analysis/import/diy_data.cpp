@@ -17,8 +17,13 @@ bool DIYData::AudioExists() const {
 }
 
 std::string DIYData::ToJson() const {
-  const nlohmann::ordered_json record{{"songName", songName},       {"audioPath", audioPath}, {"noteName", noteName},
-                                      {"authorName", authorName}, {"audioLength", audioLength}, {"flag", flag}, {"speed", speed}};
+  const nlohmann::ordered_json record{{"songName", songName},
+                                      {"audioPath", audioPath},
+                                      {"noteName", noteName},
+                                      {"authorName", authorName},
+                                      {"audioLength", audioLength},
+                                      {"flag", flag},
+                                      {"speed", speed}};
   // A file's name need not be UTF-8.
   return record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -45,6 +50,8 @@ std::string FileOfAudioPath(std::string_view audioPath) {
   return std::string(audioPath);
 }
 
-std::string SongNameOf(std::string_view audioPath) { return std::filesystem::path(FileOfAudioPath(audioPath)).stem(); }
+std::string SongNameOf(std::string_view audioPath) {
+  return std::filesystem::path(FileOfAudioPath(audioPath)).stem();
+}
 
 }  // namespace lanefall::inline analysis

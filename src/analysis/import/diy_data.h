@@ -30,7 +30,8 @@ struct DIYData {
   bool operator==(const DIYData&) const = default;
 };
 
-// From a file's path to an `audioPath` and back, and the name of the song that one leads to. Nothing is escaped.
+// From a file's path to an `audioPath` and back, and the name of the song that one leads to. Nothing is
+// escaped.
 std::string AudioPathOf(std::string_view file);
 std::string FileOfAudioPath(std::string_view audioPath);
 std::string SongNameOf(std::string_view audioPath);

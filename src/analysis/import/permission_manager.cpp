@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view kLogPrefix = "[permission] ";
 // Each version of Android knows another of them, and any one will do.
-constexpr std::array kMusicPermissions{"READ_EXTERNAL_STORAGE", "MANAGE_EXTERNAL_STORAGE", "READ_MEDIA_AUDIO"};
+constexpr std::array kMusicPermissions{"READ_EXTERNAL_STORAGE", "MANAGE_EXTERNAL_STORAGE",
+                                       "READ_MEDIA_AUDIO"};
 
 std::vector<std::string> SystemNames() {
   std::vector<std::string> names;

@@ -115,15 +115,18 @@ void Analysis::RankOnset(int frame) {
 
 void Analysis::TraceEnvelope(int frame) {
   if (IsTrough(data_.magnitudeSmooth, frame)) troughs_.Add(frame);
-  if (troughs_.newer != troughs_.older && troughs_.newer < peaks_.newer) DrawEnvelope(peaks_.older, troughs_.newer);
+  if (troughs_.newer != troughs_.older && troughs_.newer < peaks_.newer)
+    DrawEnvelope(peaks_.older, troughs_.newer);
   if (IsPeak(data_.magnitudeSmooth, frame)) peaks_.Add(frame);
-  if (peaks_.newer != peaks_.older && peaks_.newer < troughs_.newer) DrawEnvelope(troughs_.older, peaks_.newer);
+  if (peaks_.newer != peaks_.older && peaks_.newer < troughs_.newer)
+    DrawEnvelope(troughs_.older, peaks_.newer);
 }
 
 void Analysis::DrawEnvelope(int from, int to) {
   const LineThrough floor(data_.magnitudeSmooth, troughs_.older, troughs_.newer);
   const LineThrough ceiling(data_.magnitudeSmooth, peaks_.older, peaks_.newer);
-  for (int frame = from; frame < to; ++frame) data_.magnitudeAvg[frame] = 0.5f * (floor.At(frame) + ceiling.At(frame));
+  for (int frame = from; frame < to; ++frame)
+    data_.magnitudeAvg[frame] = 0.5f * (floor.At(frame) + ceiling.At(frame));
 }
 
 }  // namespace lanefall::inline analysis

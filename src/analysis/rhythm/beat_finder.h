@@ -6,8 +6,8 @@
 
 namespace lanefall::inline analysis {
 
-// Estimates the length and the phase of the beat from the last ten seconds of flux. Lengths are in ticks, four
-// to a frame, and lie between 45 and 90: 160 down to 80 beats a minute at 44.1 kHz. Each run votes for
+// Estimates the length and the phase of the beat from the last ten seconds of flux. Lengths are in ticks,
+// four to a frame, and lie between 45 and 90: 160 down to 80 beats a minute at 44.1 kHz. Each run votes for
 // lengths, and the votes carry over, so one odd passage does not change the tempo.
 class BeatFinder {
  public:

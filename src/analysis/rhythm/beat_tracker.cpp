@@ -24,7 +24,8 @@ using BeatIterator = std::map<int, Beat>::const_iterator;
 // The first of the beats that have the most common length.
 Beat TypicalBeat(BeatIterator first, BeatIterator last) {
   const auto alike = [&](const auto& beat) {
-    return std::count_if(first, last, [&](const auto& other) { return other.second.length == beat.second.length; });
+    return std::count_if(first, last,
+                         [&](const auto& other) { return other.second.length == beat.second.length; });
   };
   return std::ranges::max_element(first, last, {}, alike)->second;
 }
@@ -83,7 +84,8 @@ void BeatTracker::FillStart() {
   std::map<int, Beat>& beats = grid_.beats;
   if (beats.size() < kBeatsToFillStart) return;
   // The beats before the first typical one were placed while the tracker was still searching.
-  const Beat anchor = TypicalBeat(beats.begin(), std::ranges::next(beats.begin(), kBeatsSampledAtStart, beats.end()));
+  const Beat anchor =
+      TypicalBeat(beats.begin(), std::ranges::next(beats.begin(), kBeatsSampledAtStart, beats.end()));
   beats.erase(beats.begin(), beats.find(anchor.index));
 
   const float tempo = beats.rbegin()->second.bpm;

@@ -7,9 +7,9 @@
 
 namespace lanefall::inline analysis {
 
-// Lays a song's beat grid from its flux. A counter runs through each beat and places the next; every 20 frames
-// the `BeatFinder` gives it the beat's length and nudges it towards the phase. A run's result counts from the
-// frame that started it, so a song always gets the same grid.
+// Lays a song's beat grid from its flux. A counter runs through each beat and places the next; every 20
+// frames the `BeatFinder` gives it the beat's length and nudges it towards the phase. A run's result counts
+// from the frame that started it, so a song always gets the same grid.
 class BeatTracker {
  public:
   // The seconds of a frame.

@@ -8,7 +8,8 @@
 
 namespace lanefall::inline analysis {
 
-// The frames where a song passes into a louder or a quieter section. While there are none, every answer is zero.
+// The frames where a song passes into a louder or a quieter section. While there are none, every answer is
+// zero.
 struct SectionChanges {
   // By frame: the level that a rise ends on, or the negated level that a fall ends on.
   std::map<int, float> changes;

@@ -61,7 +61,8 @@ void Autocorrelate(std::span<const float> curve, std::span<float> sums) {
     Quad group[kQuads]{};
     for (int j = 0; j + lag < SizeOf(curve); ++j) {
 #pragma GCC unroll kQuads
-      for (int quad = 0; quad < kQuads; ++quad) group[quad] += curve[j] * QuadAt(&padded[j + lag + quad * kQuadWidth]);
+      for (int quad = 0; quad < kQuads; ++quad)
+        group[quad] += curve[j] * QuadAt(&padded[j + lag + quad * kQuadWidth]);
     }
     std::memcpy(&sums[lag], group, std::min(kLagsAtOnce, SizeOf(sums) - lag) * sizeof(float));
   }

@@ -16,8 +16,8 @@ class KessinFFT {
   // Throws std::invalid_argument unless the length is a power of two.
   explicit KessinFFT(int length);
 
-  // In place, on `length` values. The result is packed: the terms of zero frequency and of half the rate, then
-  // the real and the imaginary part of each bin from 1 on.
+  // In place, on `length` values. The result is packed: the terms of zero frequency and of half the rate,
+  // then the real and the imaginary part of each bin from 1 on.
   void RealFFT(std::span<Quad> data) const;
 
  private:

@@ -38,7 +38,8 @@ bool StoreAnalysis(const std::filesystem::path& folder, const DIYSongData& song)
   return ReplaceFile(CacheFile(folder, song.name), bytes);
 }
 
-std::optional<DIYSongData> RestoreAnalysis(const std::filesystem::path& folder, std::string_view name, int totalFrames) {
+std::optional<DIYSongData> RestoreAnalysis(const std::filesystem::path& folder, std::string_view name,
+                                           int totalFrames) {
   const std::optional<std::string> bytes = ReadFile(CacheFile(folder, name));
   if (!bytes) return std::nullopt;
   try {

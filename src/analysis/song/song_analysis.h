@@ -44,7 +44,8 @@ int TotalFramesOf(const AudioClip& clip);
 float FrameLengthAt(int sampleRate);
 
 // Decodes the clip as it goes, so that the song is never in memory whole. Nothing when it was asked to stop.
-std::optional<DIYSongData> AnalyzeSong(const AudioClip& clip, const AnalysisOptions& options = {}, std::stop_token stop = {});
+std::optional<DIYSongData> AnalyzeSong(const AudioClip& clip, const AnalysisOptions& options = {},
+                                       std::stop_token stop = {});
 DIYSongData AnalyzeSong(const Pcm& sound, const AnalysisOptions& options = {});
 
 }  // namespace lanefall::inline analysis

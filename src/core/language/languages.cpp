@@ -5,8 +5,50 @@
 namespace lanefall::inline core {
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> kNameOfCode[]{
-{"EN","English"},{"US","English"},{"EN-GB","English"},{"EN-AU","English"},{"EN-CA","English"},{"EN-IN","English"},{"FR","French"},{"FR-CA","French"},{"ES","Spanish"},{"ES-MX","Spanish"},{"PT","Portuguese"},{"PT-BR","Portuguese"},{"IT","Italian"},{"DE","German"},{"ZH","ChineseSimplified"},{"ZH-HANS","ChineseSimplified"},{"ZH-HK","ChineseSimplified"},{"CHINESE","ChineseSimplified"},{"ZH-HANT","ChineseTraditional"},{"NL","Dutch"},{"JA","Japanese"},{"KO","Korean"},{"VI","Vietnamese"},{"RU","Russian"},{"SV","Swedish"},{"DA","Danish"},{"FI","Finnish"},{"NB","Norwegian"},{"TR","Turkish"},{"EL","Greek"},{"ID","Indonesian"},{"MS","Malay"},{"TH","Thai"},{"HI","Hindi"},{"HU","Hungarian"},{"PL","Polish"},{"CS","Czech"},{"SK","Slovak"},{"UK","Ukrainian"},{"HR","Croatian"},{"CA","Catalan"},{"RO","Romanian"},{"HE","Hebrew"},{"SA","Arabic"}};
+constexpr std::pair<std::string_view, std::string_view> kNameOfCode[]{{"EN", "English"},
+                                                                      {"US", "English"},
+                                                                      {"EN-GB", "English"},
+                                                                      {"EN-AU", "English"},
+                                                                      {"EN-CA", "English"},
+                                                                      {"EN-IN", "English"},
+                                                                      {"FR", "French"},
+                                                                      {"FR-CA", "French"},
+                                                                      {"ES", "Spanish"},
+                                                                      {"ES-MX", "Spanish"},
+                                                                      {"PT", "Portuguese"},
+                                                                      {"PT-BR", "Portuguese"},
+                                                                      {"IT", "Italian"},
+                                                                      {"DE", "German"},
+                                                                      {"ZH", "ChineseSimplified"},
+                                                                      {"ZH-HANS", "ChineseSimplified"},
+                                                                      {"ZH-HK", "ChineseSimplified"},
+                                                                      {"CHINESE", "ChineseSimplified"},
+                                                                      {"ZH-HANT", "ChineseTraditional"},
+                                                                      {"NL", "Dutch"},
+                                                                      {"JA", "Japanese"},
+                                                                      {"KO", "Korean"},
+                                                                      {"VI", "Vietnamese"},
+                                                                      {"RU", "Russian"},
+                                                                      {"SV", "Swedish"},
+                                                                      {"DA", "Danish"},
+                                                                      {"FI", "Finnish"},
+                                                                      {"NB", "Norwegian"},
+                                                                      {"TR", "Turkish"},
+                                                                      {"EL", "Greek"},
+                                                                      {"ID", "Indonesian"},
+                                                                      {"MS", "Malay"},
+                                                                      {"TH", "Thai"},
+                                                                      {"HI", "Hindi"},
+                                                                      {"HU", "Hungarian"},
+                                                                      {"PL", "Polish"},
+                                                                      {"CS", "Czech"},
+                                                                      {"SK", "Slovak"},
+                                                                      {"UK", "Ukrainian"},
+                                                                      {"HR", "Croatian"},
+                                                                      {"CA", "Catalan"},
+                                                                      {"RO", "Romanian"},
+                                                                      {"HE", "Hebrew"},
+                                                                      {"SA", "Arabic"}};
 
 }  // namespace
 

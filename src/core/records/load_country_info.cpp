@@ -1,6 +1,7 @@
 #include "core/records/load_country_info.h"
 
 #include <nlohmann/json.hpp>
+
 #include "core/records/record_data_mgr.h"
 #include "core/util/strings.h"
 #include "engine/base/log.h"
@@ -27,6 +28,8 @@ void StoreCountry(const WebRequest& request) {
 
 LANEFALL_COMPONENT(LoadCountryInfo);
 
-void LoadCountryInfo::LoadCountry() { Shared<Web>().Fetch(this, Shared<Addresses>().countryLookup, StoreCountry); }
+void LoadCountryInfo::LoadCountry() {
+  Shared<Web>().Fetch(this, Shared<Addresses>().countryLookup, StoreCountry);
+}
 
 }  // namespace lanefall::inline core

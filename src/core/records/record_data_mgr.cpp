@@ -1,6 +1,7 @@
 #include "core/records/record_data_mgr.h"
 
 #include <algorithm>
+
 #include "core/en_us.h"
 #include "core/launch.h"
 #include "core/tables/global_data.h"

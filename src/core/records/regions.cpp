@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "core/launch.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/global_data.h"
@@ -19,9 +20,10 @@ bool IsSeenIn(std::string_view country) {
   // A SIM that could not be read is stored as "Error".
   if (country.empty() || Strings::EqualIgnoringCase(country, "Error")) return false;
   using namespace RecordKey;
-  return std::ranges::any_of(std::array{kGamePlayCountry, kGameSIMCountry, kCountryCodeByIp}, [&](const char* key) {
-    return Strings::EqualIgnoringCase(RecordDataMgr::Instance().GetRecordDataStr(key), country);
-  });
+  return std::ranges::any_of(
+      std::array{kGamePlayCountry, kGameSIMCountry, kCountryCodeByIp}, [&](const char* key) {
+        return Strings::EqualIgnoringCase(RecordDataMgr::Instance().GetRecordDataStr(key), country);
+      });
 }
 
 const std::string& SystemLanguage() { return Shared<Device>().Facts().language; }
@@ -41,7 +43,8 @@ bool RecordDataMgr::IsInIp(bool removeAsia) {
   }
   // The Arabic countries are in the configuration; until that is there, the stricter test answers for both.
   if (removeAsia && Launch::Instance().isConfigFinish) {
-    return SystemLanguage() == "Arabic" || std::ranges::any_of(ConfigList(ConfigEntry::kArabicCountries), IsSeenIn);
+    return SystemLanguage() == "Arabic" ||
+           std::ranges::any_of(ConfigList(ConfigEntry::kArabicCountries), IsSeenIn);
   }
   const std::string campaign = GetRecordDataStr(RecordKey::kAfChannelName);
   return campaign.empty() || Strings::EqualIgnoringCase(campaign, "Organic") ||

@@ -1,6 +1,7 @@
 #include "core/round/game_data_mgr.h"
 
 #include <algorithm>
+
 #include "core/game_log.h"
 #include "core/ports.h"
 #include "core/tables/style_data.h"

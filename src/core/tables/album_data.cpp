@@ -18,6 +18,8 @@ void SongAlbumData::Describe(Columns& columns) {
   columns.Add("AlbumType", AlbumType);
 }
 
-std::string AlbumDataManager::TableName() { return RecordDataMgr::Instance().IsInIp() ? "Tables/AlbumData_ip" : "Tables/AlbumData"; }
+std::string AlbumDataManager::TableName() {
+  return RecordDataMgr::Instance().IsInIp() ? "Tables/AlbumData_ip" : "Tables/AlbumData";
+}
 
 }  // namespace lanefall::inline core

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+
 #include "core/en_us.h"
 #include "core/util/strings.h"
 
@@ -16,7 +17,8 @@ std::optional<int> ReadInt(std::string_view cell) {
   const auto decimal = EnUs::ParseDouble(cell);
   if (!decimal || std::abs(*decimal) > std::numeric_limits<int>::max()) return {};
   const int whole = static_cast<int>(*decimal);
-  const double tolerance = std::max<double>(1e-6 * std::abs(*decimal), 8 * std::numeric_limits<float>::denorm_min());
+  const double tolerance =
+      std::max<double>(1e-6 * std::abs(*decimal), 8 * std::numeric_limits<float>::denorm_min());
   if (std::abs(*decimal - whole) >= tolerance) return {};
   return whole;
 }
@@ -64,14 +66,28 @@ bool Refuse(const Columns::Column&, std::string_view) { return false; }
 
 }  // namespace
 
-Columns& Columns::Add(std::string_view name, int& field) { return Add({name, "Int32", &field, Store<ReadInt>}); }
-Columns& Columns::Add(std::string_view name, std::uint8_t& field) { return Add({name, "Byte", &field, Store<ReadByte>}); }
-Columns& Columns::Add(std::string_view name, float& field) { return Add({name, "Single", &field, Store<EnUs::ParseFloat>}); }
-Columns& Columns::Add(std::string_view name, double& field) { return Add({name, "Double", &field, Store<EnUs::ParseDouble>}); }
-Columns& Columns::Add(std::string_view name, std::string& field) { return Add({name, "String", &field, Store<ReadText>}); }
-Columns& Columns::Add(std::string_view name, std::vector<int>& field) { return Add({name, "Int32[]", &field, Store<ReadIntList>}); }
+Columns& Columns::Add(std::string_view name, int& field) {
+  return Add({name, "Int32", &field, Store<ReadInt>});
+}
+Columns& Columns::Add(std::string_view name, std::uint8_t& field) {
+  return Add({name, "Byte", &field, Store<ReadByte>});
+}
+Columns& Columns::Add(std::string_view name, float& field) {
+  return Add({name, "Single", &field, Store<EnUs::ParseFloat>});
+}
+Columns& Columns::Add(std::string_view name, double& field) {
+  return Add({name, "Double", &field, Store<EnUs::ParseDouble>});
+}
+Columns& Columns::Add(std::string_view name, std::string& field) {
+  return Add({name, "String", &field, Store<ReadText>});
+}
+Columns& Columns::Add(std::string_view name, std::vector<int>& field) {
+  return Add({name, "Int32[]", &field, Store<ReadIntList>});
+}
 Columns& Columns::Add(std::string_view name, bool& field) { return Add({name, "Boolean", &field, Refuse}); }
-Columns& Columns::Add(std::string_view name, std::vector<float>& field) { return Add({name, "Single[]", &field, Refuse}); }
+Columns& Columns::Add(std::string_view name, std::vector<float>& field) {
+  return Add({name, "Single[]", &field, Refuse});
+}
 
 Columns& Columns::AddEnumeration(std::string_view name, void* field, const Enumeration& enumeration) {
   return Add({name, enumeration.name, field, StoreEnumeration, &enumeration});

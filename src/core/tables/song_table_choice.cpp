@@ -1,6 +1,7 @@
 #include "core/tables/song_table_choice.h"
 
 #include <algorithm>
+
 #include "core/const.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/global_data.h"
@@ -17,14 +18,29 @@ std::string_view SuffixOf(std::string_view key, Suffixes suffixes) {
   return found == suffixes.end() ? "" : found->second;
 }
 
-std::string_view SuffixOfCountry(const std::string& country, const std::vector<std::string>& arabicCountries) {
+std::string_view SuffixOfCountry(const std::string& country,
+                                 const std::vector<std::string>& arabicCountries) {
   const auto isIt = [&](const std::string& listed) { return Strings::EqualIgnoringCase(listed, country); };
   if (std::ranges::any_of(arabicCountries, isIt)) return "_ar";
-  return SuffixOf(country, {{"ES", "_es"}, {"MX", "_es"}, {"BR", "_pt"}, {"PT", "_pt"}, {"JP", "_jp"}, {"VN", "_vn"}, {"US", "_us"}, {"RU", "_ru"}});
+  return SuffixOf(country, {{"ES", "_es"},
+                            {"MX", "_es"},
+                            {"BR", "_pt"},
+                            {"PT", "_pt"},
+                            {"JP", "_jp"},
+                            {"VN", "_vn"},
+                            {"US", "_us"},
+                            {"RU", "_ru"}});
 }
 
 std::string_view SuffixOfLanguage(std::string_view language) {
-  return SuffixOf(language, {{"Portuguese", "_pt"}, {"Spanish", "_es"}, {"Russian", "_ru"}, {"English", "_us"}, {"Arabic", "_ar"}, {"Turkish", "_ar"}, {"Japanese", "_jp"}, {"Vietnamese", "_vn"}});
+  return SuffixOf(language, {{"Portuguese", "_pt"},
+                             {"Spanish", "_es"},
+                             {"Russian", "_ru"},
+                             {"English", "_us"},
+                             {"Arabic", "_ar"},
+                             {"Turkish", "_ar"},
+                             {"Japanese", "_jp"},
+                             {"Vietnamese", "_vn"}});
 }
 
 }  // namespace
@@ -51,7 +67,8 @@ std::string ChooseSongTable(const Market& market) {
   if (!market.android) return "Tables/SoundDataIOS" + suffix;
 
   // The song test runs in the US, and among players whose market is not known.
-  const bool inSongTest = market.channel == Const::songdataChannel && (suffix == "_us" || (suffix.empty() && country.empty()));
+  const bool inSongTest =
+      market.channel == Const::songdataChannel && (suffix == "_us" || (suffix.empty() && country.empty()));
   return (inSongTest ? "Tables/SoundData168" : "Tables/SoundData") + suffix;
 }
 

@@ -1,6 +1,7 @@
 #include "core/tables/table_parser.h"
 
 #include <algorithm>
+
 #include "core/const.h"
 #include "core/game_log.h"
 #include "core/ports.h"
@@ -46,7 +47,8 @@ std::vector<Binding> Bind(std::string_view namesLine, const Columns& columns) {
   return bindings;
 }
 
-bool FillRow(std::string_view line, std::size_t lineIndex, const std::vector<Binding>& bindings, const Columns& columns) {
+bool FillRow(std::string_view line, std::size_t lineIndex, const std::vector<Binding>& bindings,
+             const Columns& columns) {
   const std::vector<std::string> cells = Strings::Split(line, '\t');
   for (const Binding& binding : bindings) {
     if (binding.cell >= cells.size() || cells[binding.cell].empty()) continue;
@@ -55,8 +57,8 @@ bool FillRow(std::string_view line, std::size_t lineIndex, const std::vector<Bin
     if (column.read(column, cell)) continue;
 
     LogError("\"{}\" cannot be read as {}", cell, column.typeName);
-    GameLog::Error("ParseError: Row={} Column={} Name={} Want={} Get={}", lineIndex + 1, binding.cell + 1, column.name,
-                   column.typeName, cell);
+    GameLog::Error("ParseError: Row={} Column={} Name={} Want={} Get={}", lineIndex + 1, binding.cell + 1,
+                   column.name, column.typeName, cell);
     return false;
   }
   return true;
@@ -88,7 +90,8 @@ bool ReadRows(std::string_view text, std::string_view label, const std::function
 
 bool TableParser::ReadNamed(std::string_view name, const AddRow& addRow) {
   auto* source = FindShared<TextSource>();
-  if (const std::string* text = source ? source->LoadText(name) : nullptr) return ReadRows(*text, name, addRow);
+  if (const std::string* text = source ? source->LoadText(name) : nullptr)
+    return ReadRows(*text, name, addRow);
   LogError("加载表失败");
   return false;
 }
@@ -108,7 +111,8 @@ std::vector<std::vector<std::string>> TableParser::ParseTable(std::string_view n
   for (std::size_t line = 0; line < lines.size(); ++line) {
     std::vector<std::string> cells = ParseLine(lines[line]);
     if (cells.size() > grid.size()) grid.resize(cells.size(), std::vector<std::string>(lines.size()));
-    for (std::size_t column = 0; column < cells.size(); ++column) grid[column][line] = std::move(cells[column]);
+    for (std::size_t column = 0; column < cells.size(); ++column)
+      grid[column][line] = std::move(cells[column]);
   }
   return grid;
 }

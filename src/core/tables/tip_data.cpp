@@ -9,6 +9,8 @@ void GuideTipData::Describe(Columns& columns) {
 
 void TipData::Describe(Columns& columns) { columns.Add("Id", Id).Add("TipsKey", TipsKey); }
 
-std::string GuideTipManager::TableName() { return RecordDataMgr::Instance().IsInIp() ? "Tables/GuideTipData_ip" : "Tables/GuideTipData"; }
+std::string GuideTipManager::TableName() {
+  return RecordDataMgr::Instance().IsInIp() ? "Tables/GuideTipData_ip" : "Tables/GuideTipData";
+}
 
 }  // namespace lanefall::inline core

@@ -7,7 +7,9 @@ namespace lanefall::inline core {
 
 LocalTime LocalNow() { return Shared<Clock>().Now(); }
 LocalTime MidnightOf(LocalTime time) { return std::chrono::floor<std::chrono::days>(time); }
-double SecondsBetween(LocalTime from, LocalTime to) { return std::chrono::duration<double>(to - from).count(); }
+double SecondsBetween(LocalTime from, LocalTime to) {
+  return std::chrono::duration<double>(to - from).count();
+}
 
 std::optional<double> SecondsSince(std::string_view storedDate) {
   const std::optional<LocalTime> then = EnUs::ParseDateTime(storedDate);

@@ -1,6 +1,7 @@
 #include "core/time/timer.h"
 
 #include <algorithm>
+
 #include "core/time/calendar.h"
 #include "engine/base/problems.h"
 

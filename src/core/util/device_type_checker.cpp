@@ -21,6 +21,8 @@ ENUM_Device_Type GetDeviceType(Vec2 pixels, float dpi) {
 float DeviceDiagonalSizeInInches(Vec2 pixels, float dpi) { return Length(pixels) / dpi; }
 
 ENUM_Device_Type GetDeviceType() { return GetDeviceType(Engine::Current().ScreenSize(), Dpi()); }
-float DeviceDiagonalSizeInInches() { return DeviceDiagonalSizeInInches(Engine::Current().ScreenSize(), Dpi()); }
+float DeviceDiagonalSizeInInches() {
+  return DeviceDiagonalSizeInInches(Engine::Current().ScreenSize(), Dpi());
+}
 
 }  // namespace lanefall::inline core::DeviceTypeChecker

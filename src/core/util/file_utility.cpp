@@ -1,6 +1,7 @@
 #include "core/util/file_utility.h"
 
 #include <cstring>
+
 #include "core/game_log.h"
 #include "engine/base/registry.h"
 #include "engine/storage/files.h"
@@ -11,7 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Path Under(const Path& folder, const Path& relative) { return relative.empty() ? folder : folder / relative.relative_path(); }
+Path Under(const Path& folder, const Path& relative) {
+  return relative.empty() ? folder : folder / relative.relative_path();
+}
 
 Path Resolve(const Path& file, bool isAbsolutePath) { return isAbsolutePath ? file : GetWritablePath(file); }
 
@@ -60,7 +63,8 @@ bool SafeCopyFile(const Path& source, const Path& destination) {
   std::error_code error;
   fs::copy(source, destination, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
   if (error) {
-    GameLog::Error("SafeCopyFile failed! formFile = {}, toFile = {}, with err = {}", source.string(), destination.string(), error.message());
+    GameLog::Error("SafeCopyFile failed! formFile = {}, toFile = {}, with err = {}", source.string(),
+                   destination.string(), error.message());
   }
   return !error;
 }

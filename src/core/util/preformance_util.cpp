@@ -9,7 +9,8 @@ LANEFALL_COMPONENT(PreformanceUtil);
 
 void PreformanceUtil::Configure(Fields& fields) {
   fields.Read("objects", objects);
-  fields.Choice("targetLevel", targetLevel, {{"low", PerformanceLevel::Low}, {"high", PerformanceLevel::High}});
+  fields.Choice("targetLevel", targetLevel,
+                {{"low", PerformanceLevel::Low}, {"high", PerformanceLevel::High}});
 }
 
 void PreformanceUtil::OnEnable() {

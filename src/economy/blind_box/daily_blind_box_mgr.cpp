@@ -1,8 +1,8 @@
 #include "economy/blind_box/daily_blind_box_mgr.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/en_us.h"
 #include "core/global_func.h"
@@ -29,7 +29,9 @@ constexpr std::size_t kEnoughForVariety = 3;
 
 RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
 std::string SongKey(std::string_view name, int songId) { return fmt::format("{}{}", name, songId); }
-std::optional<LocalTime> PeriodStart() { return EnUs::ParseDateTime(Records().GetRecordDataStr(kDailyFinalTime)); }
+std::optional<LocalTime> PeriodStart() {
+  return EnUs::ParseDateTime(Records().GetRecordDataStr(kDailyFinalTime));
+}
 
 std::chrono::milliseconds UntilMidnight() {
   const LocalTime now = LocalNow();

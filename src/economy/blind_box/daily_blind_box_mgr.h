@@ -12,8 +12,8 @@ namespace lanefall::inline economy {
 // The daily blind box: two songs a day that may be played without unlocking them. Four stars between them
 // complete the box, which starts a period of double coins.
 //
-// A `day` is a date as `EnUs::ShortDate` writes it; an empty one is today. A round counts for the day on which
-// it started, its box day, even when it ends after midnight.
+// A `day` is a date as `EnUs::ShortDate` writes it; an empty one is today. A round counts for the day on
+// which it started, its box day, even when it ends after midnight.
 class DailyBlindBoxMgr : public Singleton<DailyBlindBoxMgr> {
  public:
   static constexpr int kSongs = 2;

@@ -12,7 +12,9 @@ int DailyAdCoins() {
   return row ? static_cast<int>(row->Value) : 0;
 }
 
-bool AreDailyAdCoinsTaken() { return RecordDataMgr::Instance().GetRecordDataForDayInt(RecordKey::kDailyAdGetCoin) != 0; }
+bool AreDailyAdCoinsTaken() {
+  return RecordDataMgr::Instance().GetRecordDataForDayInt(RecordKey::kDailyAdGetCoin) != 0;
+}
 
 void GrantDailyAdCoins() {
   if (AreDailyAdCoinsTaken()) return;

@@ -21,7 +21,9 @@ constexpr float kRefusalSeconds = 1;
 RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
 std::span<PropUnlockData> Unlocks() { return PropUnlockDataManager::Instance().GetAllItem(); }
 bool IsReached(const PropUnlockData& unlock) { return unlock.StarSum <= Records().Game_Star(); }
-void AddToStock(int propId, int count) { Records().SetRecordIntAddOne(RecordKey::kGetPropsItemList, propId, count); }
+void AddToStock(int propId, int count) {
+  Records().SetRecordIntAddOne(RecordKey::kGetPropsItemList, propId, count);
+}
 
 void RequireKnown(PropType type) {
   if (type < PropType::Hp || type > PropType::Gold) throw std::out_of_range("unknown prop type");

@@ -30,15 +30,20 @@ void RoleSkinMgr::SetPreviewEffectSkinId(int id) {
   OnPreviewEffectSkinChange(id);
 }
 
-const SkinData* RoleSkinMgr::PreviewSkin() const { return SkinDataManager::Instance().GetItem(previewSkinId_); }
+const SkinData* RoleSkinMgr::PreviewSkin() const {
+  return SkinDataManager::Instance().GetItem(previewSkinId_);
+}
 
 int RoleSkinMgr::GetSelectSkinId() const { return Records().SelectedSkinId(); }
 
 int RoleSkinMgr::GetSelectEffectSkinId() const {
-  return Records().GetRecordDataInt(RecordKey::kSelectedEffectSkin, 0, ConfigInt(ConfigEntry::kDefaultClickEffect));
+  return Records().GetRecordDataInt(RecordKey::kSelectedEffectSkin, 0,
+                                    ConfigInt(ConfigEntry::kDefaultClickEffect));
 }
 
-bool RoleSkinMgr::IsSelectSkinId(const SkinData* skin) const { return skin && skin->SkinId == GetSelectSkinId(); }
+bool RoleSkinMgr::IsSelectSkinId(const SkinData* skin) const {
+  return skin && skin->SkinId == GetSelectSkinId();
+}
 
 void RoleSkinMgr::Select(const SkinData& skin) {
   const Preferences::Transaction together(Shared<Preferences>());

@@ -73,8 +73,9 @@ const SongData* Following(const Songs& songs, const SongData& played) {
 Recommendation Recommend(const SongData& played, int cursor) {
   if (const SongAlbumData* albumSong = AlbumOnlyRow(played)) return {RecommendFromAlbums(*albumSong), cursor};
 
-  Songs locked = CatalogueSongs(
-      [](const SongData& song) { return song.SongId <= kHighestRecommendedId && GlobalFunc::IsSongLocked(song); });
+  Songs locked = CatalogueSongs([](const SongData& song) {
+    return song.SongId <= kHighestRecommendedId && GlobalFunc::IsSongLocked(song);
+  });
   std::ranges::rotate(locked, std::ranges::upper_bound(locked, cursor, {}, &SongData::SortId));
 
   Recommendation result{.songs = {}, .nextCursor = cursor};

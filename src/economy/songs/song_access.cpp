@@ -20,7 +20,8 @@ void ForgetResultIfLocked(const SongData& song) {
   RecordDataMgr& records = RecordDataMgr::Instance();
   if (!GlobalFunc::IsSongLocked(song) || records.GetRecordDataInt(kSongBestScore, song.SongId) <= 0) return;
   const Preferences::Transaction together(Shared<Preferences>());
-  for (const char* key : {kSongBestScore, kSongStarList, kSongCrownList}) records.SetRecordDataInt(key, 0, song.SongId);
+  for (const char* key : {kSongBestScore, kSongStarList, kSongCrownList})
+    records.SetRecordDataInt(key, 0, song.SongId);
 }
 
 bool IsFavourite(int songId) {

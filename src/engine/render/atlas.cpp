@@ -32,7 +32,8 @@ AtlasIndex AtlasIndex::Parse(std::string_view text, std::string_view atlasName) 
   AtlasIndex index;
   std::istringstream lines{std::string(text)};
   std::string line;
-  if (!(lines >> line >> index.pixelsPerUnit) || line != kHeading || index.pixelsPerUnit <= 0) throw failure(1);
+  if (!(lines >> line >> index.pixelsPerUnit) || line != kHeading || index.pixelsPerUnit <= 0)
+    throw failure(1);
 
   for (int number = 1; std::getline(lines, line); ++number) {
     if (!line.empty() && !ReadEntry(line, index.entries.emplace_back())) throw failure(number);
@@ -62,16 +63,18 @@ Atlas::Atlas(std::string name, const TexturePtr& texture, const AtlasIndex& inde
   for (const AtlasIndex::Entry& entry : index.entries) {
     const Vec2 pixels(entry.width, entry.height);
     const Vec2 corner(entry.x, pageSize.y - entry.y - entry.height);
-    sprites_[entry.name] = std::make_shared<Sprite>(Sprite{.name = entry.name,
-                                                           .texture = texture,
-                                                           .uv = Rect::At(corner / pageSize, pixels / pageSize),
-                                                           .size = pixels / index.pixelsPerUnit,
-                                                           .border = entry.border});
+    sprites_[entry.name] =
+        std::make_shared<Sprite>(Sprite{.name = entry.name,
+                                        .texture = texture,
+                                        .uv = Rect::At(corner / pageSize, pixels / pageSize),
+                                        .size = pixels / index.pixelsPerUnit,
+                                        .border = entry.border});
   }
 }
 
 AtlasPtr Atlas::Read(std::string name, std::string_view page, std::string_view index) {
-  return std::make_shared<Atlas>(name, Texture::FromFile(std::string(page), fmt::format("{}/{}", name, kPageFile)),
+  return std::make_shared<Atlas>(name,
+                                 Texture::FromFile(std::string(page), fmt::format("{}/{}", name, kPageFile)),
                                  AtlasIndex::Parse(index, name));
 }
 

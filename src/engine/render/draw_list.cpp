@@ -110,8 +110,10 @@ void DrawList::PopClip() {
 Rect DrawList::Clip() const { return {clips_.back().min - offset_, clips_.back().max - offset_}; }
 
 void DrawList::PushMask(const Mesh& shape, const Affine& toWorld) {
-  const State state{
-      .texture = shape.texture, .clip = clips_.back(), .stencil = StencilUse::Raise, .maskDepth = MaskDepth()};
+  const State state{.texture = shape.texture,
+                    .clip = clips_.back(),
+                    .stencil = StencilUse::Raise,
+                    .maskDepth = MaskDepth()};
   const Piece piece = Pack(shape, toWorld, Paint(kWhite, nullptr), state.clip);
   Place(piece, state);
   masks_.push_back({piece, state});

@@ -36,7 +36,9 @@ PictureError Unreadable(std::string_view name, std::string_view why) {
 
 }  // namespace
 
-Pixel Pixel::From(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+Pixel Pixel::From(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
 
 Picture::Picture(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
@@ -45,7 +47,8 @@ std::pair<int, int> Picture::SizeOf(std::string_view bytes, std::string_view nam
   if (!IsPngOrJpeg(bytes)) throw Unreadable(name, "it is neither PNG nor JPEG");
   if (bytes.size() > INT_MAX) throw Unreadable(name, "it is too large");
   int width = 0, height = 0;
-  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, nullptr)) {
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                             &width, &height, nullptr)) {
     throw Unreadable(name, "it is damaged");
   }
   if (std::max(width, height) > kLongestSide) throw Unreadable(name, "it is too large");
@@ -55,7 +58,9 @@ std::pair<int, int> Picture::SizeOf(std::string_view bytes, std::string_view nam
 Picture Picture::Decode(std::string_view bytes, std::string_view name) {
   auto [width, height] = SizeOf(bytes, name);
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels), stbi_image_free);
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                            &width, &height, nullptr, kChannels),
+      stbi_image_free);
   if (!decoded) throw Unreadable(name, "it is damaged");
 
   Picture picture(width, height);
@@ -92,8 +97,8 @@ void Picture::Save(const std::filesystem::path& file) const {
 Picture Picture::Resized(int width, int height) const {
   Picture resized(width, height);
   if (Empty() || resized.Empty()) return resized;
-  stbir_resize_uint8_srgb(&pixels_.front().r, width_, height_, 0, &resized.pixels_.front().r, width, height, 0,
-                          kChannels, kAlphaChannel, 0);
+  stbir_resize_uint8_srgb(&pixels_.front().r, width_, height_, 0, &resized.pixels_.front().r, width, height,
+                          0, kChannels, kAlphaChannel, 0);
   return resized;
 }
 

@@ -12,7 +12,8 @@ using StencilUse = DrawList::StencilUse;
 
 constexpr const char* kPlainSource = "void main() { result = texture(_MainTex, uv) * color; }";
 constexpr const char* kUntexturedSource = "void main() { result = color; }";
-constexpr const char* kMaskSource = "void main() { if (texture(_MainTex, uv).a < 0.5) discard; result = color; }";
+constexpr const char* kMaskSource =
+    "void main() { if (texture(_MainTex, uv).a < 0.5) discard; result = color; }";
 
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -112,7 +113,8 @@ void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, const 
   glViewport(origin.x, origin.y, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
   const Program* inUse = nullptr;
-  for (const auto& [state, firstIndex, indexCount] : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+  for (const auto& [state, firstIndex, indexCount] :
+       list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
     const Program& program = ProgramFor(state);
     if (&program != inUse) program.Use(list.ScreenSize());
     inUse = &program;
@@ -130,7 +132,8 @@ const Program& Renderer::ProgramFor(const DrawList::State& state) {
     return state.stencil == StencilUse::Raise ? mask_ : plain_;
   }
   const Material& material = *state.material;
-  auto found = std::ranges::find_if(programs_, [&](const Program& program) { return program.IsFor(material); });
+  auto found =
+      std::ranges::find_if(programs_, [&](const Program& program) { return program.IsFor(material); });
   if (found == programs_.end()) found = programs_.emplace(found, *material.GetShader(), material.Keywords());
   return found->Usable() ? *found : plain_;
 }

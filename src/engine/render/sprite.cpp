@@ -7,7 +7,8 @@ namespace lanefall::inline engine {
 
 SpritePtr Sprite::Whole(TexturePtr texture) {
   if (!texture) return nullptr;
-  return std::make_shared<Sprite>(Sprite{.name = texture->Name(), .texture = texture, .size = texture->Size()});
+  return std::make_shared<Sprite>(
+      Sprite{.name = texture->Name(), .texture = texture, .size = texture->Size()});
 }
 
 SpritePtr SpriteLibrary::Find(std::string_view name) const {

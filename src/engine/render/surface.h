@@ -29,8 +29,8 @@ class Surface {
   static std::unique_ptr<Surface> OpenOffscreen();
   ~Surface();
 
-  // What the engine's screen size should be. A window that is wider than an upright tablet shows the screen in
-  // its middle.
+  // What the engine's screen size should be. A window that is wider than an upright tablet shows the screen
+  // in its middle.
   Vec2 PixelSize() const;
   // A position of SDL's mouse events as a point of the world.
   Vec2 ToWorld(Vec2 windowPoint) const;

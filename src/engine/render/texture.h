@@ -31,8 +31,8 @@ class Texture {
   };
 
   static TexturePtr FromPicture(Picture picture, std::string name = {});
-  // From a PNG or JPEG file, which is decoded on a thread of its own; the first drawing waits for that. Throws
-  // PictureError for a bad header, and damage further on is a problem when it is drawn.
+  // From a PNG or JPEG file, which is decoded on a thread of its own; the first drawing waits for that.
+  // Throws PictureError for a bad header, and damage further on is a problem when it is drawn.
   static TexturePtr FromFile(std::string bytes, std::string name);
   static TexturePtr Coverage(int width, int height);
   static TexturePtr Target(int width, int height);

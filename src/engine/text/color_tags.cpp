@@ -22,7 +22,8 @@ struct Opening {
 
 // A tag may be written in any case.
 bool StartsWithTag(std::string_view text, std::string_view tag) {
-  return std::ranges::equal(text.substr(0, tag.size()), tag, {}, [](unsigned char c) { return std::tolower(c); });
+  return std::ranges::equal(text.substr(0, tag.size()), tag, {},
+                            [](unsigned char c) { return std::tolower(c); });
 }
 
 std::optional<Opening> OpeningAt(std::string_view text) {

@@ -24,7 +24,8 @@ hb_font_t* OpenShaper(const std::filesystem::path& file, int index) {
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int index) {
   std::unique_ptr<FontFace> face(new FontFace);
-  if (FT_Init_FreeType(&face->library_) || FT_New_Face(face->library_, file.c_str(), index, &face->outlines_) ||
+  if (FT_Init_FreeType(&face->library_) ||
+      FT_New_Face(face->library_, file.c_str(), index, &face->outlines_) ||
       !FT_IS_SCALABLE(face->outlines_)) {
     ReportProblem("unreadable font", file.string());
     return nullptr;

@@ -44,8 +44,9 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(const Key& key) {
   page_->texture->WriteCoverage(place.x + kRim, place.y + kRim, bitmap.width, bitmap.rows);
 
   const Vec2 size(place.w, place.h), page(kPageSide);
-  return &(page_->glyphs[key] = {.rect = Rect::At(Vec2(bitmap.left - kRim, bitmap.top - bitmap.height - kRim), size),
-                                 .uv = Rect::At(Vec2(place.x, place.y) / page, size / page)});
+  return &(page_->glyphs[key] = {
+               .rect = Rect::At(Vec2(bitmap.left - kRim, bitmap.top - bitmap.height - kRim), size),
+               .uv = Rect::At(Vec2(place.x, place.y) / page, size / page)});
 }
 
 void GlyphAtlas::StartNewPage() {

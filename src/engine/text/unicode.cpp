@@ -86,7 +86,8 @@ std::string ToTitleCase(std::string_view text, const char* language) {
 std::string FoldCase(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* folder = icu::Normalizer2::getNFKCCasefoldInstance(status);
-  icu::UnicodeString folded = U_SUCCESS(status) ? folder->normalize(ToIcu(text), status) : ToIcu(text).foldCase();
+  icu::UnicodeString folded =
+      U_SUCCESS(status) ? folder->normalize(ToIcu(text), status) : ToIcu(text).foldCase();
   // Turkish pairs İ with i and I with ı, so all four have to count as one letter.
   return FromIcu(folded.findAndReplace(u"i\u0307", u"i").findAndReplace(u"ı", u"i"));
 }
@@ -94,7 +95,8 @@ std::string FoldCase(std::string_view text) {
 std::string WithoutDirectionMarks(std::string_view text) {
   std::string result(text);
   for (const std::string_view mark : {kLeftToRightMark, kRightToLeftMark}) {
-    for (std::size_t at = 0; (at = result.find(mark, at)) != std::string::npos;) result.erase(at, mark.size());
+    for (std::size_t at = 0; (at = result.find(mark, at)) != std::string::npos;)
+      result.erase(at, mark.size());
   }
   return result;
 }

@@ -50,7 +50,8 @@ Paragraph WithArabicJoined(const Paragraph& paragraph) {
   const auto length = static_cast<int32_t>(letters.size());
   UErrorCode status = U_ZERO_ERROR;
   u_shapeArabic(letters.data(), length, joined.data(), length,
-                U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR | U_SHAPE_PRESERVE_PRESENTATION, &status);
+                U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR | U_SHAPE_PRESERVE_PRESENTATION,
+                &status);
   if (U_FAILURE(status)) return paragraph;
 
   Paragraph result;
@@ -87,7 +88,8 @@ void AppendReversed(const Paragraph& paragraph, int32_t begin, int32_t end, Colo
 void AppendReordered(const Paragraph& paragraph, ColoredText& visual) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUBiDiPointer order(ubidi_open());
-  ubidi_setPara(order.getAlias(), paragraph.units.data(), paragraph.Length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+  ubidi_setPara(order.getAlias(), paragraph.units.data(), paragraph.Length(), UBIDI_DEFAULT_LTR, nullptr,
+                &status);
   const int32_t runs = ubidi_countRuns(order.getAlias(), &status);
   for (int32_t run = 0; run < runs; ++run) {
     int32_t begin = 0, length = 0;

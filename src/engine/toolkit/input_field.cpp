@@ -178,7 +178,8 @@ void InputField::Show() {
   std::size_t first = caret_;
   for (std::size_t earlier; first > 0; first = earlier) {
     earlier = LetterBefore(text, first);
-    if (WidthOf(ToVisualOrder(text.substr(earlier, caret_ - earlier)), *label_) > shownAtWidth_ - kCaretWidth) break;
+    if (WidthOf(ToVisualOrder(text.substr(earlier, caret_ - earlier)), *label_) > shownAtWidth_ - kCaretWidth)
+      break;
   }
   const std::string_view shown = text.substr(first);
   const std::string line = ToVisualOrder(shown);

@@ -8,8 +8,8 @@
 
 namespace lanefall::inline platform {
 
-// What the house ads have on screen, reached as Shared<HouseAdScreen>(). The local ad clients put things on it;
-// a view draws it anew on `onChanged` and passes the player's taps back.
+// What the house ads have on screen, reached as Shared<HouseAdScreen>(). The local ad clients put things on
+// it; a view draws it anew on `onChanged` and passes the player's taps back.
 class HouseAdScreen : public Object {
  public:
   struct Ad {

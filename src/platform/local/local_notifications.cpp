@@ -14,8 +14,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// The id is the minute at which it fires. So one that a later run sends again replaces the first, and does not
-// reach the player twice.
+// The id is the minute at which it fires. So one that a later run sends again replaces the first, and does
+// not reach the player twice.
 int IdFor(LocalTime fireTime) {
   return static_cast<int>(std::chrono::floor<std::chrono::minutes>(fireTime).time_since_epoch().count());
 }
@@ -38,7 +38,8 @@ int LocalNotifications::Send(const Notification& notification) {
   const int id = IdFor(notification.fireTime);
   entries_[id] = {notification.title, notification.text, notification.fireTime};
   Save();
-  const std::time_t at = std::chrono::floor<std::chrono::seconds>(notification.fireTime).time_since_epoch().count();
+  const std::time_t at =
+      std::chrono::floor<std::chrono::seconds>(notification.fireTime).time_since_epoch().count();
   Shared<Journal>().Write("reminders", "scheduled",
                           {{"id", id},
                            {"channel", notification.channel},
@@ -67,7 +68,8 @@ void LocalNotifications::DeliverDue() {
   for (auto& [id, entry] : entries_) {
     if (entry.delivered || entry.fireTime > now) continue;
     entry.delivered = changed = true;
-    Shared<Journal>().Write("reminders", "delivered", {{"id", id}, {"title", entry.title}, {"text", entry.text}});
+    Shared<Journal>().Write("reminders", "delivered",
+                            {{"id", id}, {"title", entry.title}, {"text", entry.text}});
   }
   if (!changed) return;
   std::erase_if(entries_, [now](const auto& one) { return one.second.fireTime + kTrayLife < now; });

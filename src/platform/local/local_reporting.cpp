@@ -46,7 +46,8 @@ class LocalAnalytics : public AnalyticsClient, public Object {
 
   void EnableAutomaticEvents() override {
     Track("app_start", {});
-    Engine::Current().onPause.Bind(this, [this](bool paused) { Track(paused ? "app_end" : "app_start", {}); });
+    Engine::Current().onPause.Bind(this,
+                                   [this](bool paused) { Track(paused ? "app_end" : "app_start", {}); });
   }
 
  private:

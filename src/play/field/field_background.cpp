@@ -67,7 +67,8 @@ void FieldBackground::OnCreate() {
   });
   logic.OnBgChaned.Bind(this, &FieldBackground::OnBgChanged);
   logic.OnEndlessLevelUp.Bind(this, &FieldBackground::ReadCues);
-  logic.OnDIYBgChanged.Bind(this, [this](const TexturePtr& picture) { ShowPicture(Sprite::Whole(picture), true); });
+  logic.OnDIYBgChanged.Bind(this,
+                            [this](const TexturePtr& picture) { ShowPicture(Sprite::Whole(picture), true); });
   RoleSkinMgr::Instance().OnPreviewSkinChange.Bind(this, &FieldBackground::OnPreviewSkinChange);
 }
 
@@ -79,7 +80,8 @@ void FieldBackground::Update() {
 SpritePtr FieldBackground::PictureOf(const ChangeData* style) {
   if (!style) return nullptr;
   SpritePtr& picture = pictures_[style->Id];
-  const std::string_view name = RecordDataMgr::Instance().showGreen ? kGreenScreen : style->DefaultBGRes.c_str();
+  const std::string_view name =
+      RecordDataMgr::Instance().showGreen ? kGreenScreen : style->DefaultBGRes.c_str();
   if (!picture) picture = ResourceManager::Instance().Load<SpritePtr>(ResType::tex, name);
   return picture;
 }
@@ -161,7 +163,9 @@ void FieldBackground::OnBgChanged() {
   if (!style || style->BGEffectRes.empty()) return;
   // The styles of a skin mostly share their effects.
   const ChangeData* before = std::exchange(effectsOf_, style);
-  if (before && before->BGEffectRes == style->BGEffectRes && before->PrepareEffectRes == style->PrepareEffectRes) return;
+  if (before && before->BGEffectRes == style->BGEffectRes &&
+      before->PrepareEffectRes == style->PrepareEffectRes)
+    return;
 
   RecordDataMgr& records = RecordDataMgr::Instance();
   if (!records.VisualEffect()) return ShowEffects({style->PrepareEffectRes});

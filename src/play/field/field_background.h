@@ -13,7 +13,7 @@
 namespace lanefall::inline engine {
 class Animator;
 class Image;
-}
+}  // namespace lanefall::inline engine
 namespace lanefall::inline core {
 struct ChangeData;
 }

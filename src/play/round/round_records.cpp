@@ -46,9 +46,7 @@ void StoreCrowns(int songId, int level, RecordDataMgr& records) {
 
 }  // namespace
 
-int NormalRoundCoins(int reward, float progress) {
-  return static_cast<int>(progress * reward);
-}
+int NormalRoundCoins(int reward, float progress) { return static_cast<int>(progress * reward); }
 
 int EndlessRoundCoins(int level, float progress) {
   return level * kCoinsPerPass + static_cast<int>(progress * kCoinsPerPass);

@@ -17,7 +17,8 @@ std::optional<int> SongIdOf(std::string_view path) {
   const std::string_view name = path.substr(path.rfind('/') + 1);
   if (path.find(Const::SongPath) == path.npos || name.size() < kDigits) return std::nullopt;
   int id = 0;
-  if (std::from_chars(name.data(), name.data() + kDigits, id).ptr != name.data() + kDigits) return std::nullopt;
+  if (std::from_chars(name.data(), name.data() + kDigits, id).ptr != name.data() + kDigits)
+    return std::nullopt;
   return id;
 }
 
@@ -48,11 +49,12 @@ DownResult DownTaskRunner::Finish() {
     GameLog::Debug("(GameLog)=> 下载超过三次结束 {} : {}", task_.path, Progress());
     return {.error = "the transfer stalled"};
   }
-  DownResult result =
-      handler_ ? handler_->Finish(task_.hash) : DownResult{.error = request_->Error(), .text = request_->TakeBody()};
+  DownResult result = handler_ ? handler_->Finish(task_.hash)
+                               : DownResult{.error = request_->Error(), .text = request_->TakeBody()};
   if (result.Succeeded()) return result;
   GameLog::Debug("Download Error {}", result.error);
-  if (const auto song = SongIdOf(task_.path)) Shared<ResourceEvents>().onSongLoadFail.Raise(*song, result.error);
+  if (const auto song = SongIdOf(task_.path))
+    Shared<ResourceEvents>().onSongLoadFail.Raise(*song, result.error);
   return result;
 }
 

@@ -42,12 +42,14 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
     if (!remote_.groups.contains(group)) return LogWarning("(ver)指定的group:{} 在资源服务器上不存在", group);
     if (!resmgr_.verLocal.IsBehind(group, remote_.ver)) return GameLog::Debug("(ver)group未改变:{}", group);
     ++awaited_;
-    resmgr_.LoadFromRemote(GroupFileName(group), std::bind_front(&ServerCheck::OnList, shared_from_this(), group));
+    resmgr_.LoadFromRemote(GroupFileName(group),
+                           std::bind_front(&ServerCheck::OnList, shared_from_this(), group));
   }
 
   void OnList(const std::string& group, const DownResult& answer) {
     std::optional<FileList>& list = remote_.groups[group].list;
-    if (answer.Succeeded() && !answer.text.empty()) list = FileList::Parse(answer.text, FileList::Format::Published);
+    if (answer.Succeeded() && !answer.text.empty())
+      list = FileList::Parse(answer.text, FileList::Format::Published);
     if (!list) {
       LogWarning("下载{}错误", resmgr_.UrlOf(GroupFileName(group)));
     } else {

@@ -18,7 +18,8 @@ SpritePtr MakeThumbnail(const std::filesystem::path& file) {
     const Picture picture = Picture::Load(file);
     const int longest = std::max({picture.Width(), picture.Height(), kLongestSide});
     const auto fitted = [&](int side) { return std::max(side * kLongestSide / longest, 1); };
-    return Sprite::Whole(Texture::FromPicture(picture.Resized(fitted(picture.Width()), fitted(picture.Height()))));
+    return Sprite::Whole(
+        Texture::FromPicture(picture.Resized(fitted(picture.Width()), fitted(picture.Height()))));
   } catch (const PictureError&) {
     return nullptr;
   }

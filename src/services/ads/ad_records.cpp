@@ -19,6 +19,8 @@ void StartNativeCoolDown() {
   RecordDataMgr::Instance().SetRecordDataStr(RecordKey::kNativeNormalCdRecord, EnUs::DateTime(LocalNow()));
 }
 
-bool HasPlayedFirstRound() { return RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kIsPlayFirstGame) > 0; }
+bool HasPlayedFirstRound() {
+  return RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kIsPlayFirstGame) > 0;
+}
 
 }  // namespace lanefall::inline services

@@ -65,7 +65,8 @@ EventData PropertiesOf(const TypedEvent& event) {
   if (event.songId != 0) data.Set(Key::SongId, event.songId).Set(Key::SongName, SongName(event.songId));
   if (!event.buttonId.empty()) data.Set(Key::ButtonId, event.buttonId);
   if (event.skinId != 0) data.Set(Key::SkinId, event.skinId);
-  if (event.gameDuration) data.Set(Key::GameDuration, round.gameProcess * AudioMgr::Instance().GetMusicLength());
+  if (event.gameDuration)
+    data.Set(Key::GameDuration, round.gameProcess * AudioMgr::Instance().GetMusicLength());
   if (event.process) data.Set(Key::Process, static_cast<int>(round.gameProcess * 100));
   if (event.star) data.Set(Key::Star, round.GameStar());
   if (event.crown) data.Set(Key::Crown, facts.endlessLevel());

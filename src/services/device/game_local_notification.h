@@ -7,12 +7,12 @@
 
 namespace lanefall::inline services {
 
-// Replaces each "(1F3B5)" by the character of that code point. A text with anything else in brackets is left as
-// it is.
+// Replaces each "(1F3B5)" by the character of that code point. A text with anything else in brackets is left
+// as it is.
 std::string ExpandCodePoints(std::string_view text);
 
-// The reminders at 12:30 and 19:30. Whenever the game goes to the background or comes back, it schedules those
-// still ahead today, or takes a delivered one out of the tray.
+// The reminders at 12:30 and 19:30. Whenever the game goes to the background or comes back, it schedules
+// those still ahead today, or takes a delivered one out of the tray.
 class GameLocalNotification : public Component {
  public:
   // Until this is called, once the languages are loaded, nothing is scheduled.

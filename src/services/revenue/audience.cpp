@@ -36,7 +36,8 @@ void MeasureDayEcpm(double loadedRevenue) {
 void SetMaxReportKeywords() {
   RecordDataMgr& records = RecordDataMgr::Instance();
   LogInfo("[MaxKeywords] lifetime:{},device:{},channel:{}", PlayerLifetime(),
-          records.GetRecordDataInt(RecordKey::kAfRamReport), records.GetRecordDataStr(RecordKey::kAfChannelName));
+          records.GetRecordDataInt(RecordKey::kAfRamReport),
+          records.GetRecordDataStr(RecordKey::kAfChannelName));
   if (records.ecpm <= 0) return LogInfo("未上报ecpm");
   Shared<AdMediation>().SetSegment(kEcpmSegmentKey, {1, EcpmBucket(records.ecpm)});
   LogInfo("上报ecpm");

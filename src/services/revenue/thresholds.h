@@ -13,8 +13,8 @@ namespace lanefall::inline services {
 // Nothing unless it has a country, and each has five numbers that are written with a decimal point.
 std::optional<Const::RevenueThresholds> ParseRevenueThresholds(std::string_view json);
 
-// Puts the stored file into use, or failing that the built-in one, and asks the server for the latest. A valid
-// answer takes its place and is stored, unless `owner` has ended.
+// Puts the stored file into use, or failing that the built-in one, and asks the server for the latest. A
+// valid answer takes its place and is stored, unless `owner` has ended.
 void LoadRevenueThresholds(const Object* owner);
 
 }  // namespace lanefall::inline services

@@ -2,8 +2,6 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/registry.h"
-#include "engine/base/clock.h"
-#include "engine/base/registry.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/tweens.h"
 #include "ui/root/ui_root.h"

@@ -30,7 +30,8 @@ std::vector<int> Column(const Notes& notes, int NoteData::*field) {
 }
 
 TEST(ChartRules, NotesKeepAGapFromTheLastNoteAndASecondFromTheEnds) {
-  EXPECT_THAT(Column(Chart({32, 40, 48, 52, 2000, 2016}), &NoteData::StartTime), ElementsAre(1250, 1625, 62500));
+  EXPECT_THAT(Column(Chart({32, 40, 48, 52, 2000, 2016}), &NoteData::StartTime),
+              ElementsAre(1250, 1625, 62500));
   EXPECT_TRUE(Chart({10, 2040}).empty());
 }
 
@@ -47,7 +48,8 @@ TEST(ChartRules, AreKeptWhateverIsDrawn) {
     SCOPED_TRACE(seed);
     Random random(seed + 1000);
     std::vector<int> frames;
-    for (int frame = 40; frame < (seed < 60 ? 41 + seed : kFrames); frame += random.Range(2, 30)) frames.push_back(frame);
+    for (int frame = 40; frame < (seed < 60 ? 41 + seed : kFrames); frame += random.Range(2, 30))
+      frames.push_back(frame);
     const Notes notes = Chart(frames, 0.2f, 0.3f, seed);
     ASSERT_THAT(notes.front().Line, AnyOf(2, 3));
 
@@ -79,7 +81,8 @@ TEST(ChartRules, AreKeptWhateverIsDrawn) {
 
 TEST(ChartRules, TheLastNotesBeforeEachThirdChangeTheBackground) {
   for (int seed = 0; seed < 20; ++seed) {
-    const std::vector<int> cues = Column(Chart({100, 670, 680, 1350, 1360}, 0, 0, seed), &NoteData::Background);
+    const std::vector<int> cues =
+        Column(Chart({100, 670, 680, 1350, 1360}, 0, 0, seed), &NoteData::Background);
     EXPECT_THAT(cues, ElementsAre(0, AnyOf(2, 3), 0, AnyOf(1, 2, 3), 0));
     EXPECT_NE(cues[1], cues[3]);
   }

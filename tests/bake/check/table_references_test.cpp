@@ -20,7 +20,8 @@ TEST(TableReferences, EveryDanglingNameIsReportedWithItsLine) {
               "titles\nSkinId\tBgId\tSkinName\tIconImage\n"
               "1\t101,102\tskin_ocean\tskin_ocean\n"
               "2\t101,999\tno_key\tno_head\n");
-  WriteOutput(content / "tables/ClickEffectData.tsv", "titles\nSkinId\tClickEffectId\n1\t0\n2\thit_ocean,no_hit\n");
+  WriteOutput(content / "tables/ClickEffectData.tsv",
+              "titles\nSkinId\tClickEffectId\n1\t0\n2\thit_ocean,no_hit\n");
   fs::remove(content / "covers/1002.svg");
 
   std::ostringstream report;

@@ -25,7 +25,8 @@ TEST(Catalogue, AFaultyRowIsRefusedWithItsLine) {
   for (const auto& [row, fault] : cases) {
     WriteOutput(folder.Path() / "catalogue.tsv",
                 fmt::format("Id\tScore\tHard\tUnlock\tListed\tAlbum\tName\tAuthor\tPrice\tTag\tType\tGenres\n"
-                            "1001\ttune\t1\tfree\tyes\n{}\n", row));
+                            "1001\ttune\t1\tfree\tyes\n{}\n",
+                            row));
     EXPECT_THAT([&] { ReadCatalogue(folder.Path()); },
                 ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("catalogue.tsv:3: {}", fault))));
   }

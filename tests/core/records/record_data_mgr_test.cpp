@@ -1,4 +1,5 @@
 #include "core/records/record_data_mgr.h"
+
 #include "core/tables/global_data.h"
 #include "engine/storage/preferences.h"
 #include "support/core_test.h"
@@ -51,7 +52,8 @@ TEST_F(RecordsTest, DayRecordsStartAgainAtMidnight) {
 TEST_F(RecordsTest, CountsStopAtZeroAndChangesAreAnnounced) {
   Object listener;
   std::vector<std::string> heard;
-  Records().OnCoinUpdate.Bind(&listener, [&](int coins) { heard.push_back("coins " + std::to_string(coins)); });
+  Records().OnCoinUpdate.Bind(&listener,
+                              [&](int coins) { heard.push_back("coins " + std::to_string(coins)); });
   Records().OnSongUnlock.Bind(&listener, [&] { heard.push_back("unlock"); });
   Records().OnStarChanged.Bind(&listener, [&] { heard.push_back("stars"); });
   Records().SetGame_Coin(-5);

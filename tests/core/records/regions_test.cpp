@@ -15,11 +15,16 @@ TEST_F(RegionsTest, FollowCountriesCampaignAndTheDebugOverride) {
     const char *locale, *sim, *address, *campaign;
     RegionOverride debug;
     bool ip, arabic;
-  } cases[]{{"US", "Error", "", "", {}, true, false}, {"US", "", "", "paid", {}, false, false},
-            {"US", "", "", "Organic", {}, true, false}, {"US", "", "", "organic", {}, true, false},
-            {"GB", "", "", "paid", {}, true, false}, {"US", "kr", "", "paid", {}, true, false},
-            {"US", "", "EG", "paid", {}, false, true}, {"US", "", "", "paid", RegionOverride::Both, true, true},
-            {"GB", "", "", "", RegionOverride::ArabicOnly, false, true}, {"GB", "EG", "", "", RegionOverride::Neither, false, false}};
+  } cases[]{{"US", "Error", "", "", {}, true, false},
+            {"US", "", "", "paid", {}, false, false},
+            {"US", "", "", "Organic", {}, true, false},
+            {"US", "", "", "organic", {}, true, false},
+            {"GB", "", "", "paid", {}, true, false},
+            {"US", "kr", "", "paid", {}, true, false},
+            {"US", "", "EG", "paid", {}, false, true},
+            {"US", "", "", "paid", RegionOverride::Both, true, true},
+            {"GB", "", "", "", RegionOverride::ArabicOnly, false, true},
+            {"GB", "EG", "", "", RegionOverride::Neither, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
     Records().SetRecordDataStr(kGamePlayCountry, c.locale);

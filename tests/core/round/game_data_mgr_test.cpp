@@ -1,4 +1,5 @@
 #include "core/round/game_data_mgr.h"
+
 #include "support/core_test.h"
 
 namespace lanefall {

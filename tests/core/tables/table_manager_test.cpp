@@ -63,7 +63,8 @@ TEST_F(TableManagerTest, ConfigEntriesWaitForTheConfigurationAndTakeOverrides) {
 
 TEST_F(TableManagerTest, ClickEffectsFollowTheStyleOfTheSelectedSkin) {
   texts["Tables/SkinData"] = Table("SkinId|BgId\n9|11,12,13");
-  texts["Tables/ClickEffectData"] = Table("SkinId|ClickEffectId|PressEffect|IsRandom\n1|a,b,c|p,q,r,turn\n2|a,b,c|p,q,r|1");
+  texts["Tables/ClickEffectData"] =
+      Table("SkinId|ClickEffectId|PressEffect|IsRandom\n1|a,b,c|p,q,r,turn\n2|a,b,c|p,q,r|1");
   Records().SetRecordDataInt(RecordKey::kSelectedRoleSkin, 9);
   const ClickEffectData& fixed = *ClickEffectDataManager::Instance().GetItem(1);
   const ClickEffectData& random = *ClickEffectDataManager::Instance().GetItem(2);
@@ -87,7 +88,8 @@ TEST_F(TableManagerTest, TheGamesTablesHoldWhatTheCodeAsksOfThem) {
   const std::string header = ReadFile(SourceFolder() / "src/core/tables/config_entries.h").value();
   for (const std::string& line : Strings::Split(header, '\n')) {
     if (!line.starts_with("inline constexpr int")) continue;
-    EXPECT_TRUE(GlobalDataManager::Instance().ContainsItem(std::stoi(line.substr(line.find('=') + 1)))) << line;
+    EXPECT_TRUE(GlobalDataManager::Instance().ContainsItem(std::stoi(line.substr(line.find('=') + 1))))
+        << line;
   }
   EXPECT_EQ(ItemDataManager::Instance().GetItem(kHoldTileId)->Type, ItemType::press);
   EXPECT_EQ(PropUnlockDataManager::Instance().GetAllCount(), 3);

@@ -8,7 +8,8 @@ namespace lanefall {
 namespace {
 
 std::string Mutate(std::string text, Random& random) {
-  static constexpr const char* kSplinters[]{"\t", "\n", "\r", ",", "\"", "-", "+", ".", "e", "9999999999", "\xFF"};
+  static constexpr const char* kSplinters[]{"\t", "\n", "\r", ",",          "\"",  "-",
+                                            "+",  ".",  "e",  "9999999999", "\xFF"};
   for (int edits = random.Range(1, 5); edits > 0; --edits) {
     const int at = random.Range(0, static_cast<int>(text.size()));
     switch (random.Range(0, 3)) {
@@ -53,7 +54,9 @@ TEST_F(TableMutationTest, TheParserSurvivesDamagedTables) {
   GameLog::SetDebugLevel(EDebugLevel::Exception);
   testing::internal::CaptureStderr();
   ExpectAllOrNothing<GlobalData>(*Shared<TextSource>().LoadText("Tables/GlobalData"), 10000);
-  ExpectAllOrNothing<SongData>(Table("SongId|Name|UnlockType|Scene|speed|isDiy\n1001|\"Ode\"|Coin|1001,1002|0.6|\n1002|Canon|4|1003|1e0|"), 2000);
+  ExpectAllOrNothing<SongData>(Table("SongId|Name|UnlockType|Scene|speed|isDiy\n1001|\"Ode\"|Coin|1001,1002|"
+                                     "0.6|\n1002|Canon|4|1003|1e0|"),
+                               2000);
   testing::internal::GetCapturedStderr();
 }
 

@@ -1,5 +1,7 @@
 #include "core/tables/table_parser.h"
+
 #include <fmt/ranges.h>
+
 #include "support/core_test.h"
 
 namespace lanefall {
@@ -25,9 +27,13 @@ struct Sample {
   }
 
   std::string Show(const std::string& column) const {
-    const std::map<std::string, std::string> shown{
-        {"i", fmt::to_string(i)}, {"b", fmt::to_string(int{b})}, {"f", fmt::to_string(f)}, {"d", fmt::to_string(d)},
-        {"s", s}, {"l", fmt::format("{}", l)}, {"e", fmt::to_string(static_cast<int>(e))}};
+    const std::map<std::string, std::string> shown{{"i", fmt::to_string(i)},
+                                                   {"b", fmt::to_string(int{b})},
+                                                   {"f", fmt::to_string(f)},
+                                                   {"d", fmt::to_string(d)},
+                                                   {"s", s},
+                                                   {"l", fmt::format("{}", l)},
+                                                   {"e", fmt::to_string(static_cast<int>(e))}};
     return shown.at(column);
   }
 };
@@ -35,11 +41,22 @@ struct Sample {
 using TableParserTest = CoreTest;
 
 TEST_F(TableParserTest, ConvertsEachKindOfCell) {
-  const std::array<std::string, 3> cases[]{
-      {"i", " +12 ", "12"}, {"i", "7.0", "7"}, {"i", "1e3", "1000"}, {"i", "1,000", "1000"}, {"i", "-2147483648", "-2147483648"},
-      {"b", "255", "255"}, {"f", "-.25", "-0.25"}, {"d", "1,234.5e1", "12345"}, {"l", "1, -2 ,+3", "[1, -2, 3]"},
-      {"e", "Light", "1"}, {"e", "6", "6"}, {"s", R"("abc")", "abc"}, {"s", R"("a""b")", R"(a"b)"}, {"s", R"("")", R"(")"},
-      {"s", R"(x""y)", R"(x"y)"}, {"s", " a ", " a "}};
+  const std::array<std::string, 3> cases[]{{"i", " +12 ", "12"},
+                                           {"i", "7.0", "7"},
+                                           {"i", "1e3", "1000"},
+                                           {"i", "1,000", "1000"},
+                                           {"i", "-2147483648", "-2147483648"},
+                                           {"b", "255", "255"},
+                                           {"f", "-.25", "-0.25"},
+                                           {"d", "1,234.5e1", "12345"},
+                                           {"l", "1, -2 ,+3", "[1, -2, 3]"},
+                                           {"e", "Light", "1"},
+                                           {"e", "6", "6"},
+                                           {"s", R"("abc")", "abc"},
+                                           {"s", R"("a""b")", R"(a"b)"},
+                                           {"s", R"("")", R"(")"},
+                                           {"s", R"(x""y)", R"(x"y)"},
+                                           {"s", " a ", " a "}};
   for (const auto& [column, cell, expected] : cases) {
     const auto rows = TableParser::ParseValue<Sample>(Table(column + "\n" + cell));
     ASSERT_TRUE(rows) << cell;
@@ -49,13 +66,16 @@ TEST_F(TableParserTest, ConvertsEachKindOfCell) {
 
 TEST_F(TableParserTest, ABadCellFailsTheWholeTextAndIsNamed) {
   const std::array<std::string, 3> cases[]{
-      {"i", "7.5", "Int32"}, {"i", "word", "Int32"}, {"i", "3000000000", "Int32"}, {"i", "+-1", "Int32"}, {"b", "256", "Byte"},
-      {"f", "1e99", "Single"}, {"f", "nan", "Single"}, {"d", "1.5,0", "Double"}, {"l", "1,,2", "Int32[]"}, {"l", "1,", "Int32[]"},
-      {"e", "light", "Shade"}, {"t", "true", "Boolean"}, {"fl", "1", "Single[]"}};
+      {"i", "7.5", "Int32"},  {"i", "word", "Int32"},   {"i", "3000000000", "Int32"},
+      {"i", "+-1", "Int32"},  {"b", "256", "Byte"},     {"f", "1e99", "Single"},
+      {"f", "nan", "Single"}, {"d", "1.5,0", "Double"}, {"l", "1,,2", "Int32[]"},
+      {"l", "1,", "Int32[]"}, {"e", "light", "Shade"},  {"t", "true", "Boolean"},
+      {"fl", "1", "Single[]"}};
   for (const auto& [column, cell, type] : cases) {
     texts["Bad"] = Table("s|" + column + "\ngood\n\n\nbad|" + cell);
     EXPECT_FALSE(TableParser::Parse<Sample>("Bad")) << cell;
-    EXPECT_EQ(LogLineBack(1), fmt::format("[ERROR]--ParseError: Row=4 Column=2 Name={} Want={} Get={}", column, type, cell));
+    EXPECT_EQ(LogLineBack(1),
+              fmt::format("[ERROR]--ParseError: Row=4 Column=2 Name={} Want={} Get={}", column, type, cell));
     EXPECT_EQ(LogLineBack(0), "[ERROR]--表格文件行数错误：Bad");
   }
 }
@@ -78,7 +98,6 @@ TEST_F(TableParserTest, ATextWithoutRowsIsAFailure) {
   EXPECT_FALSE(TableParser::Parse<Sample>("Absent"));
   EXPECT_EQ(LogLineBack(0), "加载表失败");
 }
-
 
 }  // namespace
 }  // namespace lanefall

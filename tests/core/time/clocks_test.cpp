@@ -7,11 +7,11 @@ namespace {
 
 class ClocksTest : public CoreTest {
  protected:
-  void OnStarted() override {
-    Engine::Current().On(FramePhase::Animate).Bind(&Clocks(), &GameClock::Update);
-  }
+  void OnStarted() override { Engine::Current().On(FramePhase::Animate).Bind(&Clocks(), &GameClock::Update); }
   static GameClock& Clocks() { return GameClock::Instance(); }
-  std::function<void()> Note(char mark) { return [this, mark] { calls += mark; }; }
+  std::function<void()> Note(char mark) {
+    return [this, mark] { calls += mark; };
+  }
 
   Object owner;
   std::string calls;
@@ -69,10 +69,13 @@ TEST_F(ClocksTest, TimeEventsRepeatUntilUsedUpOrDestroyed) {
   TimeEvent never(0, Note('x'), 0);
   TimeEvent twice(0.25f, Note('t'), 2, 0.5f);
   std::optional<TimeEvent> endless;
-  endless.emplace(0, [&] {
-    calls += 'e';
-    if (calls.size() > 4) endless.reset();
-  }, -1, 0.09f);
+  endless.emplace(
+      0,
+      [&] {
+        calls += 'e';
+        if (calls.size() > 4) endless.reset();
+      },
+      -1, 0.09f);
   for (TimeEvent* event : {&never, &*endless, &twice}) Timer::Instance().AddTimeEvent(*event);
   Step(2);
   EXPECT_EQ(calls, "eeetet");

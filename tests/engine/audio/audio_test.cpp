@@ -133,7 +133,8 @@ TEST_F(AudioTest, ThePositionNamesTheSampleBeingHeardThroughSeekAndLoop) {
 
   for (int frame = 0; frame < 120; ++frame) {
     Step(kFrame);
-    const auto heard = static_cast<std::size_t>((Shared<Clock>().UnscaledTime() - firstHeardAt) * kRate + 0.01);
+    const auto heard =
+        static_cast<std::size_t>((Shared<Clock>().UnscaledTime() - firstHeardAt) * kRate + 0.01);
     ASSERT_THAT(player.Time(), testing::AllOf(testing::Ge(0.5), testing::Lt(1.2)));
     ASSERT_NEAR(mixed.at(2 * heard), decoded.at(2 * player.TimeSamples()), 1e-3) << frame;
   }

@@ -47,18 +47,20 @@ class WebRequestTest : public testing::Test {
       response.set_content(request.get_header_value("X-Word"), "text/plain");
     });
     server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
-    server.Get("/sly", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+    server.Get("/sly",
+               [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
     server.Get("/gone", [](const Request&, Response& response) {
       response.status = 404;
       response.set_content("an error page", "text/plain");
     });
     // Sends half of what it promised, waits to be released, and hangs up.
     server.Get("/half", [this](const Request&, Response& response) {
-      response.set_content_provider(8, "text/plain", [this](std::size_t, std::size_t, httplib::DataSink& sink) {
-        sink.write("half", 4);
-        released.wait(false);
-        return false;
-      });
+      response.set_content_provider(8, "text/plain",
+                                    [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      sink.write("half", 4);
+                                      released.wait(false);
+                                      return false;
+                                    });
     });
     listening.emplace(server);
   }
@@ -68,7 +70,9 @@ class WebRequestTest : public testing::Test {
     released = true;
     released.notify_all();
   }
-  std::string Url(std::string_view path) { return fmt::format("http://127.0.0.1:{}{}", listening->port, path); }
+  std::string Url(std::string_view path) {
+    return fmt::format("http://127.0.0.1:{}{}", listening->port, path);
+  }
   void RunUntil(const std::function<bool()>& condition) {
     for (int frame = 0; frame < 20000 && !condition(); ++frame) {
       std::this_thread::sleep_for(1ms);
@@ -151,7 +155,9 @@ TEST_F(WebRequestTest, AFetchEndsWithItsOwnerAndFilesLoadOffline) {
   const auto file = temp.Path() / "50% é #1.txt";
   ReplaceFile(file, "chart");
   std::vector<std::string> answers;
-  const auto keep = [&](const WebRequest& done) { answers.push_back(done.Succeeded() ? done.Body() : "failed"); };
+  const auto keep = [&](const WebRequest& done) {
+    answers.push_back(done.Succeeded() ? done.Body() : "failed");
+  };
 
   const Object stays;
   {
@@ -170,7 +176,8 @@ TEST_F(WebRequestTest, RefusesACertificateThatNobodyVouchesFor) {
   const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
   const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);

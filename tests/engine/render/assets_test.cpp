@@ -29,9 +29,10 @@ TEST(Picture, ABadFileIsAnErrorThatNamesIt) {
   const std::string png = Picture(64, 64).EncodePng();
   const std::string jpeg = Picture(64, 64).EncodeJpeg();
   const std::string huge = Picture(Picture::kLongestSide + 1, 1).EncodePng();
-  for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2),
-                                   jpeg.substr(0, 100), huge}) {
-    EXPECT_THAT([&] { Picture::Decode(bytes, "cover.jpg"); }, ThrowsMessage<PictureError>(HasSubstr("cover.jpg")));
+  for (const std::string& bytes :
+       {std::string(), std::string("<html>"), png.substr(0, png.size() / 2), jpeg.substr(0, 100), huge}) {
+    EXPECT_THAT([&] { Picture::Decode(bytes, "cover.jpg"); },
+                ThrowsMessage<PictureError>(HasSubstr("cover.jpg")));
   }
   EXPECT_THAT([] { Picture::Load("/nowhere/me.png"); }, ThrowsMessage<PictureError>(HasSubstr("me.png")));
 }
@@ -49,7 +50,8 @@ TEST(Atlas, TurnsPixelsFromTheTopIntoUvFromTheBottomAndUnits) {
 }
 
 TEST(Atlas, ABadIndexIsAnErrorThatNamesIt) {
-  for (const char* index : {"", "atlas\t0\n", "atlas\t1\ncoin\t0\t0\t4\n", "atlas\t1\ncoin\t6\t0\t4\t4\t0\t0\t0\t0\n"}) {
+  for (const char* index :
+       {"", "atlas\t0\n", "atlas\t1\ncoin\t0\t0\t4\n", "atlas\t1\ncoin\t6\t0\t4\t4\t0\t0\t0\t0\n"}) {
     EXPECT_THAT([&] { Atlas::Read("Shop", Picture(8, 8).EncodePng(), index); },
                 ThrowsMessage<AtlasError>(HasSubstr("Shop")));
   }
@@ -60,7 +62,8 @@ TEST(MaterialLibrary, SharesWhatItReadsAndReportsWhatItCannot) {
   const TempFolder folder;
   ReplaceFile(folder.Path() / "materials/Hills.xml", R"(<Material blend="additive" keywords="LIT">
       <color name="_Color" value="#FF0000"/> <float name="_Fog" value="0.5"/> </Material>)");
-  ReplaceFile(folder.Path() / "materials/Bad.xml", R"(<Material><float name="_Fog" value="thick"/></Material>)");
+  ReplaceFile(folder.Path() / "materials/Bad.xml",
+              R"(<Material><float name="_Fog" value="thick"/></Material>)");
   MaterialLibrary& library = Shared<MaterialLibrary>();
   library.SetFolder(folder.Path());
 

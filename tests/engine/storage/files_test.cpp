@@ -25,7 +25,8 @@ TEST(Files, ReplacingLeavesNoDraftBehind) {
 }
 
 TEST(Files, OnlyPathsThatStayInsideAreSafe) {
-  for (const char* path : {"a", "Songs/1001 mix.mp3", "a..b/..c"}) EXPECT_TRUE(IsSafeRelativePath(path)) << path;
+  for (const char* path : {"a", "Songs/1001 mix.mp3", "a..b/..c"})
+    EXPECT_TRUE(IsSafeRelativePath(path)) << path;
   for (const char* path : {"", "/etc/passwd", "..", "../a", "a/../../b", "a/..", "a\\b", "a\nb"}) {
     EXPECT_FALSE(IsSafeRelativePath(path)) << path;
   }

@@ -20,7 +20,8 @@ TEST(Unicode, VisualOrder) {
       {"a tag follows its letters", U"\u0628 <color=#FFD200>25</color> \u062A",
        U"\uFE95 <color=#FFD200>25</color> \uFE8F"},
   };
-  for (const auto& [what, logical, visual] : cases) EXPECT_EQ(ToUtf32(ToVisualOrder(ToUtf8(logical))), visual) << what;
+  for (const auto& [what, logical, visual] : cases)
+    EXPECT_EQ(ToUtf32(ToVisualOrder(ToUtf8(logical))), visual) << what;
 }
 
 TEST(Unicode, CaseAndEditingGoByCharactersNotBytes) {

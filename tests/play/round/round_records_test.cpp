@@ -90,7 +90,8 @@ TEST_F(RoundRecordsTest, EndlessEarnsUpToThreeCrownsAndIsPaidWhenLost) {
 
 // The table begins: 50 coins at 3 stars, song 1007 at 6, 100 coins at 10, a skin at 15.
 TEST_F(RoundRecordsTest, MilestonesAreGrantedOnce) {
-  EXPECT_THAT(GrantAt(10), ElementsAre(Pair(MilestoneReward::kCoins, 150), Pair(MilestoneReward::kSong, 1007)));
+  EXPECT_THAT(GrantAt(10),
+              ElementsAre(Pair(MilestoneReward::kCoins, 150), Pair(MilestoneReward::kSong, 1007)));
   EXPECT_TRUE(GlobalFunc::IsSongUnlocked(1007));
   EXPECT_TRUE(GrantAt(14).empty());
   EXPECT_EQ(Records().GetRecordDataInt(kUnlockRoleSkinList, GrantAt(15).at(MilestoneReward::kSkin)), 1);
@@ -104,7 +105,8 @@ TEST_F(RoundRecordsTest, CoinsStandInForAnOwnedSongAndFollowTheTable) {
   // It ends at 70.
   GrantAt(70);
   EXPECT_TRUE(GrantAt(79).empty());
-  for (int extra = 0; extra < 2; ++extra) EXPECT_THAT(GrantAt(91), ElementsAre(Pair(MilestoneReward::kCoins, 150)));
+  for (int extra = 0; extra < 2; ++extra)
+    EXPECT_THAT(GrantAt(91), ElementsAre(Pair(MilestoneReward::kCoins, 150)));
   EXPECT_TRUE(GrantAt(91).empty());
 }
 

@@ -8,7 +8,8 @@ namespace lanefall {
 namespace {
 
 TEST(Scoring, AHoldPaysByTheFifthOfASecond) {
-  const std::pair<double, int> cases[] = {{-1, 3}, {0.69, 3}, {0.7, 5}, {0.9, 7}, {1.09, 7}, {1.1, 9}, {60, 9}};
+  const std::pair<double, int> cases[] = {{-1, 3},   {0.69, 3}, {0.7, 5}, {0.9, 7},
+                                          {1.09, 7}, {1.1, 9},  {60, 9}};
   for (const auto& [seconds, points] : cases) EXPECT_EQ(HoldPoints(seconds), points) << seconds;
 }
 

@@ -23,15 +23,16 @@ TEST_F(HomeRules, EachTagListsItsSongsInItsOrder) {
       "4|2|2|2|1|4|5");
   using enum SongTag;
   const std::pair<SongTag, std::vector<int>> cases[] = {
-      {All, {2, 4, 1, 3}}, {Hot, {2, 4}},  {Classic, {4, 1}}, {New, {3, 1}}, {Free, {1, 3}},
-      {Hard, {1, 2}},      {Crazy, {4}},   {JPop, {1, 2}},    {Anime, {2}},  {Arcade, {}},
+      {All, {2, 4, 1, 3}}, {Hot, {2, 4}}, {Classic, {4, 1}}, {New, {3, 1}}, {Free, {1, 3}},
+      {Hard, {1, 2}},      {Crazy, {4}},  {JPop, {1, 2}},    {Anime, {2}},  {Arcade, {}},
   };
   for (const auto& [tag, expected] : cases) {
     std::vector<int> ids;
     for (const ListEntry& entry : EntriesOf(tag)) ids.push_back(SongOf(entry)->SongId);
     EXPECT_EQ(ids, expected) << "tag " << static_cast<int>(tag);
   }
-  EXPECT_THAT(ShownTags(), testing::ElementsAre(All, Hot, Festival, Classic, Mine, New, Free, Hard, Expert, Crazy));
+  EXPECT_THAT(ShownTags(),
+              testing::ElementsAre(All, Hot, Festival, Classic, Mine, New, Free, Hard, Expert, Crazy));
 }
 
 TEST_F(HomeRules, TheBoxIsOfferedTwiceADayFromTheSecondAndThenTheRatingOnce) {
@@ -45,18 +46,22 @@ TEST_F(HomeRules, TheBoxIsOfferedTwiceADayFromTheSecondAndThenTheRatingOnce) {
   Records().SetRecordDataInt(kStartGameForRateCount, 1);
   Records().SetRecordDataForDayInt(kStartGameGetFullStarCount, 2);
   using enum HomeOffer;
-  for (const HomeOffer expected : {BlindBox, BlindBox, RateUs, None}) EXPECT_EQ(TakeOfferAfterResult(), expected);
+  for (const HomeOffer expected : {BlindBox, BlindBox, RateUs, None})
+    EXPECT_EQ(TakeOfferAfterResult(), expected);
   EXPECT_EQ(Records().GetRecordDataForDayInt(kRateTodayCount), 1);
 }
 
 TEST(CountDowns, ChristmasEndsOnTheComingSeventhOfJanuary) {
-  for (const auto& [now, text] : {std::pair{"2026-12-24T18:30:00", "13D05H"}, {"2027-01-02T00:00:00", "05D00H"},
+  for (const auto& [now, text] : {std::pair{"2026-12-24T18:30:00", "13D05H"},
+                                  {"2027-01-02T00:00:00", "05D00H"},
                                   {"2027-01-06T18:30:00", "05H"}}) {
     EXPECT_EQ(ChristmasCountDown(ParseLocalTime(now).value()), text);
   }
 }
 
-TEST(CountDowns, TheFreePeriodShowsNoHours) { EXPECT_EQ(FreePeriodText(std::chrono::seconds(3725)), "02m05s"); }
+TEST(CountDowns, TheFreePeriodShowsNoHours) {
+  EXPECT_EQ(FreePeriodText(std::chrono::seconds(3725)), "02m05s");
+}
 
 }  // namespace
 }  // namespace lanefall

@@ -26,7 +26,8 @@ class SearchRules : public CoreTest {
     std::vector<std::string> words;
     for (const ListEntry& entry : entries) {
       const SongData* song = SongOf(entry);
-      words.push_back(song ? std::to_string(song->SongId) : kWords.at(static_cast<int>(std::get<MainWndCellType>(entry))));
+      words.push_back(song ? std::to_string(song->SongId)
+                           : kWords.at(static_cast<int>(std::get<MainWndCellType>(entry))));
     }
     return fmt::to_string(fmt::join(words, " "));
   }
@@ -55,7 +56,8 @@ TEST_F(SearchRules, EachCategoryListsItsSongs) {
   EXPECT_EQ(Listed(EntriesOf(SearchCategory{MySongs})), "import heading hint");
   GlobalFunc::MarkSongUnlocked(2);
   for (const int song : {1, 4}) SetFavourite(song, true);
-  for (const auto& [song, stars] : {std::pair{1, 2}, {3, 3}, {4, 3}}) Records().SetRecordDataInt(RecordKey::kSongStarList, stars, song);
+  for (const auto& [song, stars] : {std::pair{1, 2}, {3, 3}, {4, 3}})
+    Records().SetRecordDataInt(RecordKey::kSongStarList, stars, song);
 
   const struct {
     SearchCategory category;
@@ -99,10 +101,12 @@ TEST_F(SearchRules, AQueryMatchesNamesAndAuthorsInAnyCaseAndScript) {
       "3|3|Οδός|Işık\n"
       "4|4|夜の歌|فيروز");
   const std::pair<const char*, const char*> cases[] = {
-      {"beeTH", "2 1"}, {"FU\u0308R", "1"}, {"ЛУННАЯ", "2"}, {"ΟΔΌΣ", "3"},   {"ışık", "3"},        {"ELİSE", "1"},
-      {"の", "4"},      {"يرو", "4"},       {"ｅｌｉ", "1"}, {".*", "none"}, {"EliseBeet", "none"}, {"\xFF", "none"},
+      {"beeTH", "2 1"}, {"FU\u0308R", "1"}, {"ЛУННАЯ", "2"},       {"ΟΔΌΣ", "3"},
+      {"ışık", "3"},    {"ELİSE", "1"},     {"の", "4"},           {"يرو", "4"},
+      {"ｅｌｉ", "1"},  {".*", "none"},     {"EliseBeet", "none"}, {"\xFF", "none"},
   };
-  for (const auto& [query, matches] : cases) EXPECT_EQ(Found(query), std::string(matches) + " popular") << query;
+  for (const auto& [query, matches] : cases)
+    EXPECT_EQ(Found(query), std::string(matches) + " popular") << query;
 }
 
 TEST_F(SearchRules, OnlyTwoQuickPullsOfOneStripOpenItsList) {
@@ -111,9 +115,11 @@ TEST_F(SearchRules, OnlyTwoQuickPullsOfOneStripOpenItsList) {
     SongSearchTag strip;
     bool isAtEnd, opens;
   } rests[] = {
-      {10, Hot, true, false}, {10, Album, true, false}, {11, Hot, true, true},   // each strip counts its own
-      {11, Hot, true, false}, {13, Hot, true, false},                            // too slow
-      {13, Hot, true, false}, {13, Hot, false, false},  {14, Hot, true, false},  // a rest elsewhere in between
+      {10, Hot, true, false}, {10, Album, true, false},
+      {11, Hot, true, true},                           // each strip counts its own
+      {11, Hot, true, false}, {13, Hot, true, false},  // too slow
+      {13, Hot, true, false}, {13, Hot, false, false},
+      {14, Hot, true, false},  // a rest elsewhere in between
   };
   for (const auto& rest : rests) {
     SetNow(fmt::format("2026-06-15T10:00:{}", rest.second));

@@ -48,8 +48,8 @@ Files DrawAtlas(const Bake& bake, const std::vector<fs::path>& sources, float sc
 void BakeAtlas(Bake& bake, const std::string& name) {
   const std::vector<fs::path> sources = bake.Sources("art/" + name);
   const float scale = ScaleOfAtlas(name);
-  const Files files =
-      bake.Cached("atlas " + name, RecipeOf(bake, sources, scale), [&] { return DrawAtlas(bake, sources, scale); });
+  const Files files = bake.Cached("atlas " + name, RecipeOf(bake, sources, scale),
+                                  [&] { return DrawAtlas(bake, sources, scale); });
   for (const auto& [file, bytes] : files) bake.Out().AddToArchive(name, file, bytes);
 }
 

@@ -67,7 +67,8 @@ Pixel Bled(const Picture& picture, int x, int y) {
 
 void Stamp(const Picture& picture, const stbrp_rect& place, Picture& page) {
   for (int y = 0; y < place.h; ++y) {
-    for (int x = 0; x < place.w; ++x) page.At(place.x + x, place.y + y) = Bled(picture, x - kMargin, y - kMargin);
+    for (int x = 0; x < place.w; ++x)
+      page.At(place.x + x, place.y + y) = Bled(picture, x - kMargin, y - kMargin);
   }
 }
 
@@ -78,7 +79,8 @@ PackedAtlas PackAtlas(const std::vector<Drawing>& sprites, float pixelsPerUnit) 
   std::vector<Picture> pictures;
   for (const Drawing& sprite : sprites) {
     if (!names.insert(sprite.name).second) {
-      throw BakeError(sprite.file, sprite.line, fmt::format("the atlas has a sprite \"{}\" already", sprite.name));
+      throw BakeError(sprite.file, sprite.line,
+                      fmt::format("the atlas has a sprite \"{}\" already", sprite.name));
     }
     pictures.push_back(Rasterize(sprite, pixelsPerUnit));
   }

@@ -42,7 +42,8 @@ class ArtSource {
     if (!node.child("variant")) return CollectVariant(node, around, drawings);
     for (const pugi::xml_node variant : node.children("variant")) {
       Surroundings varied = around;
-      for (const pugi::xml_attribute value : variant.attributes()) varied.values[value.name()] = value.value();
+      for (const pugi::xml_attribute value : variant.attributes())
+        varied.values[value.name()] = value.value();
       CollectVariant(node, varied, drawings);
     }
   }

@@ -42,7 +42,8 @@ std::string PathOf(hb_font_t* font, hb_codepoint_t glyph) {
   const auto pen = Owned<hb_draw_funcs_destroy>(hb_draw_funcs_create());
   hb_draw_funcs_set_move_to_func(pen.get(), AppendCommand<'M', float, float>, nullptr, nullptr);
   hb_draw_funcs_set_line_to_func(pen.get(), AppendCommand<'L', float, float>, nullptr, nullptr);
-  hb_draw_funcs_set_quadratic_to_func(pen.get(), AppendCommand<'Q', float, float, float, float>, nullptr, nullptr);
+  hb_draw_funcs_set_quadratic_to_func(pen.get(), AppendCommand<'Q', float, float, float, float>, nullptr,
+                                      nullptr);
   std::string path;
   hb_font_get_glyph_shape(font, glyph, pen.get(), &path);
   return path;
@@ -61,10 +62,10 @@ std::vector<Drawing> ReadIcons(const std::filesystem::path& list) {
     const std::string& name = line.cells.front();
     const std::optional<hb_codepoint_t> glyph = FindGlyph(font.get(), name);
     if (!glyph) throw BakeError(list, line.number, fmt::format("there is no icon \"{}\"", name));
-    const std::string svg = fmt::format(
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 -{0} {0} {0}">)svg"
-        R"svg(<path fill="#FFF" transform="scale(1 -1)" d="{1}"/></svg>)svg",
-        hb_face_get_upem(face.get()), PathOf(font.get(), *glyph));
+    const std::string svg =
+        fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 -{0} {0} {0}">)svg"
+                    R"svg(<path fill="#FFF" transform="scale(1 -1)" d="{1}"/></svg>)svg",
+                    hb_face_get_upem(face.get()), PathOf(font.get(), *glyph));
     icons.push_back({.name = name, .svg = svg, .size = Vec2(kIconSize), .file = list, .line = line.number});
   }
   return icons;

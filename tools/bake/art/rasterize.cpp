@@ -31,7 +31,8 @@ Pixel Straightened(std::uint32_t argb) {
 Picture Rasterize(const Drawing& drawing, float pixelsPerUnit) {
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error),
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(),
+                                &error),
       g_object_unref);
   if (!svg) Refuse(drawing, error);
 

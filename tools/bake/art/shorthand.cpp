@@ -124,7 +124,8 @@ void SetDefault(pugi::xml_node node, const char* name, const char* value) {
 void FillPlaceholders(pugi::xml_node node, const Placeholders& values) {
   VisitTree(node, [&](pugi::xml_node each) {
     if (each.type() == pugi::node_pcdata) each.set_value(Filled(each.value(), values).c_str());
-    for (pugi::xml_attribute attribute : each.attributes()) attribute = Filled(attribute.value(), values).c_str();
+    for (pugi::xml_attribute attribute : each.attributes())
+      attribute = Filled(attribute.value(), values).c_str();
   });
 }
 

@@ -28,27 +28,31 @@ struct Link {
 };
 
 Target SpriteOf(std::string atlas) {
-  return {"sprite of " + atlas,
-          [atlas](const std::string& name) { return Shared<SpriteLibrary>().Find(atlas + "/" + name) != nullptr; }};
+  return {"sprite of " + atlas, [atlas](const std::string& name) {
+            return Shared<SpriteLibrary>().Find(atlas + "/" + name) != nullptr;
+          }};
 }
 
 Target RowOf(const Bake& bake, std::string table) {
   return {"row of " + table, [file = bake.Content() / "tables" / (table + ".tsv")](const std::string& key) {
-            return std::ranges::any_of(ReadSheet(file), [&](const SheetLine& line) { return line.cells[0] == key; });
+            return std::ranges::any_of(ReadSheet(file),
+                                       [&](const SheetLine& line) { return line.cells[0] == key; });
           }};
 }
 
 std::vector<Link> LinksOf(const Bake& bake, const PackageView& package) {
   const Target text{"text key", [&](const std::string& key) { return package.Has("text key", key); }};
-  const Target effect{"effect", [&](const std::string& name) { return package.Has("template", "Effect/" + name); }};
-  const Target texture{"texture",
-                       [](const std::string& name) { return ResourceManager::Instance().Has(ResType::tex, name); }};
+  const Target effect{"effect",
+                      [&](const std::string& name) { return package.Has("template", "Effect/" + name); }};
+  const Target texture{
+      "texture", [](const std::string& name) { return ResourceManager::Instance().Has(ResType::tex, name); }};
   const Target songImage = SpriteOf("SongImage");
   const Target cover{"cover", [&bake, songImage](const std::string& id) {
                        return songImage.exists(id) || fs::exists(bake.Content() / "covers" / (id + ".svg"));
                      }};
   const Target albumPictures{"pair of pictures for album", [songImage](const std::string& id) {
-                               return songImage.exists("album" + id) && songImage.exists("album" + id + "_wide");
+                               return songImage.exists("album" + id) &&
+                                      songImage.exists("album" + id + "_wide");
                              }};
   return {
       {"tables/SkinData.tsv", "BgId", RowOf(bake, "ChangeData")},
@@ -105,7 +109,8 @@ void CheckLink(Bake& bake, const Link& link) {
     for (const SheetLine& line : std::span(lines).subspan(namesLine + 1)) {
       for (const std::string& name : NamesIn(cell < line.cells.size() ? line.cells[cell] : "")) {
         if (link.target.exists(name)) continue;
-        bake.Fail(BakeError(file, line.number, fmt::format("{}: there is no {} \"{}\"", column, link.target.what, name)));
+        bake.Fail(BakeError(file, line.number,
+                            fmt::format("{}: there is no {} \"{}\"", column, link.target.what, name)));
       }
     }
   }

@@ -22,7 +22,9 @@ int Accent(const Section& section, int tick) {
 }
 
 void Strike(Track& track, const Section& section, const Note& note, int velocity) {
-  const auto at = [&](int tick) { return std::max(0.0, section.SecondsAt(tick) - track.instrument.early / 1000.0); };
+  const auto at = [&](int tick) {
+    return std::max(0.0, section.SecondsAt(tick) - track.instrument.early / 1000.0);
+  };
   const double start = at(note.tick);
   const double end = std::max(at(note.tick + note.ticks) - kBreathSeconds, start + kBreathSeconds);
   track.strokes.push_back({start, end, note.pitch, velocity + Accent(section, note.tick)});
@@ -63,11 +65,16 @@ std::vector<int> PitchesOfStep(char step, const Chord& chord, int lowest) {
   const int fifth = chord.Has(bass + kFifth) ? bass + kFifth : bass + kOctave;
   const std::vector<int> voicing = Voicing(chord, lowest);
   switch (step) {
-    case 'B': return {bass};
-    case 'F': return {fifth};
-    case 'O': return {bass + kOctave};
-    case 'P': return {bass, fifth, bass + kOctave};
-    case 'C': return voicing;
+    case 'B':
+      return {bass};
+    case 'F':
+      return {fifth};
+    case 'O':
+      return {bass + kOctave};
+    case 'P':
+      return {bass, fifth, bass + kOctave};
+    case 'C':
+      return voicing;
   }
   const auto [octaves, index] = std::div(step - '1', static_cast<int>(voicing.size()));
   return {voicing[index] + octaves * kOctave};
@@ -121,10 +128,14 @@ void PlayDrums(Track& track, const Section& section, const Figure& figure) {
 
 void Play(Track& track, const Section& section, const Figure& figure) {
   switch (figure.kind) {
-    case Figure::Kind::kTune: return PlayTune(track, section, figure);
-    case Figure::Kind::kHarmony: return PlayHarmony(track, section);
-    case Figure::Kind::kChords: return PlayChords(track, section, figure);
-    case Figure::Kind::kDrums: return PlayDrums(track, section, figure);
+    case Figure::Kind::kTune:
+      return PlayTune(track, section, figure);
+    case Figure::Kind::kHarmony:
+      return PlayHarmony(track, section);
+    case Figure::Kind::kChords:
+      return PlayChords(track, section, figure);
+    case Figure::Kind::kDrums:
+      return PlayDrums(track, section, figure);
   }
 }
 
@@ -137,9 +148,11 @@ Arrangement Arrange(const Score& score, const Band& band) {
     for (const std::string& player : section.players) {
       const std::vector<std::string> names = Words(player, ':');
       if (names.size() != 2 || !band.instruments.contains(names[0]) || !band.figures.contains(names[1]))
-        throw BakeError(score.file, section.line, fmt::format("\"{}\" is no known instrument:figure", player));
+        throw BakeError(score.file, section.line,
+                        fmt::format("\"{}\" is no known instrument:figure", player));
       const Figure& figure = band.figures.at(names[1]);
-      Track& track = tracks.try_emplace(player, Track{band.instruments.at(names[0]), figure.level}).first->second;
+      Track& track =
+          tracks.try_emplace(player, Track{band.instruments.at(names[0]), figure.level}).first->second;
       Play(track, section, figure);
       tuneIsHeard |= figure.kind == Figure::Kind::kTune;
     }
@@ -160,9 +173,11 @@ std::string Fingerprint(const Arrangement& arrangement) {
   std::string text;
   const auto out = std::back_inserter(text);
   for (const auto& [instrument, level, strokes] : arrangement) {
-    fmt::format_to(out, "\n{} {} {} {} {}:", instrument.bank, instrument.program, instrument.pan, instrument.reverb, level);
+    fmt::format_to(out, "\n{} {} {} {} {}:", instrument.bank, instrument.program, instrument.pan,
+                   instrument.reverb, level);
     for (const auto& [start, end, pitch, velocity] : strokes)
-      fmt::format_to(out, "{} {} {} {},", std::lround(start * 1000), std::lround(end * 1000), pitch, velocity);
+      fmt::format_to(out, "{} {} {} {},", std::lround(start * 1000), std::lround(end * 1000), pitch,
+                     velocity);
   }
   return text;
 }

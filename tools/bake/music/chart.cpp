@@ -40,7 +40,8 @@ struct Heard {
   double Weight() const {
     const std::array units = {section->barTicks, section->beatTicks, kTicksPerQuarter / 2};
     const auto metre = std::ranges::count_if(units, [&](int unit) { return note.tick % unit == 0; });
-    return static_cast<double>(metre) + 1.5 * std::min(2.0, static_cast<double>(note.ticks) / section->beatTicks);
+    return static_cast<double>(metre) +
+           1.5 * std::min(2.0, static_cast<double>(note.ticks) / section->beatTicks);
   }
 };
 
@@ -72,7 +73,10 @@ Chart MakeTiles(const std::vector<Heard>& notes, const Difficulty& difficulty, c
     int end = std::min(heard.End(), start + kLongestHold);
     if (i + 1 < notes.size()) end = std::min(end, notes[i + 1].Start() - difficulty.leastGap * 2 / 3);
     const bool held = heard.note.ticks > heard.section->beatTicks && end - start >= shortest;
-    chart.push_back({.start = start, .end = held ? end : start, .pitch = heard.note.pitch, .sourceLine = heard.section->line});
+    chart.push_back({.start = start,
+                     .end = held ? end : start,
+                     .pitch = heard.note.pitch,
+                     .sourceLine = heard.section->line});
   }
   return chart;
 }
@@ -94,7 +98,8 @@ void AddTurns(Chart& chart, int holdsPerTurn, const Field& field) {
     if (earliest > latest || ++longHolds % holdsPerTurn != 0) continue;
     const int next = i + 1 < chart.size() ? chart[i + 1].lane : tile.lane;
     const bool rightwards = next == tile.lane ? IsLeftLane(tile.lane) : next > tile.lane;
-    tile.turns.push_back({tile.lane + (rightwards ? 1 : -1), std::clamp((tile.start + tile.end) / 2, earliest, latest)});
+    tile.turns.push_back(
+        {tile.lane + (rightwards ? 1 : -1), std::clamp((tile.start + tile.end) / 2, earliest, latest)});
   }
 }
 
@@ -103,7 +108,8 @@ int LaneForDouble(const Chart& chart, size_t index, const Field& field) {
   const Tile& before = chart[index - 1];
   const Tile& tile = chart[index];
   const Tile& after = chart[index + 1];
-  if (tile.IsHold() || std::min(tile.start - before.end, after.start - tile.start) < kRoomAroundDouble) return 0;
+  if (tile.IsHold() || std::min(tile.start - before.end, after.start - tile.start) < kRoomAroundDouble)
+    return 0;
   const int lane = IsLeftLane(tile.lane) ? tile.lane + 2 : tile.lane - 2;
   const bool touchesBefore = before.lane == lane && before.Top(field) > tile.start;
   const bool touchesAfter = after.lane == lane && tile.Top(field) > after.start;
@@ -111,7 +117,8 @@ int LaneForDouble(const Chart& chart, size_t index, const Field& field) {
 }
 
 // The second tile stands for the chord that is struck on the bar line.
-Chart WithDoubles(const Chart& chart, const std::vector<Heard>& notes, int barsPerDouble, const Field& field) {
+Chart WithDoubles(const Chart& chart, const std::vector<Heard>& notes, int barsPerDouble,
+                  const Field& field) {
   Chart doubled;
   for (size_t i = 0; i < chart.size(); ++i) {
     doubled.push_back(chart[i]);
@@ -139,8 +146,9 @@ Chart DeriveChart(const Score& score, const Difficulty& difficulty, const Field&
 }
 
 std::string ChartText(const Chart& chart) {
-  std::string text = TableLine({"Lane", "Kind", "Start (ms)", "End (ms)", "Style", "Turns to", "Turns at (ms)"}) +
-                     TableLine({"Line", "Id", "StartTime", "EndTime", "Background", "TurningTrack", "TurningTime"});
+  std::string text =
+      TableLine({"Lane", "Kind", "Start (ms)", "End (ms)", "Style", "Turns to", "Turns at (ms)"}) +
+      TableLine({"Line", "Id", "StartTime", "EndTime", "Background", "TurningTrack", "TurningTime"});
   for (const Tile& tile : chart) {
     std::vector<int> lanes;
     std::vector<int> times;

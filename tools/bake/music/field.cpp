@@ -23,10 +23,12 @@ double TurnLift(const Field& field) { return 2 * field.calibration * field.tapLe
 
 }  // namespace
 
-int Field::Milliseconds(double length) const { return static_cast<int>(std::ceil(1000 * length / (speed * kHeight))); }
+int Field::Milliseconds(double length) const {
+  return static_cast<int>(std::ceil(1000 * length / (speed * kHeight)));
+}
 
-// A tile's lower edge is early by the calibration's length and by the offset. An offset of 0 would stand for the
-// game's default.
+// A tile's lower edge is early by the calibration's length and by the offset. An offset of 0 would stand for
+// the game's default.
 double Field::MusicOffset() const {
   const double milliseconds = std::round(1000 * (kLeadSeconds - calibration * tapLength / (speed * kHeight)));
   return (milliseconds == 0 ? 1 : milliseconds) / 1000;

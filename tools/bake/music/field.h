@@ -18,14 +18,15 @@ struct Field {
 
   // How long that length takes to fall past a point.
   int Milliseconds(double length) const;
-  // How long a tap takes at most: tiles keep their length on a tablet's short canvas, but fall fewer units a second.
+  // How long a tap takes at most: tiles keep their length on a tablet's short canvas, but fall fewer units a
+  // second.
   int TapMilliseconds() const { return Milliseconds(tapLength * kHeight / kTabletHeight); }
 
   // The `offset` of the song's row, which lays each tile across the touch line as its note is heard.
   double MusicOffset() const;
 
-  // How much of a turning hold, in milliseconds, must lie before a turn's time and after it for the bend to be
-  // drawn within the tile.
+  // How much of a turning hold, in milliseconds, must lie before a turn's time and after it for the bend to
+  // be drawn within the tile.
   int RoomBeforeTurn() const;
   int RoomAfterTurn() const;
 };

@@ -23,7 +23,8 @@ constexpr double kNeedlessMoveCost = 1.5;
 double PlaceInPhrase(const Chart& chart, size_t index) {
   double lower = 0;
   double others = 0;
-  for (size_t i = index - std::min(index, kPhraseReach); i < std::min(chart.size(), index + kPhraseReach + 1); ++i) {
+  for (size_t i = index - std::min(index, kPhraseReach); i < std::min(chart.size(), index + kPhraseReach + 1);
+       ++i) {
     lower += chart[i].pitch < chart[index].pitch;
     others += chart[i].pitch != chart[index].pitch;
   }
@@ -65,7 +66,8 @@ void AssignLanes(Chart& chart, const Field& field) {
     }
   }
 
-  int lane = 1 + static_cast<int>(std::ranges::min_element(ways.back(), {}, &Way::cost) - ways.back().begin());
+  int lane =
+      1 + static_cast<int>(std::ranges::min_element(ways.back(), {}, &Way::cost) - ways.back().begin());
   for (size_t i = chart.size(); i-- > 0;) {
     chart[i].lane = lane;
     lane = ways[i][lane - 1].cameFrom;

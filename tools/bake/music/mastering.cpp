@@ -16,8 +16,8 @@ constexpr float kCeiling = 0.79f;  // -2 dB
 constexpr double kAttackSeconds = 0.004;
 constexpr double kReleaseSeconds = 0.12;
 constexpr double kBlockSeconds = 0.2;
-constexpr double kGate = 0.1;           // blocks 10 dB below the mean are pauses
-constexpr float kDiedAway = 0.004f;     // -48 dB
+constexpr double kGate = 0.1;        // blocks 10 dB below the mean are pauses
+constexpr float kDiedAway = 0.004f;  // -48 dB
 constexpr int kKilobitsPerSecond = 128;
 constexpr int kEncoderEffort = 5;  // 0 is the slowest
 
@@ -57,7 +57,8 @@ double Mean(const std::vector<double>& values) {
 void Limit(Pcm& sound) {
   std::vector<float> gains(Frames(sound), 1);
   for (size_t i = 0; i < gains.size(); ++i) {
-    for (float sample : Frame(sound, i)) gains[i] = std::min(gains[i], kCeiling / std::max(std::abs(sample), kCeiling));
+    for (float sample : Frame(sound, i))
+      gains[i] = std::min(gains[i], kCeiling / std::max(std::abs(sample), kCeiling));
   }
   const auto smooth = [&](auto begin, auto end, double seconds) {
     const auto rate = static_cast<float>(1 / (seconds * sound.sampleRate));
@@ -106,7 +107,8 @@ void TrimEnd(Pcm& sound) {
 void FadeOut(Pcm& sound, double seconds) {
   const size_t length = std::min(Frames(sound), static_cast<size_t>(seconds * sound.sampleRate));
   for (size_t i = 0; i < length; ++i) {
-    for (float& sample : Frame(sound, Frames(sound) - 1 - i)) sample *= static_cast<float>(i) / static_cast<float>(length);
+    for (float& sample : Frame(sound, Frames(sound) - 1 - i))
+      sample *= static_cast<float>(i) / static_cast<float>(length);
   }
 }
 
@@ -116,13 +118,15 @@ std::string EncodeGaplessMp3(const Pcm& sound) {
   lame_set_out_samplerate(lame.get(), sound.sampleRate);
   lame_set_brate(lame.get(), kKilobitsPerSecond);
   lame_set_quality(lame.get(), kEncoderEffort);
-  if (sound.channels != 2 || lame_init_params(lame.get()) < 0) throw std::runtime_error("LAME refuses the format");
+  if (sound.channels != 2 || lame_init_params(lame.get()) < 0)
+    throw std::runtime_error("LAME refuses the format");
 
   // LAME's own bound on its output, and as much again for the flush.
   const int frames = static_cast<int>(Frames(sound));
   const int room = frames * 5 / 4 + 2 * 7200;
   std::vector<unsigned char> bytes(room);
-  const int body = lame_encode_buffer_interleaved_ieee_float(lame.get(), sound.samples.data(), frames, bytes.data(), room);
+  const int body =
+      lame_encode_buffer_interleaved_ieee_float(lame.get(), sound.samples.data(), frames, bytes.data(), room);
   const int tail = body < 0 ? body : lame_encode_flush(lame.get(), bytes.data() + body, room - body);
   if (tail < 0) throw std::runtime_error("LAME failed to encode");
   // The first frame was left blank for the gapless information.

@@ -18,7 +18,8 @@ void TrimEnd(Pcm& sound);
 
 void FadeOut(Pcm& sound, double seconds);
 
-// A stereo sound as an MP3 file that tells a decoder the encoder's delay and padding, so that no sample moves.
+// A stereo sound as an MP3 file that tells a decoder the encoder's delay and padding, so that no sample
+// moves.
 std::string EncodeGaplessMp3(const Pcm& sound);
 
 }  // namespace lanefall::bake

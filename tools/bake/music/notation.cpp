@@ -84,12 +84,16 @@ void TakeNoteEvent(const smf_event_t& event, Notation& notation) {
   const int tick = RoundTo(event.time_pulses, kGridTicks);
 
   if (channel == kMelodyChannel) {
-    if (kind == kNoteOn) notation.melody.push_back({.tick = tick, .pitch = pitch});
-    else notation.melody.back().ticks = tick - notation.melody.back().tick;
+    if (kind == kNoteOn)
+      notation.melody.push_back({.tick = tick, .pitch = pitch});
+    else
+      notation.melody.back().ticks = tick - notation.melody.back().tick;
   } else if (kind == kNoteOn) {
     if (notation.chords.empty() || notation.chords.back().tick != tick) notation.chords.push_back({tick});
-    if (channel == kBassChannel) notation.chords.back().bass = pitch % kOctave;
-    else notation.chords.back().tones.push_back(pitch % kOctave);
+    if (channel == kBassChannel)
+      notation.chords.back().bass = pitch % kOctave;
+    else
+      notation.chords.back().tones.push_back(pitch % kOctave);
   }
 }
 
@@ -110,8 +114,10 @@ Notation ReadNotation(const std::filesystem::path& abc) {
                     .barTicks = unit * tempo.numerator,
                     .beatTicks = compound ? 3 * unit : unit};
   while (const smf_event_t* event = smf_get_next_event(smf.get())) {
-    if (IsPartMark(*event)) notation.partTicks.push_back(RoundTo(event->time_pulses, notation.barTicks));
-    else TakeNoteEvent(*event, notation);
+    if (IsPartMark(*event))
+      notation.partTicks.push_back(RoundTo(event->time_pulses, notation.barTicks));
+    else
+      TakeNoteEvent(*event, notation);
   }
   notation.partTicks.push_back(RoundTo(smf_get_length_pulses(smf.get()), notation.barTicks));
   if (notation.chords.empty()) throw BakeError(abc, "a score needs chord symbols");

@@ -27,7 +27,8 @@ class Rehearsal {
 
  private:
   const char* FollowTurns(const Tile& tile) const {
-    if (!IsLane(tile.lane) || !std::ranges::all_of(tile.turns, IsLane, &Turn::lane)) return "leaves the lanes";
+    if (!IsLane(tile.lane) || !std::ranges::all_of(tile.turns, IsLane, &Turn::lane))
+      return "leaves the lanes";
     int straightFrom = tile.start;
     for (const Turn& turn : tile.turns) {
       if (turn.time - straightFrom < field_.RoomBeforeTurn()) return "turns too early";

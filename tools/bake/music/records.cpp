@@ -41,7 +41,8 @@ std::vector<Record> ReadRecords(const std::filesystem::path& file) {
   for (const SheetLine& line : lines | std::views::drop(1)) {
     Record& record = records.emplace_back(Record{file, line.number});
     if (line.cells.size() > columns.size()) throw record.Fault("more cells than columns");
-    for (size_t i = 0; i < columns.size(); ++i) record.cells[columns[i]] = i < line.cells.size() ? line.cells[i] : "";
+    for (size_t i = 0; i < columns.size(); ++i)
+      record.cells[columns[i]] = i < line.cells.size() ? line.cells[i] : "";
   }
   return records;
 }

@@ -39,7 +39,8 @@ Section CutPart(const Notation& notation, size_t index, bool hasPickup) {
                   .beatTicks = notation.beatTicks,
                   .quartersPerMinute = notation.quartersPerMinute};
   for (const Note& note : notation.melody) {
-    if (note.tick >= from && note.tick < to) section.melody.push_back({note.tick - origin, note.ticks, note.pitch});
+    if (note.tick >= from && note.tick < to)
+      section.melody.push_back({note.tick - origin, note.ticks, note.pitch});
   }
   for (const Chord& chord : notation.chords) {
     if (chord.tick < origin || chord.tick >= to) continue;
@@ -68,10 +69,14 @@ void TakePlayWords(const Directive& play, const std::filesystem::path& abc, Sect
       continue;
     }
     const int value = WholeNumber(setting[1], abc, play.line);
-    if (setting[0] == "key") Transpose(section, value);
-    else if (setting[0] == "tempo" && value > 0) section.quartersPerMinute = value;
-    else if (setting[0] == "style") section.style = value;
-    else throw BakeError(abc, play.line, fmt::format("\"{}\" is no setting of a part", word));
+    if (setting[0] == "key")
+      Transpose(section, value);
+    else if (setting[0] == "tempo" && value > 0)
+      section.quartersPerMinute = value;
+    else if (setting[0] == "style")
+      section.style = value;
+    else
+      throw BakeError(abc, play.line, fmt::format("\"{}\" is no setting of a part", word));
   }
 }
 
@@ -95,14 +100,16 @@ Score ReadScore(const std::filesystem::path& abc) {
   const Notation notation = ReadNotation(abc);
   const std::vector<Directive> parts = FindDirectives(text, "%%part");
   const std::vector<Directive> swing = FindDirectives(text, "%%swing");
-  if (notation.partTicks.size() != parts.size() + 1) throw BakeError(abc, "every %%part must follow the K: line");
+  if (notation.partTicks.size() != parts.size() + 1)
+    throw BakeError(abc, "every %%part must follow the K: line");
 
   Score score{.file = abc};
   for (const Directive& play : FindDirectives(text, "%%play")) {
     const auto part = std::ranges::find(parts, play.words[0], [](const Directive& d) { return d.words[0]; });
     if (part == parts.end()) throw BakeError(abc, play.line, fmt::format("no part \"{}\"", play.words[0]));
     const bool hasPickup = part->words.size() > 1 && part->words[1] == "pickup";
-    if (hasPickup && score.sections.empty()) throw BakeError(abc, play.line, "a pickup needs a part before it");
+    if (hasPickup && score.sections.empty())
+      throw BakeError(abc, play.line, "a pickup needs a part before it");
 
     Section section = CutPart(notation, part - parts.begin(), hasPickup);
     if (section.chords.empty()) throw BakeError(abc, part->line, "a part needs a bar with a chord symbol");

@@ -55,9 +55,10 @@ class Synthesizer::Stage {
   }
 
   void Seat(int channel, const Instrument& instrument) {
-    if (fluid_synth_program_select(synth_.get(), channel, font_, instrument.bank, instrument.program) != FLUID_OK) {
-      throw BakeError(kSoundFont, fmt::format("cannot play preset {} of bank {} as track {}", instrument.program,
-                                              instrument.bank, channel + 1));
+    if (fluid_synth_program_select(synth_.get(), channel, font_, instrument.bank, instrument.program) !=
+        FLUID_OK) {
+      throw BakeError(kSoundFont, fmt::format("cannot play preset {} of bank {} as track {}",
+                                              instrument.program, instrument.bank, channel + 1));
     }
     fluid_synth_cc(synth_.get(), channel, kPanController, 64 + instrument.pan * 63 / 100);
     fluid_synth_cc(synth_.get(), channel, kReverbController, instrument.reverb);

@@ -14,7 +14,8 @@ ListCell& TakeHeadingCell(RecyclingList& list, std::string_view textKey) {
 }
 
 ListCell& TakeMySongsCell(RecyclingList& list, const ListEntry& entry) {
-  if (const auto* imported = std::get_if<std::shared_ptr<const DIYData>>(&entry)) return DIYItemCell::Take(list, imported->get());
+  if (const auto* imported = std::get_if<std::shared_ptr<const DIYData>>(&entry))
+    return DIYItemCell::Take(list, imported->get());
   if (entry == ListEntry(MainWndCellType::diy)) return DIYItemCell::Take(list, nullptr);
   if (entry == ListEntry(MainWndCellType::favouriteFlag)) return TakeHeadingCell(list, "favourite");
   return list.TakeCell("UIPrefabs/PrebfabsItem/FavouriteItem");

@@ -33,7 +33,8 @@ class MainWndCell : public CellForPlaySong {
 
   bool isInMainWnd_ = false;
   bool openCrown_ = false;
-  Ref<Node> starGroup_, crownGroup_, newFlag_, hotFlag_, classicFlag_, christmasBg_, carnivalBg_, christmasFlag_;
+  Ref<Node> starGroup_, crownGroup_, newFlag_, hotFlag_, classicFlag_, christmasBg_, carnivalBg_,
+      christmasFlag_;
   // A stripe in the colour of the difficulty, on a song that is open.
   Ref<Image> showFlag_;
   Ref<Button> isColletBtn_, noColletBtn_;

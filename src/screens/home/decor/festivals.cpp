@@ -25,7 +25,8 @@ void ImportantFestivals::OnEnable() {
 }
 
 bool ImportantFestivals::Holds(FestivalsType festival) const {
-  if (festival != FestivalsType::KuangHuan && RecordDataMgr::Instance().IsInArabicRegion()) return showNotInIp_;
+  if (festival != FestivalsType::KuangHuan && RecordDataMgr::Instance().IsInArabicRegion())
+    return showNotInIp_;
   return festival == Launch::Instance().festivalsType;
 }
 

@@ -21,7 +21,8 @@ void HeadRotate::Configure(Fields& fields) {
 void HeadRotate::LateUpdate() {
   if (targetSong_.empty() || !headImage_) return;
   const bool playing = AudioMgr::Instance().IsTryListenSong(targetSong_);
-  headImage_->SetRotation(playing ? headImage_->Rotation() - kDegreesASecond * Shared<Clock>().DeltaTime() : 0);
+  headImage_->SetRotation(playing ? headImage_->Rotation() - kDegreesASecond * Shared<Clock>().DeltaTime()
+                                  : 0);
 }
 
 }  // namespace lanefall::inline screens

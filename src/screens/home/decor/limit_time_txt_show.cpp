@@ -20,7 +20,8 @@ LANEFALL_COMPONENT(LimitTimeTxtShow);
 void LimitTimeTxtShow::Configure(Fields& fields) { fields.Read("timeTxt", timeTxt_); }
 
 void LimitTimeTxtShow::OnCreate() {
-  if (Button* openBtn = GetNode().GetComponent<Button>()) openBtn->onClick.Bind(this, &LimitTimeTxtShow::OnOpenBtnClick);
+  if (Button* openBtn = GetNode().GetComponent<Button>())
+    openBtn->onClick.Bind(this, &LimitTimeTxtShow::OnOpenBtnClick);
 }
 
 void LimitTimeTxtShow::OnOpenBtnClick() {

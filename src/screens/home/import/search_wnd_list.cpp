@@ -27,7 +27,8 @@ std::vector<const SongData*> SortedSongs() {
   return songs;
 }
 
-// First what the player has yet to unlock: hot songs, then the other marked ones. Then the hot songs that are theirs.
+// First what the player has yet to unlock: hot songs, then the other marked ones. Then the hot songs that are
+// theirs.
 void AddSuggestions(const std::vector<const SongData*>& songs, SearchEntries& entries) {
   int room = kSuggestions;
   const auto add = [&](bool isHot, bool isUnlocked) {

@@ -45,10 +45,14 @@ ListEntries AfterImportEntry(ListEntries entries) {
 ListEntries AllTilesOf(SongSearchTag tag) {
   switch (tag) {
     case Unlock:
-    case Hot: return EntriesOf(SearchCategory{tag});
-    case MySongs: return AfterImportEntry(FavouriteSongs());
-    case Endless: return InTableOrder([](const SongData& song) { return IsOpen(song) && HasAllStars(song); });
-    default: return {};
+    case Hot:
+      return EntriesOf(SearchCategory{tag});
+    case MySongs:
+      return AfterImportEntry(FavouriteSongs());
+    case Endless:
+      return InTableOrder([](const SongData& song) { return IsOpen(song) && HasAllStars(song); });
+    default:
+      return {};
   }
 }
 
@@ -64,13 +68,20 @@ std::string_view TitleKeyOf(SearchCategory category) {
 
 ListEntries EntriesOf(SearchCategory category) {
   switch (category.tag) {
-    case Album: break;
-    case Unlock: return InTableOrder(IsOpen);
-    case Gens: return InTableOrder([&](const SongData& song) { return HasGenre(song, category.index); });
-    case Hot: return InTableOrder(IsHot);
-    case Diffculty: return InTableOrder([&](const SongData& song) { return song.Hard == category.index; });
-    case MySongs: return AfterImportEntry(ImportedAndFavouriteSongs());
-    case Endless: return InTableOrder(HasAllStars);
+    case Album:
+      break;
+    case Unlock:
+      return InTableOrder(IsOpen);
+    case Gens:
+      return InTableOrder([&](const SongData& song) { return HasGenre(song, category.index); });
+    case Hot:
+      return InTableOrder(IsHot);
+    case Diffculty:
+      return InTableOrder([&](const SongData& song) { return song.Hard == category.index; });
+    case MySongs:
+      return AfterImportEntry(ImportedAndFavouriteSongs());
+    case Endless:
+      return InTableOrder(HasAllStars);
   }
   return {};
 }

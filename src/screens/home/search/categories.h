@@ -8,7 +8,15 @@
 namespace lanefall::inline screens {
 
 // The rows of the page, from the top. Their numbers are part of record keys.
-enum class SongSearchTag { Album = 0, Unlock = 1, Gens = 2, Hot = 3, Diffculty = 4, MySongs = 5, Endless = 6 };
+enum class SongSearchTag {
+  Album = 0,
+  Unlock = 1,
+  Gens = 2,
+  Hot = 3,
+  Diffculty = 4,
+  MySongs = 5,
+  Endless = 6
+};
 inline constexpr int kSongSearchTagCount = 7;
 
 // A row as a whole, or one of its genres or difficulties.

@@ -28,7 +28,8 @@ bool NoteStripRest(SongSearchTag tag, bool isAtEnd) {
 }
 
 void ForgetStripPulls() {
-  for (int row = 0; row < kSongSearchTagCount; ++row) RecordDataMgr::Instance().SetRecordDataInt(kFirstRecordAlbumDrag, 0, row);
+  for (int row = 0; row < kSongSearchTagCount; ++row)
+    RecordDataMgr::Instance().SetRecordDataInt(kFirstRecordAlbumDrag, 0, row);
 }
 
 }  // namespace lanefall::inline screens

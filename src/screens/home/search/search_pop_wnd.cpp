@@ -70,7 +70,8 @@ void SearchPopWnd::OnBackBtnClick() {
   Close();
   // The player may have changed their favourites here.
   const MainWnd* home = MainWnd::Find();
-  if (auto* rows = home ? home->WndObject()->GetComponentInChildren<MainSearchList>() : nullptr) rows->CheckRows();
+  if (auto* rows = home ? home->WndObject()->GetComponentInChildren<MainSearchList>() : nullptr)
+    rows->CheckRows();
 }
 
 }  // namespace lanefall::inline screens

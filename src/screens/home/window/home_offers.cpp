@@ -16,7 +16,9 @@ constexpr int kRatePromptsADay = 2;
 
 RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
 
-std::optional<double> SecondsSinceFirstLogin() { return SecondsSince(Records().GetRecordDataStr(kFirstLoginDay)); }
+std::optional<double> SecondsSinceFirstLogin() {
+  return SecondsSince(Records().GetRecordDataStr(kFirstLoginDay));
+}
 
 void AddForToday(std::string_view key, int amount, int startsAt = 0) {
   Records().SetRecordDataForDayInt(key, Records().GetRecordDataForDayInt(key, startsAt) + amount);
@@ -28,7 +30,8 @@ bool IsBoxDue() {
 }
 
 bool IsRatingDue() {
-  return Records().GetRecordDataInt(kStartGameForRateCount) >= 1 && Records().GetRecordDataInt(kIsGoRateUs) == 0 &&
+  return Records().GetRecordDataInt(kStartGameForRateCount) >= 1 &&
+         Records().GetRecordDataInt(kIsGoRateUs) == 0 &&
          Records().GetRecordDataForDayInt(kStartGameGetFullStarCount) >= kGoodRoundsBeforeRating;
 }
 

@@ -37,7 +37,8 @@ void MainWndList::OnReOpen() {
 }
 
 const MainUIData* MainWndList::SectionOf(const SongData& song) const {
-  return showSections_ && !song.HideSectionOnRecommondOn ? MainUIDataManager::Instance().GetItem(song.Section) : nullptr;
+  return showSections_ && !song.HideSectionOnRecommondOn ? MainUIDataManager::Instance().GetItem(song.Section)
+                                                         : nullptr;
 }
 
 float MainWndList::GetCellViewSize(int dataIndex) {

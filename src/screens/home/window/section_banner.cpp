@@ -28,7 +28,8 @@ void SectionBanner::OnCreate() {
 void SectionBanner::Show(const MainUIData& section) {
   const Node& banner = GetNode();
   const bool christmas = Launch::Instance().festivalsType == FestivalsType::Christmas;
-  const std::string picture = christmas && section.MainImageRes == kNight ? kChristmasNight : section.MainImageRes;
+  const std::string picture =
+      christmas && section.MainImageRes == kNight ? kChristmasNight : section.MainImageRes;
   banner.Require<Image>().SetSprite(SpriteMgr::Instance().GetSprite(Const::MainUIBG, picture));
   SetLocalizedText(banner.Get<Text>("Title"), fmt::format("home_section_{}", section.Id));
 

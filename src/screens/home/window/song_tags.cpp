@@ -15,7 +15,8 @@ constexpr int kKPopGenre = 5, kJPopGenre = 7, kAnimeGenre = 8, kArcadeGenre = 9;
 enum class Order { Ascending, Descending };
 using Filter = std::function<bool(const SongData&)>;
 
-ListEntries Songs(const Filter& wanted, int SongData::*column = &SongData::SortId, Order order = Order::Ascending) {
+ListEntries Songs(const Filter& wanted, int SongData::*column = &SongData::SortId,
+                  Order order = Order::Ascending) {
   std::vector<const SongData*> songs;
   for (const SongData& song : SongDataManager::Instance().GetAllItem()) {
     if (wanted(song)) songs.push_back(&song);
@@ -34,7 +35,8 @@ ListEntries SongsOfDifficulty(int hard) {
 }
 
 ListEntries SongsOfGenre(int genre) {
-  return Songs([genre](const SongData& song) { return HasGenre(song, genre); }, &SongData::SortId, Order::Descending);
+  return Songs([genre](const SongData& song) { return HasGenre(song, genre); }, &SongData::SortId,
+               Order::Descending);
 }
 
 ListEntries ChristmasSongs() {
@@ -47,10 +49,14 @@ ListEntries ChristmasSongs() {
 
 ListEntries FestivalSongs() {
   switch (Launch::Instance().festivalsType) {
-    case FestivalsType::None: return AllSongs();
-    case FestivalsType::Christmas: return ChristmasSongs();
-    case FestivalsType::KuangHuan: return Songs(IsCarnival);
-    case FestivalsType::ZhaiYue: break;
+    case FestivalsType::None:
+      return AllSongs();
+    case FestivalsType::Christmas:
+      return ChristmasSongs();
+    case FestivalsType::KuangHuan:
+      return Songs(IsCarnival);
+    case FestivalsType::ZhaiYue:
+      break;
   }
   return {};
 }
@@ -95,21 +101,36 @@ std::vector<SongTag> ShownTags() {
 
 ListEntries EntriesOf(SongTag tag) {
   switch (tag) {
-    case All: return AllSongs();
-    case Hot: return Songs(IsHot);
-    case Festival: return FestivalSongs();
-    case Classic: return Songs(IsClassic);
-    case Mine: return OwnSongs();
-    case New: return Songs(IsNew, &SongData::SongId, Order::Descending);
-    case Free: return Songs(IsGiveaway, &SongData::SongId);
-    case Hard: return SongsOfDifficulty(2);
-    case Expert: return SongsOfDifficulty(3);
-    case Crazy: return SongsOfDifficulty(4);
-    case Extreme: return SongsOfDifficulty(5);
-    case JPop: return SongsOfGenre(kJPopGenre);
-    case Anime: return SongsOfGenre(kAnimeGenre);
-    case KPop: return SongsOfGenre(kKPopGenre);
-    case Arcade: return SongsOfGenre(kArcadeGenre);
+    case All:
+      return AllSongs();
+    case Hot:
+      return Songs(IsHot);
+    case Festival:
+      return FestivalSongs();
+    case Classic:
+      return Songs(IsClassic);
+    case Mine:
+      return OwnSongs();
+    case New:
+      return Songs(IsNew, &SongData::SongId, Order::Descending);
+    case Free:
+      return Songs(IsGiveaway, &SongData::SongId);
+    case Hard:
+      return SongsOfDifficulty(2);
+    case Expert:
+      return SongsOfDifficulty(3);
+    case Crazy:
+      return SongsOfDifficulty(4);
+    case Extreme:
+      return SongsOfDifficulty(5);
+    case JPop:
+      return SongsOfGenre(kJPopGenre);
+    case Anime:
+      return SongsOfGenre(kAnimeGenre);
+    case KPop:
+      return SongsOfGenre(kKPopGenre);
+    case Arcade:
+      return SongsOfGenre(kArcadeGenre);
   }
   return {};
 }

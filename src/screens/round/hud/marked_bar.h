@@ -6,8 +6,8 @@
 
 namespace lanefall::inline screens {
 
-// A round's progress bar, with the song's stars along it or, in endless mode, its crowns. It stands on the node
-// of a `Slider`. The fields `stars` and `crowns` list the marks, whose first child is their earned look.
+// A round's progress bar, with the song's stars along it or, in endless mode, its crowns. It stands on the
+// node of a `Slider`. The fields `stars` and `crowns` list the marks, whose first child is their earned look.
 class MarkedBar : public Component {
  public:
   void SetValue(float value);

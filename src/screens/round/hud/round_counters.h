@@ -9,8 +9,8 @@ class Text;
 
 namespace lanefall::inline screens {
 
-// The numbers of the round screen: the score and the lives and, in their place during the gold rain, the coins
-// caught. A head-to-head match shows none of them. It stands on the window's root.
+// The numbers of the round screen: the score and the lives and, in their place during the gold rain, the
+// coins caught. A head-to-head match shows none of them. It stands on the window's root.
 class RoundCounters : public Component {
  protected:
   void OnCreate() override;

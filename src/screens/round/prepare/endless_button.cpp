@@ -17,7 +17,8 @@ constexpr float kTipSeconds = 2;
 int SongId() { return GameDataMgr::Instance().playSongData->SongId; }
 bool IsEndless() { return GameLogic::Instance().GetGameMode() == GameMode::endless; }
 bool IsEarned() {
-  return RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kSongStarList, SongId()) == GameDataMgr::kMostStars;
+  return RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kSongStarList, SongId()) ==
+         GameDataMgr::kMostStars;
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ Guide GuideOf(GuideKind kind) {
   return {"img_yindaotu3", "guide3", RecordKey::kHasShowTurningGuideWnd};
 }
 
-bool WasShown(GuideKind kind) { return RecordDataMgr::Instance().GetRecordDataInt(GuideOf(kind).shownRecord) != 0; }
+bool WasShown(GuideKind kind) {
+  return RecordDataMgr::Instance().GetRecordDataInt(GuideOf(kind).shownRecord) != 0;
+}
 
 }  // namespace
 

@@ -52,8 +52,10 @@ void PreparePage::ShowSong() {
 
 void PreparePage::ShowBest() {
   const Best best = BestOf(GameDataMgr::Instance().playSongData->SongId);
-  GetNode().Get<Text>("Bg/Score").SetText(LanguageManager::ValidateText(
-      fmt::format("{}<color=#FFD200>{}</color>", LanguageManager::GetString("best"), best.score)));
+  GetNode()
+      .Get<Text>("Bg/Score")
+      .SetText(LanguageManager::ValidateText(
+          fmt::format("{}<color=#FFD200>{}</color>", LanguageManager::GetString("best"), best.score)));
   for (int index = 0; Node * star : GetNode().Get("StarList").Children())
     star->Children()[0]->SetActive(index++ < best.stars);
 }
@@ -62,7 +64,8 @@ void PreparePage::ShowOffers() {
   Node& page = GetNode();
   const bool imported = LevelManager::Instance().isDIY;
   page.Get("NotPropsChannel/EndlessRoot").SetActive(!imported);
-  page.Get("PropsChannel/EndlessBtn").SetActive(!imported && !DailyBlindBoxMgr::Instance().RoundCountsForBox());
+  page.Get("PropsChannel/EndlessBtn")
+      .SetActive(!imported && !DailyBlindBoxMgr::Instance().RoundCountsForBox());
   page.Get("NotPropsChannel").SetActive(!PropsMgr::ChannelHasProps());
   page.Get("PropsChannel").SetActive(PropsMgr::ChannelHasProps());
 

@@ -1,11 +1,11 @@
 #include "screens/round/props/play_game_props_item.h"
 
+#include "core/const.h"
 #include "economy/props/props_mgr.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/text.h"
-#include "core/const.h"
 #include "resources/sprite_mgr.h"
 #include "screens/shop/props/get_prop_wnd.h"
 #include "services/analytics/sdk_mgr.h"

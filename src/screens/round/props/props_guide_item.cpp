@@ -16,7 +16,9 @@ void PropsGuideItem::Configure(Fields& fields) {
   fields.Read("lockList", lockList_);
 }
 
-void PropsGuideItem::OnCreate() { PropsMgr::Instance().onPropChanged.Bind(this, &PropsGuideItem::OnPropChanged); }
+void PropsGuideItem::OnCreate() {
+  PropsMgr::Instance().onPropChanged.Bind(this, &PropsGuideItem::OnPropChanged);
+}
 
 void PropsGuideItem::Init(int propId) {
   propId_ = propId;

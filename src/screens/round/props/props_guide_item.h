@@ -10,8 +10,8 @@ struct PropData;
 
 namespace lanefall::inline screens {
 
-// The bubble that points at a newly unlocked prop's card, until that prop is picked or bought. Its fields have
-// an entry for each card: `posList`, the pointer's x, and `lockList`, the halo around the card.
+// The bubble that points at a newly unlocked prop's card, until that prop is picked or bought. Its fields
+// have an entry for each card: `posList`, the pointer's x, and `lockList`, the halo around the card.
 class PropsGuideItem : public Component {
  public:
   // Counts as having shown the prop's guide.

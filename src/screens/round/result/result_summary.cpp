@@ -85,12 +85,14 @@ void ResultSummary::Celebrate() {
 }
 
 Routine ResultSummary::LandMarks() {
-  const int earned = std::min(endless_ ? GameLogic::Instance().EndlessNowLevel() : Round().GameStar(), kMarks);
+  const int earned =
+      std::min(endless_ ? GameLogic::Instance().EndlessNowLevel() : Round().GameStar(), kMarks);
   Part("Rays").SetActive(earned > 0);
   for (int mark = 1; mark <= earned; ++mark) {
     Part(fmt::format("{}{}/Won", endless_ ? "Crown" : "Star", mark)).SetActive(true);
     AudioMgr::Instance().PlayOverlappingFx(Sound::kStar);
-    const bool fanfare = endless_ ? Round().GameStar() == GameDataMgr::kMostStars : mark == earned && Completed();
+    const bool fanfare =
+        endless_ ? Round().GameStar() == GameDataMgr::kMostStars : mark == earned && Completed();
     if (fanfare) AudioMgr::Instance().PlayOverlappingFx(Sound::kWon);
     co_await Seconds(kMarkSeconds);
   }
@@ -121,10 +123,12 @@ void ResultSummary::FlyGoldRainCoins() const {
   Random scatter(Round().Score());
   for (int left = std::min(Round().GoldNum(), kMostGoldRainCoins); left > 0; --left) {
     Node& coin = model.Clone(model.Parent());
-    const Vec2 offset{scatter.Range(kScatterMin.x, kScatterMax.x), scatter.Range(kScatterMin.y, kScatterMax.y)};
+    const Vec2 offset{scatter.Range(kScatterMin.x, kScatterMax.x),
+                      scatter.Range(kScatterMin.y, kScatterMax.y)};
     coin.SetAnchoredPosition(model.AnchoredPosition() + offset);
     coin.SetActive(true);
-    TweenWorldMove(coin, counter_->coinTextImage->WorldPosition(), scatter.Range(kFastestFlight, kSlowestFlight))
+    TweenWorldMove(coin, counter_->coinTextImage->WorldPosition(),
+                   scatter.Range(kFastestFlight, kSlowestFlight))
         .SetEase(Ease::Linear)
         .OnComplete([&coin] { coin.SetActive(false); });
   }

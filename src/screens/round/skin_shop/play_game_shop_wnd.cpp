@@ -92,7 +92,8 @@ void PlayGameShopWnd::Refresh() {
 }
 
 void PlayGameShopWnd::ShowPreviewedName() {
-  if (const SkinData* skin = RoleSkinMgr::Instance().PreviewSkin()) SetLocalizedText(*skinName_, skin->SkinName);
+  if (const SkinData* skin = RoleSkinMgr::Instance().PreviewSkin())
+    SetLocalizedText(*skinName_, skin->SkinName);
 }
 
 void PlayGameShopWnd::ShowPictureOptions(bool show) {
@@ -138,7 +139,8 @@ void PlayGameShopWnd::GetDiyTex() {
 }
 
 void PlayGameShopWnd::OnPicturePicked(const std::string& path) {
-  if (const TexturePtr picture = GlobalFunc::GetMediaCallback(path)) GameLogic::Instance().OnDIYBgChanged(picture);
+  if (const TexturePtr picture = GlobalFunc::GetMediaCallback(path))
+    GameLogic::Instance().OnDIYBgChanged(picture);
 }
 
 }  // namespace lanefall::inline screens

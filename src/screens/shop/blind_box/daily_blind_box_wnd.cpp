@@ -54,7 +54,8 @@ void DailyBlindBoxWnd::OnOpen(const WindowArg&) {
   Get<Button>("RuleCloseBtn").onClick.Bind(this, [this] { Get("RulePannel").SetActive(false); });
   Get<Button>("CloseTextBtn").onClick.Bind(this, [this] { Get("RewardText").SetActive(false); });
   Get<Button>("CencelBtn").onClick.Bind(this, &DailyBlindBoxWnd::OnCencelBtnClick);
-  SetLocalizedText(Get<Text>("RewardText/About"), "blind_box_prize", ConfigInt(ConfigEntry::kDoubleCoinMinutes));
+  SetLocalizedText(Get<Text>("RewardText/About"), "blind_box_prize",
+                   ConfigInt(ConfigEntry::kDoubleCoinMinutes));
 
   Box().OnSongRefresh.Bind(this, &DailyBlindBoxWnd::RefreshDailyBlindBoxUI);
   AudioMgr::Instance().OnTryListenFailed.Bind(this, &DailyBlindBoxWnd::RefreshDailyBlindBoxUI);

@@ -22,7 +22,8 @@ void GiveTrySong::OfferOnce() {
   RecordDataMgr& records = RecordDataMgr::Instance();
   if (records.GetRecordDataInt(RecordKey::kGiveFreeSkin) != 0) return;
   if (records.GetRecordDataInt(RecordKey::kSelectedRoleSkin) == ConfigInt(ConfigEntry::kGiftSkin)) return;
-  const int skinId = ConfigInt(records.IsInTargetIp("JP") ? ConfigEntry::kGiftSkinJapan : ConfigEntry::kGiftSkin);
+  const int skinId =
+      ConfigInt(records.IsInTargetIp("JP") ? ConfigEntry::kGiftSkinJapan : ConfigEntry::kGiftSkin);
 
   const Preferences::Transaction together(Shared<Preferences>());
   records.SetRecordDataInt(RecordKey::kGiveFreeSkin, 1);
@@ -39,7 +40,8 @@ void GiveTrySong::OnOpen(const WindowArg& arg) {
 
 void GiveTrySong::Refresh() {
   SetLocalizedText(Get<Text>("Med/Head/SkinName"), freeSkin_->SkinName);
-  Get<Image>("Med/Head/HeadImage").SetSprite(SpriteMgr::Instance().GetSprite("SkinImage", freeSkin_->IconImage));
+  Get<Image>("Med/Head/HeadImage")
+      .SetSprite(SpriteMgr::Instance().GetSprite("SkinImage", freeSkin_->IconImage));
   RoleSkinMgr::Instance().Unlock(*freeSkin_);
   SdkMgr::SendShuShuEvent(Event_DataType::show_freeskin);
 }

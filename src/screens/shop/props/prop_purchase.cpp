@@ -10,7 +10,8 @@ namespace lanefall::inline screens {
 bool BuyPropPack(const PropData& prop, const PageName& page) {
   if (!PropsMgr::Instance().BuyPack(prop)) return false;
   SdkMgr::SendShuShuEvent(Event_DataType::click_toolcoinbtn, {.page = page, .tool = prop.Id});
-  SdkMgr::SendShuShuEvent(Event_DataType::addtool_success, {.page = page, .tool = prop.Id, .cost = EventCost::coin});
+  SdkMgr::SendShuShuEvent(Event_DataType::addtool_success,
+                          {.page = page, .tool = prop.Id, .cost = EventCost::coin});
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsSpent);
   return true;
 }

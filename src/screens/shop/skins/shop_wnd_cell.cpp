@@ -53,7 +53,8 @@ void ShopWndCell::RerfreshUI() {
   const bool previewed = skinData_ && skins.IsPreviewId(skinData_->SkinId);
   const bool locked = skinData_ && skins.IsLocked(*skinData_);
 
-  head_->SetSprite(SpriteMgr::Instance().GetSprite("SkinImage", skinData_ ? skinData_->IconImage : kComingSoonHead));
+  head_->SetSprite(
+      SpriteMgr::Instance().GetSprite("SkinImage", skinData_ ? skinData_->IconImage : kComingSoonHead));
   anchors_->SetScale(inRound ? kInRoundScale : 1);
   rect_->SetScale(previewed && !inRound ? kPreviewedScale : 1);
   flag_->SetActive(skinData_ && skinData_->Cover > 0 && !inRound);
@@ -71,7 +72,8 @@ void ShopWndCell::RerfreshUI() {
 
 void ShopWndCell::OnSkinBtnClick() {
   if (!skinData_) {
-    return UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString("comingsoon"), kComingSoonSeconds, 0, ToastType::shop);
+    return UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString("comingsoon"), kComingSoonSeconds,
+                                        0, ToastType::shop);
   }
   RoleSkinMgr& skins = RoleSkinMgr::Instance();
   skins.SetPreviewSkinId(skinData_->SkinId);

@@ -65,7 +65,8 @@ ListCell& ShopWndList::GetCellView(RecyclingList& list, int dataIndex) {
 void ShopWndList::CentrePreviewedSkin() {
   const auto found = std::ranges::find(data_, RoleSkinMgr::Instance().PreviewSkinId(), &SkinData::SkinId);
   if (found == data_.end()) return;
-  scroller->JumpToDataIndex(static_cast<int>(found - data_.begin()), {.listOffset = 0.5f, .cellOffset = 0.5f});
+  scroller->JumpToDataIndex(static_cast<int>(found - data_.begin()),
+                            {.listOffset = 0.5f, .cellOffset = 0.5f});
 }
 
 void ShopWndList::OnScrollEnd(int index) {
