@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "drive/sight.h"
+#include "engine/base/clock.h"
 #include "engine/base/workers.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/surface.h"
@@ -38,7 +39,8 @@ Driver::Driver(const Settings& settings) : game_(settings, ScreenSizeOf(settings
 Driver::~Driver() = default;
 
 void Driver::Frame(double seconds) {
-  if (BusyScope::Any()) GiveRealTime(seconds);
+  // A request is busy until a frame takes its answer, so a frame of an hour must not wait for it.
+  if (BusyScope::Any()) GiveRealTime(std::min<double>(seconds, Clock::kLongestFrame));
   game_.RunFrame(seconds);
 }
 
