@@ -77,6 +77,33 @@ TEST_F(RoundRecordsTest, ABlindBoxRoundGoesToTheBoxAlone) {
   EXPECT_FALSE(Round().isFirstTStar);
 }
 
+// A box completed on the day the round began makes it an ordinary round, however late it ends.
+TEST_F(RoundRecordsTest, ARoundOfACompleteBoxKeepsItsRecordsAcrossMidnight) {
+  const struct {
+    const char *start, *end;
+    int songId;
+  } rounds[] = {{"2026-06-15T22:00:00", "2026-06-15T22:03:00", 7},
+                {"2026-06-15T23:59:00", "2026-06-16T00:00:30", 8}};
+  for (const auto& [start, end, songId] : rounds) {
+    SCOPED_TRACE(start);
+    song.SongId = songId;
+    Restart();
+    Shared<Clock>().SetNow(*ParseLocalTime(start));
+    DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
+    box.Init();
+    for (const int stars : {3, 1}) box.StoreRound(box.SongDataList()[stars == 1], 100, stars);
+    box.SetIsPlayDailyBox(true);
+    box.StampBoxDay();
+
+    Shared<Clock>().SetNow(*ParseLocalTime(end));
+    Finish(418, 3, 1);
+    EXPECT_EQ(Stored(kSongBestScore), 418);
+    EXPECT_EQ(Stored(kSongStarList), 3);
+    EXPECT_TRUE(Round().isFirstTStar) << "the gold rain follows";
+    EXPECT_EQ(box.SongBestScore(song.SongId, "6/15/2026"), 0);
+  }
+}
+
 TEST_F(RoundRecordsTest, EndlessEarnsUpToThreeCrownsAndIsPaidWhenLost) {
   Finish(1, 0, 0.4f, GameMode::endless, 2);
   EXPECT_EQ(Records().Game_Coin(), 0);
