@@ -298,7 +298,8 @@ TEST_F(HomeJourney, TheFreePeriodLendsLockedSongsUntilItEnds) {
   EXPECT_FALSE(Shown("LimitTimeFree"));
   EXPECT_FALSE(Shown("LimitTimeFreeBtn"));
   EXPECT_TRUE(Shown("UnlockByCoinBtn"));
-  EXPECT_EQ(Records().GetRecordDataInt(RecordKey::kSongStarList, kCoinSong), 0);
+  EXPECT_EQ(Records().GetRecordDataInt(RecordKey::kSongStarList, kCoinSong), 2)
+      << "kept for when it is bought";
 }
 
 TEST_F(HomeJourney, AnAdPaysCoinsOnceADay) {

@@ -243,5 +243,35 @@ TEST_F(Result, TheFreePeriodOpensLockedSongsUntilItEnds) {
   EXPECT_TRUE(Shown("Group1/Badge"));
 }
 
+// What a locked song earns in the free period stays with it, on the way home and after the period.
+TEST_F(Result, ALockedSongPlayedFreeKeepsItsRecords) {
+  constexpr int kNeonHarbour = 1005;
+  Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);
+  StartAsRegular();
+  LoadSong(1004, ShortChart());
+  Win();
+  Tap("LimitTimeFreeWnd/Panel/CloseBtn");
+  ReplaceChart(kNeonHarbour, ShortChart());
+  Tap("Song1005/Card/Buttons/LimitTimeFreeBtn");
+  const int coins = Records().Game_Coin();
+  Win();
+  ASSERT_EQ(SongId(), kNeonHarbour);
+  ShownCoins(coins);
+  const int best = Round().Score();
+  EXPECT_EQ(TextOf("Card/Score"), std::to_string(best));
+  EXPECT_EQ(drive::FindAllShown("Won/Mark").size(), 3u);
+
+  Tap("BottomA/BackButton");
+  WaitFor("MainWnd");
+  Step(1);
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T11:00:00"));
+  Step(0.5);
+  ASSERT_TRUE(IsLocked(kNeonHarbour));
+  EXPECT_EQ(Records().GetRecordDataInt(kSongBestScore, kNeonHarbour), best);
+  EXPECT_EQ(Records().GetRecordDataInt(kSongStarList, kNeonHarbour), 3);
+  Quit();
+  EXPECT_EQ(Save().GetInt(RecordStore::GetKey(kSongStarList, kNeonHarbour)), 3);
+}
+
 }  // namespace
 }  // namespace lanefall

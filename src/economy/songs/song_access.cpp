@@ -4,7 +4,6 @@
 #include "core/records/data_manager.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/song_data.h"
-#include "engine/storage/preferences.h"
 
 namespace lanefall::inline economy {
 
@@ -13,15 +12,6 @@ SongOffer OfferFor(const SongData& song) {
   if (DataManager::IsLimitTimeDuring()) return {.freePlay = true};
   return {.coins = song.UnlockType != SongDataUnlockType::Ad || !Launch::Instance().isFirst,
           .ad = song.UnlockType != SongDataUnlockType::Coin};
-}
-
-void ForgetResultIfLocked(const SongData& song) {
-  using namespace RecordKey;
-  RecordDataMgr& records = RecordDataMgr::Instance();
-  if (!GlobalFunc::IsSongLocked(song) || records.GetRecordDataInt(kSongBestScore, song.SongId) <= 0) return;
-  const Preferences::Transaction together(Shared<Preferences>());
-  for (const char* key : {kSongBestScore, kSongStarList, kSongCrownList})
-    records.SetRecordDataInt(key, 0, song.SongId);
 }
 
 bool IsFavourite(int songId) {

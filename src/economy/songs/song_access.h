@@ -21,9 +21,6 @@ struct SongOffer {
 // From the second launch on, a song that an ad unlocks can be bought too.
 SongOffer OfferFor(const SongData& song);
 
-// A result that was earned while a locked song was open only for a time does not last.
-void ForgetResultIfLocked(const SongData& song);
-
 bool IsFavourite(int songId);
 void SetFavourite(int songId, bool favourite);
 
