@@ -14,6 +14,12 @@ SongOffer OfferFor(const SongData& song) {
           .ad = song.UnlockType != SongDataUnlockType::Coin};
 }
 
+SongTerms TermsOf(const SongData& song) {
+  const SongOffer offer = OfferFor(song);
+  if (offer.play || offer.freePlay) return SongTerms::Free;
+  return song.UnlockType == SongDataUnlockType::Coin ? SongTerms::Price : SongTerms::Ad;
+}
+
 bool IsFavourite(int songId) {
   return RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kCollectSongList, songId) != 0;
 }
