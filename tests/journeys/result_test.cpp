@@ -245,6 +245,16 @@ TEST_F(Result, TheFreePeriodOpensLockedSongsUntilItEnds) {
   EXPECT_TRUE(Shown("Group1/Badge"));
 }
 
+// A longer period shows its hours too.
+TEST_F(Result, TheFreePeriodWindowShowsAllTheTimeLeft) {
+  Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);
+  StartAsRegular();
+  GlobalDataManager::Instance().SetConfingValue(ConfigEntry::kFreePeriodMinutes, 75);
+  LoadSong(1004, ShortChart());
+  Win();
+  EXPECT_THAT(TextOf("TimeRoot/TimeTxt"), testing::MatchesRegex("1h1[45]m[0-9][0-9]s"));
+}
+
 // What a locked song earns in the free period stays with it, on the way home and after the period.
 TEST_F(Result, ALockedSongPlayedFreeKeepsItsRecords) {
   constexpr int kNeonHarbour = 1005;
