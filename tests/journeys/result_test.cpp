@@ -251,7 +251,9 @@ TEST_F(Result, TheFreePeriodWindowShowsAllTheTimeLeft) {
   StartAsRegular();
   GlobalDataManager::Instance().SetConfingValue(ConfigEntry::kFreePeriodMinutes, 75);
   LoadSong(1004, ShortChart());
+  const int coins = Records().Game_Coin();
   Win();
+  ShownCoins(coins);
   EXPECT_THAT(TextOf("TimeRoot/TimeTxt"), testing::MatchesRegex("1h1[45]m[0-9][0-9]s"));
 }
 
@@ -261,11 +263,13 @@ TEST_F(Result, ALockedSongPlayedFreeKeepsItsRecords) {
   Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);
   StartAsRegular();
   LoadSong(1004, ShortChart());
+  int coins = Records().Game_Coin();
   Win();
+  ShownCoins(coins);
   Tap("LimitTimeFreeWnd/Panel/CloseBtn");
   ReplaceChart(kNeonHarbour, ShortChart());
   Tap("Song1005/Card/Buttons/LimitTimeFreeBtn");
-  const int coins = Records().Game_Coin();
+  coins = Records().Game_Coin();
   Win();
   ASSERT_EQ(SongId(), kNeonHarbour);
   ShownCoins(coins);
