@@ -21,7 +21,7 @@ struct SongOffer {
 // From the second launch on, a song that an ad unlocks can be bought too.
 SongOffer OfferFor(const SongData& song);
 
-// What a single tap on a song asks, as a whole card or the result's Next button does: nothing for an open
+// What one button that stands for a song's card asks, as the result's Next button does: nothing for an open
 // song (or a locked one in the free period), the price of one that only coins unlock, else an ad.
 enum class SongTerms { Free, Price, Ad };
 SongTerms TermsOf(const SongData& song);
