@@ -59,11 +59,18 @@ TEST_F(RoundRecordsTest, KeepsTheBestAndCountsEachStarOnce) {
   EXPECT_EQ(Records().GetRecordDataForDayInt(kStartGameGetFullStarCount), 3);
 }
 
+// Until it is unlocked: the free period lends a song, but keeps what the rounds earned on it.
 TEST_F(RoundRecordsTest, ALockedSongsStarsStayOutOfTheTotal) {
-  song.UnlockType = SongDataUnlockType::Coin;
+  song = *SongDataManager::Instance().GetItem(1005);
+  ASSERT_TRUE(GlobalFunc::IsSongLocked(song));
   Finish(10, 2, 0.7f);
   EXPECT_EQ(Stored(kSongStarList), 2);
   EXPECT_EQ(Records().Game_Star(), 0);
+
+  for (int twice = 0; twice < 2; ++twice) GlobalFunc::MarkSongUnlocked(song.SongId);
+  EXPECT_EQ(Records().Game_Star(), 2);
+  Finish(10, 3, 1);
+  EXPECT_EQ(Records().Game_Star(), 3);
 }
 
 TEST_F(RoundRecordsTest, ABlindBoxRoundGoesToTheBoxAlone) {
