@@ -2,6 +2,7 @@
 
 #include "core/en_us.h"
 #include "core/records/record_data_mgr.h"
+#include "core/tables/album_data.h"
 #include "core/tables/global_data.h"
 #include "core/tables/song_data.h"
 #include "core/time/calendar.h"
@@ -25,7 +26,17 @@ bool HappenedWithin(std::string_view dateRecord, int secondsEntry) {
 bool IsSongUnlocked(int songId) {
   return Records().GetRecordDataInt(RecordKey::kUnlockSongList, songId) != 0;
 }
-void MarkSongUnlocked(int songId) { Records().SetRecordDataInt(RecordKey::kUnlockSongList, 1, songId); }
+// A locked song that was played in the free period kept its stars out of the total; they join it now.
+void MarkSongUnlocked(int songId) {
+  const SongData* song = SongDataManager::Instance().GetItem(songId);
+  if (!song) song = SongAlbumDataManager::Instance().GetItem(songId);
+  const bool wasLocked = song && IsSongLocked(*song);
+  const Preferences::Transaction together(Shared<Preferences>());
+  Records().SetRecordDataInt(RecordKey::kUnlockSongList, 1, songId);
+  if (wasLocked)
+    Records().SetGame_Star(Records().Game_Star() +
+                           Records().GetRecordDataInt(RecordKey::kSongStarList, songId));
+}
 
 bool IsSongLocked(const SongData& song) {
   using enum SongDataUnlockType;

@@ -12,6 +12,7 @@ namespace lanefall::GlobalFunc {
 
 // Whether the song has been unlocked by coins, an ad or a reward.
 bool IsSongUnlocked(int songId);
+// The stars that it earned while it was locked join the total.
 void MarkSongUnlocked(int songId);
 // Whether the song has a price, in coins or an ad, that has not been paid.
 bool IsSongLocked(const SongData& song);

@@ -59,11 +59,19 @@ TEST_F(PropsTest, LivesAreSpentByMissesAndTheOthersByStarting) {
   EXPECT_EQ(round.Hp(), 1);
 }
 
+// Its guide waits too, for a time when a tap can double the coins, and lets an earlier one go first.
 TEST_F(PropsTest, CoinPropIsRefusedWhileCoinsCountDouble) {
+  Records().SetGame_Star(15);
   Records().SetRecordDataStr(RecordKey::kDailyFinalTime, EnUs::DateTime(LocalNow()));
   Props().UseProps(Speed());
   Props().UseProps(Coins());
   EXPECT_EQ(Props().UsingProp(), Speed());
+
+  EXPECT_EQ(Props().GetPropGuide(), 2);
+  Props().SetPropGuideOver(2);
+  EXPECT_EQ(Props().GetPropGuide(), 0);
+  SetNow("2026-06-15T11:00:00");
+  EXPECT_EQ(Props().GetPropGuide(), 3);
 }
 
 }  // namespace

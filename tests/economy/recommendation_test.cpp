@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "core/global_func.h"
+#include "core/records/data_manager.h"
 #include "core/tables/album_data.h"
+#include "core/tables/global_data.h"
+#include "economy/songs/song_access.h"
 #include "support/core_test.h"
 
 namespace lanefall {
@@ -75,6 +78,30 @@ TEST_F(RecommendationTest, TheNextSongSkipsWhatTheButtonCannotOpen) {
   }
   EXPECT_EQ(FirstSong()->SongId, 2);
   EXPECT_EQ(FirstOpenSong()->SongId, 1);
+}
+
+TEST_F(RecommendationTest, TheNextSongAsksWhatItsCardAsks) {
+  texts["Tables/GlobalData"] = Table("Index|Value\n108|15");
+  GlobalDataManager::Instance().Reload();
+  LeaveIpRegion();
+  using enum SongDataUnlockType;
+  const struct {
+    SongDataUnlockType unlock;
+    bool bought, freePeriod;
+    SongTerms terms;
+  } cases[] = {
+      {Free, false, false, SongTerms::Free}, {Coin, false, false, SongTerms::Price},
+      {Ad, false, false, SongTerms::Ad},     {CoinAndAd, false, false, SongTerms::Ad},
+      {Coin, true, false, SongTerms::Free},  {Coin, false, true, SongTerms::Free},
+      {Ad, false, true, SongTerms::Free},
+  };
+  for (int id = 1; const auto& c : cases) {
+    SCOPED_TRACE(id);
+    const SongData song{.SongId = id++, .UnlockType = c.unlock, .UnlockNum = 150};
+    if (c.bought) GlobalFunc::MarkSongUnlocked(song.SongId);
+    DataManager::SetIsLimitTimeStart(c.freePeriod);
+    EXPECT_EQ(TermsOf(song), c.terms);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/tables/global_data.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
 #include "journeys/result_journey.h"
 
@@ -81,6 +82,31 @@ TEST_F(BlindBox, ARoundOverMidnightCompletesTheBoxOfTheDayItBegan) {
   EXPECT_TRUE(Box().IsDoubleTime());
   EXPECT_TRUE(Shown("StarProgessSliderBar/StarList/4/Won"));
   EXPECT_TRUE(TextShown("Box complete!"));
+}
+
+// Once the box is complete its songs count as ordinary rounds, also one that began before midnight: it keeps
+// its stars and best score, and a first three-star clear brings the gold rain.
+TEST_F(BlindBox, ARoundOfACompleteBoxOverMidnightKeepsItsRecordsAndItsGoldRain) {
+  Save().SetInt(RecordStore::GetKey(kUnlockSongList, kSong1), 1);
+  Save().SetInt("isGiveDailyBoxReward_6/15/2026", 1);
+  OpenBox(3, 1);
+  SetNow("2026-06-15T23:59:00");
+  const int coins = Records().Game_Coin();
+  Tap("PlayGameBtn01");
+  WaitForRound();
+  SetNow("2026-06-16T00:00:30");
+  WaitUntil([&] {
+    Game().Play(0.1);
+    return Stage() == GameStage::GoldDown;
+  });
+  Win();
+
+  EXPECT_EQ(Records().GetRecordDataInt(kSongStarList, kSong1), 3);
+  EXPECT_EQ(Records().GetRecordDataInt(kSongBestScore, kSong1), Round().Score());
+  EXPECT_GT(Round().GoldNum(), 0);
+  EXPECT_EQ(ShownCoins(coins),
+            Round().playSongData->Reward + Round().GoldNum() * ConfigInt(ConfigEntry::kCoinsPerGoldTile));
+  EXPECT_TRUE(TextShown("New best"));
 }
 
 TEST_F(BlindBox, TheWindowRestsBeforeMidnightAndThenShowsTheNewDay) {

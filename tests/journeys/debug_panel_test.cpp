@@ -1,6 +1,7 @@
 #include "core/game_log.h"
 #include "core/language/language_manager.h"
 #include "core/tables/skin_data.h"
+#include "economy/songs/song_access.h"
 #include "engine/engine.h"
 #include "engine/toolkit/dropdown.h"
 #include "engine/toolkit/input.h"
@@ -169,6 +170,34 @@ TEST_F(DebugPanel, GrantsEverythingAndClearsItForTheNextLaunch) {
   EXPECT_EQ(Records().Game_Coin(), 1000);
   Quit();
   StartAtHome();
+  EXPECT_EQ(Records().Game_Coin(), 0);
+}
+
+// Whatever the game goes on to write after the clear stays out of the save, which the next launch finds
+// empty.
+TEST_F(DebugPanel, ClearedDataMakesTheNextLaunchAFirstOne) {
+  StartAsRegular();
+  Tap("Song1002/Card/NoColletBtn");
+  Shared<Input>().PressKey("D");
+  WaitFor("DebugWnd");
+  Press("ClearData");
+  Tap("DebugWnd/CloseBtn");
+  Tap("Song1003/Card/NoColletBtn");
+  EXPECT_TRUE(IsFavourite(1003));
+  LoadSong(kFirstSong, ShortChart());
+  const int coins = Records().Game_Coin();
+  Win();
+  ShownCoins(coins);
+  // The gift's record was cleared before it was first read.
+  Tap("GiveTrySong/Med/Head/CloseBtn");
+  Tap("BottomA/BackButton");
+  WaitFor("MainWnd");
+  Quit();
+
+  EXPECT_THAT(Preferences(settings.data / "preferences.db").All(), testing::IsEmpty());
+  WaitFor("PlayingWnd");
+  EXPECT_FALSE(Shown("MainWnd"));
+  EXPECT_FALSE(IsFavourite(1002) || IsFavourite(1003));
   EXPECT_EQ(Records().Game_Coin(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "core/records/data_manager.h"
 #include "core/records/record_data_mgr.h"
 #include "core/round/game_data_mgr.h"
+#include "core/tables/global_data.h"
 #include "core/tables/skin_data.h"
 #include "core/tables/song_data.h"
 #include "engine/storage/files.h"
@@ -142,11 +143,13 @@ TEST_F(HomeJourney, ShortfallAdsGrantASkinAndCoins) {
   WatchAd();
   EXPECT_EQ(Records().SelectedSkinId(), skin.SkinId);
 
+  // It offers what it grants: whole coins.
+  GlobalDataManager::Instance().SetConfingValue(ConfigEntry::kShortfallAdCoins, 50.7f);
   GlobalFunc::OpenWnd<NoEnoughCoinWnd2>();
-  EXPECT_EQ(TextOf("Med/NeedNum"), "+100");
+  EXPECT_EQ(TextOf("Med/NeedNum"), "+50");
   Tap("Panel/AdBtn");
   WatchAd();
-  EXPECT_EQ(Records().Game_Coin(), coins + 100);
+  EXPECT_EQ(Records().Game_Coin(), coins + 50);
   EXPECT_THAT(drive::ShownWindows(), ElementsAre("MainWnd"));
 }
 
@@ -298,7 +301,8 @@ TEST_F(HomeJourney, TheFreePeriodLendsLockedSongsUntilItEnds) {
   EXPECT_FALSE(Shown("LimitTimeFree"));
   EXPECT_FALSE(Shown("LimitTimeFreeBtn"));
   EXPECT_TRUE(Shown("UnlockByCoinBtn"));
-  EXPECT_EQ(Records().GetRecordDataInt(RecordKey::kSongStarList, kCoinSong), 0);
+  EXPECT_EQ(Records().GetRecordDataInt(RecordKey::kSongStarList, kCoinSong), 2)
+      << "kept for when it is bought";
 }
 
 TEST_F(HomeJourney, AnAdPaysCoinsOnceADay) {

@@ -60,7 +60,7 @@ class Journey : public testing::Test {
   void LoadSong(int songId = kFirstSong, const std::vector<NoteData>& chart = {});
   // The same, and touches the start tile.
   void StartSong(int songId = kFirstSong, const std::vector<NoteData>& chart = {});
-  // For a song that is to be started by touch.
+  // For a song that is to be started by touch, of the song table or an album's.
   void ReplaceChart(int songId, const std::vector<NoteData>& chart);
   void WaitForRound();
   void TapStartTile();

@@ -1,7 +1,9 @@
+#include "core/tables/album_data.h"
 #include "core/tables/global_data.h"
 #include "economy/props/props_mgr.h"
 #include "economy/skins/role_skin_mgr.h"
 #include "journeys/result_journey.h"
+#include "play/level/level_manager.h"
 #include "play/round/game_logic.h"
 
 namespace lanefall {
@@ -241,6 +243,116 @@ TEST_F(Result, TheFreePeriodOpensLockedSongsUntilItEnds) {
   Step(0.3);
   EXPECT_TRUE(Shown("Song1005/Card/Buttons/UnlockByCoinBtn"));
   EXPECT_TRUE(Shown("Group1/Badge"));
+}
+
+// A longer period shows its hours too.
+TEST_F(Result, TheFreePeriodWindowShowsAllTheTimeLeft) {
+  Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);
+  StartAsRegular();
+  GlobalDataManager::Instance().SetConfingValue(ConfigEntry::kFreePeriodMinutes, 75);
+  LoadSong(1004, ShortChart());
+  const int coins = Records().Game_Coin();
+  Win();
+  ShownCoins(coins);
+  EXPECT_THAT(TextOf("TimeRoot/TimeTxt"), testing::MatchesRegex("1h1[45]m[0-9][0-9]s"));
+}
+
+// What a locked song earns in the free period stays with it, on the way home and after the period.
+TEST_F(Result, ALockedSongPlayedFreeKeepsItsRecords) {
+  constexpr int kNeonHarbour = 1005;
+  Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);
+  StartAsRegular();
+  LoadSong(1004, ShortChart());
+  int coins = Records().Game_Coin();
+  Win();
+  ShownCoins(coins);
+  Tap("LimitTimeFreeWnd/Panel/CloseBtn");
+  ReplaceChart(kNeonHarbour, ShortChart());
+  Tap("Song1005/Card/Buttons/LimitTimeFreeBtn");
+  coins = Records().Game_Coin();
+  Win();
+  ASSERT_EQ(SongId(), kNeonHarbour);
+  ShownCoins(coins);
+  const int best = Round().Score();
+  EXPECT_EQ(TextOf("Card/Score"), std::to_string(best));
+  EXPECT_EQ(drive::FindAllShown("Won/Mark").size(), 3u);
+
+  Tap("BottomA/BackButton");
+  WaitFor("MainWnd");
+  Step(1);
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T11:00:00"));
+  Step(0.5);
+  ASSERT_TRUE(IsLocked(kNeonHarbour));
+  EXPECT_EQ(Records().GetRecordDataInt(kSongBestScore, kNeonHarbour), best);
+  EXPECT_EQ(Records().GetRecordDataInt(kSongStarList, kNeonHarbour), 3);
+  Quit();
+  EXPECT_EQ(Save().GetInt(RecordStore::GetKey(kSongStarList, kNeonHarbour)), 3);
+}
+
+// Christmas, in its order: Silent Night (2002) and Jingle Bells (2001) are free, We Wish You a Merry
+// Christmas (2004) takes an ad and Deck the Halls (2003) 150 coins.
+class AlbumResult : public ResultJourney {
+ protected:
+  static constexpr int kJingleBells = 2001, kMerryChristmas = 2004, kDeckTheHalls = 2003;
+
+  void FinishAlbumSong(int songId, bool withInterstitial = false) {
+    for (const int song : {kJingleBells, kMerryChristmas, kDeckTheHalls}) ReplaceChart(song, ShortChart());
+    LevelManager::Instance().LoadLevel(songId);
+    const int coins = Records().Game_Coin();
+    Win();
+    if (withInterstitial) CloseAd();
+    ShownCoins(coins);
+  }
+  static bool IsLocked(int songId) {
+    return GlobalFunc::IsSongLocked(*SongAlbumDataManager::Instance().GetItem(songId));
+  }
+  void ExpectNextBadge(const char* group) {
+    for (const char* each : {"Group1", "Group2", "Group3", "Group4"})
+      EXPECT_EQ(Shown(fmt::format("NextButton1/{}", each)), std::string_view(each) == group) << each;
+  }
+};
+
+TEST_F(AlbumResult, TheNextSongIsBoughtAtItsPrice) {
+  Save().SetInt(RecordStore::GetKey(kUnlockSongList, kMerryChristmas), 1);
+  StartAsRegular();
+  FinishAlbumSong(kMerryChristmas);
+  ExpectNextBadge("Group4");
+  EXPECT_EQ(TextOf("NextButton1/Group4/Badge/Price"), "150");
+
+  Records().SetGame_Coin(100);
+  Tap("NextButton1");
+  WaitFor("NoEnoughCoinWnd");
+  EXPECT_EQ(Records().Game_Coin(), 100);
+  EXPECT_TRUE(IsLocked(kDeckTheHalls));
+  Tap("NoEnoughCoinWnd/Panel/Med/CloseBtn");
+
+  Records().SetGame_Coin(160);
+  Tap("NextButton1");
+  WaitForRound();
+  EXPECT_EQ(SongId(), kDeckTheHalls);
+  EXPECT_FALSE(IsLocked(kDeckTheHalls));
+  EXPECT_EQ(Records().Game_Coin(), 10);
+
+  Win();
+  ShownCoins(10);
+  ExpectNextBadge("Group2");
+}
+
+TEST_F(AlbumResult, TheNextSongIsOpenedByItsAd) {
+  settings.ads = AdsSetting::Fill;
+  StartAsRegular();
+  FinishAlbumSong(kJingleBells, /*withInterstitial=*/true);
+  ExpectNextBadge("Group1");
+
+  const int coins = Records().Game_Coin();
+  Tap("NextButton1");
+  WaitFor("HouseAd");
+  EXPECT_TRUE(Shown("ResultWnd"));
+  CloseAd();
+  WaitForRound();
+  EXPECT_EQ(SongId(), kMerryChristmas);
+  EXPECT_FALSE(IsLocked(kMerryChristmas));
+  EXPECT_EQ(Records().Game_Coin(), coins);
 }
 
 }  // namespace

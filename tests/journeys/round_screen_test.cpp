@@ -300,6 +300,39 @@ TEST_F(RoundScreen, TheCoinPropDoublesTheRoundsCoins) {
   EXPECT_EQ(Stock(kCoinProp), 1);
 }
 
+// While the blind box doubles the coins a tap on the coin prop is refused, so its guide waits for a round in
+// which the tap can double them.
+TEST_F(RoundScreen, TheCoinPropIsGuidedOnlyWhereATapCanDouble) {
+  settings.ads = AdsSetting::Empty;
+  Save().SetInt(RecordKey::kGiveFreeSkin, 1);
+  StartWithProps(15);
+  for (const int prop : {kLifeProp, kSpeedProp})
+    Records().SetRecordDataInt(RecordKey::kPropShowGuide, 1, prop);
+  Records().SetRecordDataInt(RecordKey::kSongStarList, 3, kFirstSong);
+  Records().SetRecordDataStr(RecordKey::kDailyFinalTime, "6/15/2026 9:45:00 AM");
+  LoadSong(kFirstSong, {TapNote(2, 500)});
+  EXPECT_FALSE(Shown("PropGuide"));
+  Tap("Card3");
+  EXPECT_EQ(TextOf("Toast"), "Coins are already doubled");
+  EXPECT_EQ(PropsMgr::Instance().UsingProp(), nullptr);
+
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T10:20:00"));
+  Tap("PrepareRoot/BtnBack");
+  WaitFor("MainWnd");
+  LoadSong(kFirstSong);
+  EXPECT_THAT(TextOf("PropGuide"), testing::StartsWith("Tap to double"));
+  const int coins = Records().Game_Coin();
+  Tap("Card3");
+  EXPECT_FALSE(Shown("PropGuide"));
+  Game().Play(10);
+  WaitFor("ResultWnd");
+  Step(1.5);
+  const int shown =
+      std::stoi(TextOf("ResultWnd/ScrollRect/Viewport/Content/TopA/IpadRoot/Card/Coins/Reward"));
+  EXPECT_EQ(shown, 2 * Round().playSongData->Reward);
+  EXPECT_EQ(Records().Game_Coin(), coins + shown);
+}
+
 TEST_F(RoundScreen, AnEmptyCardOffersMore) {
   StartWithProps(3);
   Records().SetRecordDataInt(RecordKey::kGivePropsItemList, 1, kLifeProp);

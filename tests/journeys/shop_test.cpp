@@ -119,6 +119,23 @@ TEST_F(ShopJourney, SwipesTurnOnePageEachAndAnAdUnlocksItsSkin) {
   EXPECT_EQ(Records().SelectedSkinId(), kStarlight);
 }
 
+// The skin table comes from the server, and may lose the skin that a save wears.
+TEST_F(ShopJourney, ASkinThatLeftTheTableGivesWayToTheDefault) {
+  Save().SetInt(RecordKey::kSelectedRoleSkin, 4999);
+  Arrive(500);
+  OpenShop();
+  EXPECT_EQ(Previewed(), kStarlight);
+  EXPECT_TRUE(Shown("RightBtnGroup/InUse"));
+  EXPECT_EQ(Records().SelectedSkinId(), kStarlight);
+
+  Tap("Strip/Skin4002");
+  Tap("RightBtnGroup/CoinBtn");
+  EXPECT_EQ(Records().SelectedSkinId(), kOcean);
+  EXPECT_EQ(Records().Game_Coin(), 100);
+  Quit();
+  EXPECT_EQ(Save().GetInt(RecordKey::kSelectedRoleSkin), kOcean);
+}
+
 TEST_F(ShopJourney, TheStripCanBeDraggedToRestOnEverySkin) {
   Arrive(0);
   OpenShop();

@@ -143,7 +143,7 @@ bool DailyBlindBoxMgr::StoreRound(int songId, int score, int stars) {
   nowStarCount = SongStars(songId, day);
   if (stars > nowStarCount) {
     Records().SetRecordDataForDayInt(SongKey(kDailySongStar, songId), stars, day);
-    if (IsComplete()) SdkMgr::SendShuShuEvent(Event_DataType::blindbox_complete);
+    if (IsComplete(day)) SdkMgr::SendShuShuEvent(Event_DataType::blindbox_complete);
   }
   return isBest;
 }

@@ -42,9 +42,9 @@ class DailyBlindBoxMgr : public Singleton<DailyBlindBoxMgr> {
   // The stars of the current songs on that day.
   int GetStarCount(std::string_view checkDay = {}) const;
   bool IsComplete(std::string_view day = {}) const { return GetStarCount(day) >= kStarsToComplete; }
-  // The round is a box round and today's box still lacks stars, so its result goes to the box and not to the
-  // song's own records.
-  bool RoundCountsForBox() const { return isPlayDailyBox_ && !IsComplete(); }
+  // The round is a box round and the box of its box day still lacks stars, so its result goes to the box and
+  // not to the song's own records. A round that began before midnight is judged by the box it began in.
+  bool RoundCountsForBox() const { return isPlayDailyBox_ && !IsComplete(BoxDay()); }
   // Keeps the better score and stars under the box day. True when the score is a new best.
   bool StoreRound(int songId, int score, int stars);
 

@@ -24,9 +24,11 @@ void GrantDailyAdCoins() {
   records.SetGame_Coin(records.Game_Coin() + DailyAdCoins());
 }
 
+int ShortfallAdCoins() { return ConfigInt(ConfigEntry::kShortfallAdCoins); }
+
 void GrantShortfallAdCoins() {
   RecordDataMgr& records = RecordDataMgr::Instance();
-  records.SetGame_Coin(records.Game_Coin() + ConfigInt(ConfigEntry::kShortfallAdCoins));
+  records.SetGame_Coin(records.Game_Coin() + ShortfallAdCoins());
 }
 
 }  // namespace lanefall::inline economy

@@ -9,7 +9,8 @@ bool AreDailyAdCoinsTaken();
 // Does nothing when today's have been taken.
 void GrantDailyAdCoins();
 
-// Whenever the player is short of them.
+// Whenever the player is short of them: config entry 37, in whole coins, which is also what the offer shows.
+int ShortfallAdCoins();
 void GrantShortfallAdCoins();
 
 }  // namespace lanefall::inline economy

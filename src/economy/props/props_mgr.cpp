@@ -29,6 +29,11 @@ void RequireKnown(PropType type) {
   if (type < PropType::Hp || type > PropType::Gold) throw std::out_of_range("unknown prop type");
 }
 
+// The coin prop has nothing to double while the blind box's period doubles the coins already.
+bool DoublesNothingNow(const PropData& prop) {
+  return PropType{prop.Type} == PropType::Gold && DailyBlindBoxMgr::Instance().IsDoubleTime();
+}
+
 }  // namespace
 
 bool PropsMgr::ChannelHasProps() { return Records().GameChannel() == kPropsChannel; }
@@ -44,9 +49,8 @@ bool PropsMgr::IsUsing(PropType type) const { return usingProp_ && PropType{usin
 
 void PropsMgr::UseProps(const PropData* prop) {
   if (!prop) return;
-  const PropType type{prop->Type};
-  RequireKnown(type);
-  if (type == PropType::Gold && DailyBlindBoxMgr::Instance().IsDoubleTime()) {
+  RequireKnown(PropType{prop->Type});
+  if (DoublesNothingNow(*prop)) {
     if (UIRoot* root = UIRoot::Find())
       root->ShowToast(LanguageManager::GetValidatedString("coinprops_unavailable"), kRefusalSeconds);
     return;
@@ -123,11 +127,14 @@ bool PropsMgr::IsPropUnlock() {
   return any;
 }
 
+// A guide that asks for a tap which would only be refused waits for a time when the tap works.
 int PropsMgr::GetPropGuide() const {
   int guide = 0;
   for (const PropUnlockData& unlock : Unlocks()) {
-    if (IsReached(unlock) && Records().GetRecordDataInt(RecordKey::kPropShowGuide, unlock.Reward) == 0)
-      guide = unlock.Reward;
+    if (!IsReached(unlock) || Records().GetRecordDataInt(RecordKey::kPropShowGuide, unlock.Reward) != 0)
+      continue;
+    const PropData* prop = PropDataManager::Instance().GetItem(unlock.Reward);
+    if (!prop || !DoublesNothingNow(*prop)) guide = unlock.Reward;
   }
   return guide;
 }

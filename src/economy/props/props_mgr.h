@@ -52,7 +52,8 @@ class PropsMgr : public Singleton<PropsMgr> {
   // Whether it has reached any prop. This also hands out the gifts that are due.
   bool IsPropUnlock();
 
-  // The id of the latest unlocked prop whose guide has not been shown; 0 for none.
+  // The id of the latest unlocked prop whose guide has not been shown; 0 for none. The coin prop's guide
+  // waits while the blind box doubles the coins, since a tap could not double them.
   int GetPropGuide() const;
   // Marks this prop's guide as shown, and those of the props that unlock before it.
   void SetPropGuideOver(int guideId);

@@ -18,7 +18,8 @@ seconds FreePeriodLeft() {
 
 std::string FreePeriodText(seconds left) {
   const std::chrono::hh_mm_ss parts(left);
-  return fmt::format("{:02}m{:02}s", parts.minutes().count(), parts.seconds().count());
+  const std::string minutes = fmt::format("{:02}m{:02}s", parts.minutes().count(), parts.seconds().count());
+  return parts.hours().count() > 0 ? fmt::format("{}h{}", parts.hours().count(), minutes) : minutes;
 }
 
 }  // namespace lanefall::inline economy

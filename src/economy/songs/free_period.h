@@ -8,7 +8,7 @@ namespace lanefall::inline economy {
 
 // Zero while it is not running.
 std::chrono::seconds FreePeriodLeft();
-// "07m05s". Whole hours are not shown.
+// "07m05s", and "1h02m05s" once there are hours.
 std::string FreePeriodText(std::chrono::seconds left);
 
 }  // namespace lanefall::inline economy

@@ -4,7 +4,6 @@
 #include "core/records/data_manager.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/song_data.h"
-#include "engine/storage/preferences.h"
 
 namespace lanefall::inline economy {
 
@@ -15,13 +14,10 @@ SongOffer OfferFor(const SongData& song) {
           .ad = song.UnlockType != SongDataUnlockType::Coin};
 }
 
-void ForgetResultIfLocked(const SongData& song) {
-  using namespace RecordKey;
-  RecordDataMgr& records = RecordDataMgr::Instance();
-  if (!GlobalFunc::IsSongLocked(song) || records.GetRecordDataInt(kSongBestScore, song.SongId) <= 0) return;
-  const Preferences::Transaction together(Shared<Preferences>());
-  for (const char* key : {kSongBestScore, kSongStarList, kSongCrownList})
-    records.SetRecordDataInt(key, 0, song.SongId);
+SongTerms TermsOf(const SongData& song) {
+  const SongOffer offer = OfferFor(song);
+  if (offer.play || offer.freePlay) return SongTerms::Free;
+  return song.UnlockType == SongDataUnlockType::Coin ? SongTerms::Price : SongTerms::Ad;
 }
 
 bool IsFavourite(int songId) {

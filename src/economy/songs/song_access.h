@@ -21,8 +21,10 @@ struct SongOffer {
 // From the second launch on, a song that an ad unlocks can be bought too.
 SongOffer OfferFor(const SongData& song);
 
-// A result that was earned while a locked song was open only for a time does not last.
-void ForgetResultIfLocked(const SongData& song);
+// What one button that stands for a song's card asks, as the result's Next button does: nothing for an open
+// song (or a locked one in the free period), the price of one that only coins unlock, else an ad.
+enum class SongTerms { Free, Price, Ad };
+SongTerms TermsOf(const SongData& song);
 
 bool IsFavourite(int songId);
 void SetFavourite(int songId, bool favourite);

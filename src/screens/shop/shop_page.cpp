@@ -69,7 +69,7 @@ void ShopPage::RefreshUI() {
 }
 
 void ShopPage::RefreshSkins() {
-  const SkinData* worn = SkinDataManager::Instance().GetSelected();
+  const SkinData* worn = RoleSkinMgr::Instance().WornSkin();
   if (!worn) return;
   RoleSkinMgr::Instance().SetPreviewSkinId(worn->SkinId);
   const bool inJapan = RecordDataMgr::Instance().IsInTargetIp("JP");

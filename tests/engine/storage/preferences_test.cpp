@@ -56,6 +56,20 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossRuns) {
   EXPECT_TRUE(Preferences(file).All().empty());
 }
 
+TEST_F(PreferencesTest, ClearingForTheNextStartKeepsLaterWritesFromTheFile) {
+  {
+    Preferences preferences(file);
+    preferences.SetInt("coins", 500);
+    const Preferences::Transaction underWay(preferences);
+    preferences.SetInt("favourite_1002", 1);
+    preferences.DeleteAllForNextStart();
+    preferences.SetInt("favourite_1003", 1);
+    preferences.DeleteKey("coins");
+    EXPECT_EQ(preferences.GetInt("favourite_1003"), 1);
+  }
+  EXPECT_TRUE(Preferences(file).All().empty());
+}
+
 TEST_F(PreferencesTest, AKillKeepsEveryWriteButAnUnfinishedTransaction) {
   const auto buyAndDie = [&] {
     Preferences preferences(file);

@@ -59,11 +59,18 @@ TEST_F(RoundRecordsTest, KeepsTheBestAndCountsEachStarOnce) {
   EXPECT_EQ(Records().GetRecordDataForDayInt(kStartGameGetFullStarCount), 3);
 }
 
+// Until it is unlocked: the free period lends a song, but keeps what the rounds earned on it.
 TEST_F(RoundRecordsTest, ALockedSongsStarsStayOutOfTheTotal) {
-  song.UnlockType = SongDataUnlockType::Coin;
+  song = *SongDataManager::Instance().GetItem(1005);
+  ASSERT_TRUE(GlobalFunc::IsSongLocked(song));
   Finish(10, 2, 0.7f);
   EXPECT_EQ(Stored(kSongStarList), 2);
   EXPECT_EQ(Records().Game_Star(), 0);
+
+  for (int twice = 0; twice < 2; ++twice) GlobalFunc::MarkSongUnlocked(song.SongId);
+  EXPECT_EQ(Records().Game_Star(), 2);
+  Finish(10, 3, 1);
+  EXPECT_EQ(Records().Game_Star(), 3);
 }
 
 TEST_F(RoundRecordsTest, ABlindBoxRoundGoesToTheBoxAlone) {
@@ -75,6 +82,33 @@ TEST_F(RoundRecordsTest, ABlindBoxRoundGoesToTheBoxAlone) {
   EXPECT_TRUE(Round().newScore);
   EXPECT_EQ(Stored(kSongStarList), 0);
   EXPECT_FALSE(Round().isFirstTStar);
+}
+
+// A box completed on the day the round began makes it an ordinary round, however late it ends.
+TEST_F(RoundRecordsTest, ARoundOfACompleteBoxKeepsItsRecordsAcrossMidnight) {
+  const struct {
+    const char *start, *end;
+    int songId;
+  } rounds[] = {{"2026-06-15T22:00:00", "2026-06-15T22:03:00", 7},
+                {"2026-06-15T23:59:00", "2026-06-16T00:00:30", 8}};
+  for (const auto& [start, end, songId] : rounds) {
+    SCOPED_TRACE(start);
+    song.SongId = songId;
+    Restart();
+    Shared<Clock>().SetNow(*ParseLocalTime(start));
+    DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
+    box.Init();
+    for (const int stars : {3, 1}) box.StoreRound(box.SongDataList()[stars == 1], 100, stars);
+    box.SetIsPlayDailyBox(true);
+    box.StampBoxDay();
+
+    Shared<Clock>().SetNow(*ParseLocalTime(end));
+    Finish(418, 3, 1);
+    EXPECT_EQ(Stored(kSongBestScore), 418);
+    EXPECT_EQ(Stored(kSongStarList), 3);
+    EXPECT_TRUE(Round().isFirstTStar) << "the gold rain follows";
+    EXPECT_EQ(box.SongBestScore(song.SongId, "6/15/2026"), 0);
+  }
 }
 
 TEST_F(RoundRecordsTest, EndlessEarnsUpToThreeCrownsAndIsPaidWhenLost) {

@@ -59,8 +59,10 @@ TEST(CountDowns, ChristmasEndsOnTheComingSeventhOfJanuary) {
   }
 }
 
-TEST(CountDowns, TheFreePeriodShowsNoHours) {
-  EXPECT_EQ(FreePeriodText(std::chrono::seconds(3725)), "02m05s");
+TEST(CountDowns, TheFreePeriodShowsAllTheTimeLeft) {
+  EXPECT_EQ(FreePeriodText(std::chrono::seconds(3725)), "1h02m05s");
+  EXPECT_EQ(FreePeriodText(std::chrono::seconds(3599)), "59m59s");
+  EXPECT_EQ(FreePeriodText(std::chrono::seconds(0)), "00m00s");
 }
 
 }  // namespace

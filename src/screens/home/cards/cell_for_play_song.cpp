@@ -67,7 +67,6 @@ void CellForPlaySong::ShowSong(const SongData& song) {
 void CellForPlaySong::RefreshUI() {
   if (!songData_ || !preview_) return;
   const SongData& song = *songData_;
-  ForgetResultIfLocked(song);
   SetPlainText(*songName_, song.Name);
   SetPlainText(*author_, song.Author);
   preview_->Show(song, page_);

@@ -1,6 +1,5 @@
 #include "screens/home/shortfall/no_enough_coin_wnd2.h"
 
-#include "core/tables/global_data.h"
 #include "economy/coins/ad_coins.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
@@ -11,7 +10,7 @@ namespace lanefall::inline screens {
 void NoEnoughCoinWnd2::OnOpen(const WindowArg&) {
   Get<Button>("Med/CloseBtn").onClick.Bind(this, &NoEnoughCoinWnd2::OnCloseBtnClick);
   Get<Button>("AdBtn").onClick.Bind(this, &NoEnoughCoinWnd2::OnAdBtnClick);
-  Get<Text>("Med/NeedNum").SetText(fmt::format("+{}", ConfigValue(ConfigEntry::kShortfallAdCoins)));
+  Get<Text>("Med/NeedNum").SetText(fmt::format("+{}", ShortfallAdCoins()));
   banner_.Show();
 }
 

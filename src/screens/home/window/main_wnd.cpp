@@ -5,7 +5,6 @@
 #include "core/tables/album_data.h"
 #include "core/tables/main_ui_data.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
-#include "economy/songs/song_access.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
 #include "engine/toolkit/button.h"
@@ -169,7 +168,6 @@ Routine MainWnd::PopWndLogic() {
 
 void MainWnd::RefreshUI(SongTag tag) {
   tagIndex_ = tag;
-  for (const SongData& song : SongDataManager::Instance().GetAllItem()) ForgetResultIfLocked(song);
   ListEntries entries = EntriesOf(tag);
   if (entries.empty()) return;
   const ListPlace place = std::exchange(lastPlaces_[IndexOf(tag)], {});

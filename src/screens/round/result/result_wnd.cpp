@@ -8,12 +8,15 @@
 #include "economy/blind_box/daily_blind_box_mgr.h"
 #include "economy/coins/round_takings.h"
 #include "economy/songs/recommendation.h"
+#include "economy/songs/song_access.h"
 #include "engine/toolkit/button.h"
+#include "engine/toolkit/text.h"
 #include "engine/tween/tween.h"
 #include "play/feedback/click_effect_handler.h"
 #include "play/level/level_manager.h"
 #include "play/ports.h"
 #include "resources/audio_mgr.h"
+#include "screens/home/cards/unlock_song.h"
 #include "screens/home/decor/limit_time_txt_show.h"
 #include "screens/home/window/main_wnd.h"
 #include "screens/round/result/result_events.h"
@@ -40,10 +43,6 @@ constexpr float kLongStaySeconds = 20;
 
 RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
 const SongData& PlayedSong() { return *GameDataMgr::Instance().playSongData; }
-
-bool NeedsUnlocking(const SongData& song) {
-  return GlobalFunc::IsSongLocked(song) && !DataManager::IsLimitTimeDuring();
-}
 
 // The window is gone before this returns, and its buttons with it, so a second tap has nothing to land on.
 void Leave(std::function<void()> next) {
@@ -153,12 +152,16 @@ void ResultWnd::ShowRecommendations() {
   mWndObject->Require<ResultWndList>().InitData(std::move(entries), 0);
 }
 
+// The button asks what the next song's card would: its price, an ad, or nothing.
 void ResultWnd::RefreshNextBtnInfo() {
   const bool imported = LevelManager::Instance().isDIY;
-  const bool byAd = !imported && nextSongData_ && NeedsUnlocking(*nextSongData_);
-  nextBtn_->Get("Group1").SetActive(byAd);
-  nextBtn_->Get("Group2").SetActive(!byAd && !imported);
+  const SongTerms terms = nextSongData_ && !imported ? TermsOf(*nextSongData_) : SongTerms::Free;
+  nextBtn_->Get("Group1").SetActive(terms == SongTerms::Ad);
+  nextBtn_->Get("Group2").SetActive(!imported && terms == SongTerms::Free);
   nextBtn_->Get("Group3").SetActive(imported);
+  Node& price = nextBtn_->Get("Group4");
+  price.SetActive(terms == SongTerms::Price);
+  if (terms == SongTerms::Price) price.Get<Text>("Badge/Price").SetNumber(nextSongData_->UnlockNum);
   Get("BottomA/ReplayButton").SetActive(!imported);
 }
 
@@ -183,17 +186,32 @@ void ResultWnd::OnNextBtnClick() {
     Leave([] { LevelManager::Instance().LoadLevel(GameDataMgr::Instance().playSongData); });
     return AudioMgr::Instance().PlaySoundFx(Sound::kReplay);
   }
-  if (NeedsUnlocking(*nextSongData_) && nextSongData_->UnlockType != SongDataUnlockType::Coin) {
-    adSongId_ = nextSongData_->SongId;
-    return RequestRewardedAd(this, {.type = AdType::UnlockSong,
-                                    .page = Event_DataPage::result,
-                                    .situation = AdSituation::NextSong,
-                                    .position = UMengHelper::kNextSong,
-                                    .buttonId = AnalyticDataHelper::ButtonId_NextAd,
-                                    .reportClick = false});
+  switch (TermsOf(*nextSongData_)) {
+    case SongTerms::Ad:
+      adSongId_ = nextSongData_->SongId;
+      return RequestRewardedAd(this, {.type = AdType::UnlockSong,
+                                      .page = Event_DataPage::result,
+                                      .situation = AdSituation::NextSong,
+                                      .position = UMengHelper::kNextSong,
+                                      .buttonId = AnalyticDataHelper::ButtonId_NextAd,
+                                      .reportClick = false});
+    case SongTerms::Price:
+      return BuyNextSong();
+    case SongTerms::Free:
+      break;
   }
   LeaveForSong(nextSongData_->SongId);
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
+}
+
+// With too few coins the shortfall window opens for the song, and its ad starts it in place of this result.
+void ResultWnd::BuyNextSong() {
+  AudioMgr::Instance().PlaySoundFx(Sound::kTap);
+  SdkMgr::SendButtonClick(Event_DataPage::result, AnalyticDataHelper::ButtonId_CoinUnlock,
+                          PlayedSong().SongId);
+  if (!GlobalFunc::UnlockSong(*nextSongData_, SongDataUnlockType::Coin)) return;
+  AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsSpent);
+  LeaveForSong(nextSongData_->SongId);
 }
 
 void ResultWnd::OnBackBtnClick() {

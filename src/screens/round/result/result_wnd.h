@@ -28,7 +28,7 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
 
   // Goes on with the pop-ups that follow a result.
   void CheckMusicNoteShow() { ResultWndAction(); }
-  // Marks the Next button with what its song costs now.
+  // Marks the Next button with what its song costs now: its price, an ad, or nothing.
   void RefreshNextBtnInfo();
 
   void OnAdRewarded(bool rewarded) override;
@@ -58,6 +58,7 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
 
   void OnReplayBtnClick();
   void OnNextBtnClick();
+  void BuyNextSong();
   void OnBackBtnClick();
   void ShowStayAd();
 

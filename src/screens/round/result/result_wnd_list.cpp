@@ -74,8 +74,12 @@ ListCell& ResultWndList::GetCellView(RecyclingList& list, int dataIndex) {
     cell.ShowSong(*song);
     return cell;
   }
-  if (IsBlindBox(entry))
-    return list.TakeCell<DailyBlindBoxItemCell>("UIPrefabs/PrebfabsItem/DailyBlindBoxItemCell");
+  if (IsBlindBox(entry)) {
+    DailyBlindBoxItemCell& cell =
+        list.TakeCell<DailyBlindBoxItemCell>("UIPrefabs/PrebfabsItem/DailyBlindBoxItemCell");
+    cell.Init();
+    return cell;
+  }
   return list.TakeCell<ResultWndCellPk>("UIPrefabs/PrebfabsItem/ResultWndCellPk");
 }
 

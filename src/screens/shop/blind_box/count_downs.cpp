@@ -2,6 +2,7 @@
 
 #include "economy/blind_box/daily_blind_box_mgr.h"
 #include "economy/props/props_mgr.h"
+#include "engine/base/clock.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/text.h"
 
@@ -42,10 +43,24 @@ void DoubleGoldWnd::ShowCountDown(bool shown) {
 
 void DoubleGoldWnd::Configure(Fields& fields) { fields.Read("countDownTime", countDownTime_); }
 
+void DailyBlindBoxCountDownPopWndList::OnEnable() {
+  timer_ = 0;
+  OnDailyDownBoxCountDown();
+  Update();
+}
+
+// The end of the period is looked for in every frame, and the text moves on once a second.
 void DailyBlindBoxCountDownPopWndList::Update() {
-  const DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
-  if (!box.IsDoubleTime()) return SetActive(false);
-  countDownText_->SetText(box.GetDailyBoxCountDown());
+  if (!DailyBlindBoxMgr::Instance().IsDoubleTime()) return SetActive(false);
+  if ((timer_ += Shared<Clock>().DeltaTime()) < 1) return;
+  timer_ = 0;
+  OnDailyDownBoxCountDown();
+}
+
+std::string DailyBlindBoxCountDownPopWndList::OnDailyDownBoxCountDown() {
+  std::string text = DailyBlindBoxMgr::Instance().GetDailyBoxCountDown();
+  countDownText_->SetText(text);
+  return text;
 }
 
 void DailyBlindBoxCountDownPopWndList::Configure(Fields& fields) {

@@ -43,17 +43,23 @@ class DoubleGoldWnd : public Component {
 };
 
 // The notice of the double-coin period on other screens (the piece `DoubleCoinNotice`). Its owner shows it;
-// it hides itself when the period ends.
+// it hides itself when the period ends. Its count-down moves on once a second.
 class DailyBlindBoxCountDownPopWndList : public Component {
  public:
+  // Moves the count-down on to this second, and answers its text, "mm:ss". It is read from the period's
+  // stored start rather than counted from the notice's own, so that it tells the truth after a restart or a
+  // pause.
+  std::string OnDailyDownBoxCountDown();
+
   void Configure(Fields& fields) override;
 
  protected:
-  void OnEnable() override { Update(); }
+  void OnEnable() override;
   void Update() override;
 
  private:
   Ref<Text> countDownText_;
+  float timer_ = 0;
 };
 
 }  // namespace lanefall::inline screens

@@ -14,28 +14,46 @@ namespace {
 // The bar makes room for the claim button.
 constexpr Vec2 kBarPlace{89, -35.46f}, kBarPlaceWhenComplete{-56, -35.46f};
 
+const DailyBlindBoxMgr& Box() { return DailyBlindBoxMgr::Instance(); }
+int BoxDayStars() { return Box().GetStarCount(Box().BoxDay()); }
+
 }  // namespace
 
 LANEFALL_COMPONENT(DailyBlindBoxItemCell);
 
+// The red dot lies on the icon, so that a tap on it is one on the icon.
 void DailyBlindBoxItemCell::OnCreate() {
-  const DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
-  const bool complete = box.IsComplete(box.BoxDay());
+  for (const char* name : {"IconBtn", "GetBtn"})
+    GetNode().Get<Button>(name).onClick.Bind(this, &DailyBlindBoxItemCell::OnGetBtnClick);
+}
 
+void DailyBlindBoxItemCell::Init() { GetStarCount(); }
+
+void DailyBlindBoxItemCell::GetStarCount() {
   const Node& cell = GetNode();
-  Node& bar = cell.Get("StarProgessSliderBar");
-  ShowBoxProgress(bar, box.GetStarCount(box.BoxDay()));
-  bar.SetAnchoredPosition(complete ? kBarPlaceWhenComplete : kBarPlace);
-  for (const char* name : {"Tip1Text", "IconRedPointImg", "GetBtn"}) cell.Get(name).SetActive(complete);
-  cell.Get("Tip2Text").SetActive(!complete);
+  const int total = BoxDayStars();
+  for (const char* name : {"IconRedPointImg", "GetBtn"}) cell.Get(name).SetActive(false);
+  if (total <= 0) return;
+
+  const bool complete = total >= DailyBlindBoxMgr::kStarsToComplete;
+  cell.Get("IconRedPointImg").SetActive(complete);
+  cell.Get("GetBtn").SetActive(complete);
   cell.Get<Button>("IconBtn").SetInteractable(complete);
-  for (const char* name : {"IconBtn", "GetBtn"}) {
-    cell.Get<Button>(name).onClick.Bind(this, &DailyBlindBoxItemCell::OnGetBtnClick);
-  }
+  ShowBoxProgress(cell.Get("StarProgessSliderBar"), total);
+  GetStarChieveGoalRefreshUI(static_cast<float>(complete ? DailyBlindBoxMgr::kStarsToComplete : total));
+}
+
+void DailyBlindBoxItemCell::GetStarChieveGoalRefreshUI(float star) {
+  const Node& cell = GetNode();
+  const bool complete = star >= DailyBlindBoxMgr::kStarsToComplete;
+  cell.Get("Tip1Text").SetActive(complete);
+  cell.Get("Tip2Text").SetActive(!complete);
+  cell.Get("StarProgessSliderBar").SetAnchoredPosition(complete ? kBarPlaceWhenComplete : kBarPlace);
 }
 
 void DailyBlindBoxItemCell::OnGetBtnClick() {
   GetNode().Get("IconRedPointImg").SetActive(false);
+  if (BoxDayStars() < DailyBlindBoxMgr::kStarsToComplete) return;
   SdkMgr::SendShuShuEvent(Event_DataType::click_blindboxreward);
   GlobalFunc::OpenWnd<BlindBoxRewardWnd>();
   AudioMgr::Instance().PlaySoundFx(Sound::kBack);
