@@ -63,11 +63,17 @@ TEST_F(TrackingPrompt, AsksOnceADayAndOnlyWhereTheSystemWantsIt) {
   settings.device.system = OperatingSystem::Ios;
   settings.device.tracking = PromptSetting::Refuse;
   Restart();
-  EXPECT_EQ(prompts(), 1u);
-  EXPECT_TRUE(OpenAdManager::Instance().pauseOnOther);
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T10:00:00"));
+  ATTManager::Instance().ShowPopMessage();
+  EXPECT_TRUE(OpenAdManager::Instance().pauseOnOther) << "while the prompt is up";
+  Frame();
+  EXPECT_FALSE(OpenAdManager::Instance().pauseOnOther) << "once it has been answered";
   EXPECT_EQ(prompts(), 1u);
   LeaveFor(24 * 3600);
   EXPECT_EQ(prompts(), 2u);
+  // The same day of the next month is another day.
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-07-16T10:00:00"));
+  EXPECT_EQ(prompts(), 3u);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 namespace lanefall::inline services {
@@ -14,10 +13,9 @@ struct MaxPriceData {
 
   bool IsNullPrice() const { return price.empty(); }
   void ResetPrice() { price.clear(); }
+  // Below 0 when this comes first in the race, which runs from the highest price down: an entry with a price
+  // comes before one without, and one whose price is a number before one whose price is not.
+  int CompareTo(const MaxPriceData* other) const;
 };
-
-// The entry with the highest price, the first of equals; null if none has a price. A price that is no number
-// loses to any that is.
-const MaxPriceData* Richest(std::span<const MaxPriceData* const> entries);
 
 }  // namespace lanefall::inline services

@@ -26,17 +26,53 @@ bool Adopt(std::string_view json) {
   return true;
 }
 
+// The first number outside the file's strings that has no decimal point; empty if there is none. The reader
+// does not keep how a number was written, so this looks at the text itself.
+std::string_view NumberWithoutPoint(std::string_view json) {
+  bool inString = false;
+  for (std::size_t at = 0; at < json.size(); ++at) {
+    const char c = json[at];
+    if (inString) {
+      if (c == '\\') ++at;
+      if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const std::size_t end = json.find_first_not_of("0123456789+-.eE", at);
+      const std::string_view number = json.substr(at, end - at);
+      if (number.find('.') == std::string_view::npos) return number;
+      at += number.size() - 1;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<Const::RevenueThresholds> ParseRevenueThresholds(std::string_view json) {
+  // Nothing stored yet is no fault of the file.
+  if (json.empty()) return std::nullopt;
   const auto file = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (!file.is_object() || file.empty()) return std::nullopt;
+  if (!file.is_object() || file.empty()) {
+    LogWarning("Revenue thresholds: not an object of countries");
+    return std::nullopt;
+  }
+  if (const std::string_view number = NumberWithoutPoint(json); !number.empty()) {
+    LogWarning("Revenue thresholds: {} is written without a decimal point", number);
+    return std::nullopt;
+  }
 
   Const::RevenueThresholds thresholds;
   for (const auto& [country, steps] : file.items()) {
-    if (!steps.is_array() || steps.size() != kStepCount) return std::nullopt;
+    if (!steps.is_array() || steps.size() != kStepCount) {
+      LogWarning("Revenue thresholds: {} has no list of {} numbers", country, kStepCount);
+      return std::nullopt;
+    }
     for (const auto& step : steps) {
-      if (!step.is_number_float()) return std::nullopt;
+      if (!step.is_number_float()) {
+        LogWarning("Revenue thresholds: {} has a step that is no number", country);
+        return std::nullopt;
+      }
       thresholds[country].push_back(step.get<double>());
     }
   }
@@ -47,7 +83,10 @@ void LoadRevenueThresholds(const Object* owner) {
   if (!Adopt(Shared<Preferences>().GetString(RecordKey::kRevenueThresholds)) &&
       !Adopt(ReadFile(Shared<Folders>().package / kBuiltInFile).value_or("")))
     ReportProblem("missing or invalid file", kBuiltInFile);
+  StartUpdateRevenueJson(owner);
+}
 
+void StartUpdateRevenueJson(const Object* owner) {
   Shared<Web>().Fetch(owner, Shared<Addresses>().thresholds, [](const WebRequest& answer) {
     if (answer.Succeeded() && !Adopt(answer.Body()))
       LogWarning("Error getting response {}: not a valid thresholds file", answer.Url());
