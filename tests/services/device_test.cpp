@@ -36,6 +36,21 @@ TEST_F(Reminders, EachIsScheduledOnceAndOnlyInItsHours) {
   EXPECT_THAT(Scheduled(), ElementsAre(testing::_, HasSubstr("17T12:30:00"), HasSubstr("17T19:30:00")));
 }
 
+// The player leaves in the morning, after yesterday's reminders were delivered, and does not come back that
+// day.
+TEST_F(Reminders, AMorningAbsenceAfterDeliveredOnesStillGetsTheDays) {
+  PauseAt("15T10:00");
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-16T08:00:00"));
+  Frame();
+  ASSERT_THAT(Sent("delivered", "reminders"), SizeIs(2));
+  Engine::Current().SetPaused(true);
+  EXPECT_THAT(Sent("cancelled", "reminders"), SizeIs(2));
+  EXPECT_THAT(Scheduled(), ElementsAre(HasSubstr("15T12:30:00"), HasSubstr("15T19:30:00"),
+                                       HasSubstr("16T12:30:00"), HasSubstr("16T19:30:00")));
+  Engine::Current().SetPaused(false);
+  EXPECT_THAT(Scheduled(), SizeIs(4)) << "the return changes nothing";
+}
+
 TEST_F(Reminders, TheyOutlastTheRunAndReachThePlayerOnce) {
   PauseAt("15T10:05");
   Restart();
