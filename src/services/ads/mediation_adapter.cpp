@@ -148,13 +148,13 @@ void AdMax::showInterstitialVideo() {
 }
 
 void AdMax::showBanner() {
-  ++bannerCount_;
+  ++bannerCount;
   Client().SetBannerShown(true);
 }
 
 void AdMax::hideBanner() {
-  bannerCount_ = std::max(bannerCount_ - 1, 0);
-  if (bannerCount_ == 0) Client().SetBannerShown(false);
+  bannerCount = std::max(bannerCount - 1, 0);
+  if (bannerCount == 0) Client().SetBannerShown(false);
 }
 
 void AdMax::LoadOpenAd() { LoadUnlessReady(AdFormat::AppOpen, AdMaxType::OpenID); }
@@ -171,6 +171,12 @@ void AdMax::showOpenAd(bool isStart) {
 }
 
 void AdMax::showDebugView() { Client().ShowDebugger(); }
+
+int& AdMax::RetryAttempt(const AdInfo& ad) {
+  if (ad.format == AdFormat::Interstitial) return retryInterAttempt;
+  if (ad.format == AdFormat::AppOpen) return retryOpenadAttempt;
+  return retryRewardAttempt[ad.adUnitId];
+}
 
 void AdMax::LoadRewardedAd(std::string_view unit) { LoadUnlessReady(AdFormat::Rewarded, unit); }
 
@@ -189,11 +195,11 @@ void AdMax::OnInitialized() {
 
 void AdMax::OnLoaded(const AdInfo& ad) {
   if (ad.format == AdFormat::Banner) return LogInfo("[AdManager] The banner has loaded");
-  retryAttempt_[ad.adUnitId] = 0;
+  RetryAttempt(ad) = 0;
   NativeSDKManager& natives = NativeSDKManager::Instance();
   if (ad.format == AdFormat::Rewarded) {
     // A loaded rewarded unit starts both cycles afresh.
-    for (const char* unit : kRewardedUnits) retryAttempt_[unit] = 0;
+    for (const char* unit : kRewardedUnits) retryRewardAttempt[unit] = 0;
     natives.SetMaxRewardPrice(ad);
     SdkMgr::SendShuShuEvent(adv_load_success, {{"ad_unit_id", AliasOf(ad.adUnitId)}});
     AdsRevenueDic[ad.adUnitId] = ad.revenue;
@@ -213,7 +219,7 @@ void AdMax::OnLoadFailed(const AdInfo& ad, const std::string& error) {
 
   RoutineHandle& retry = retries_[ad.adUnitId];
   retry.Stop();
-  retry = StartRoutine(LoadAfter(ad, RetryDelay(ad.format, ++retryAttempt_[ad.adUnitId])));
+  retry = StartRoutine(LoadAfter(ad, RetryDelay(ad.format, ++RetryAttempt(ad))));
 
   if (IsRequested(ad)) ReportRequestFail(error);
   if (ad.format == AdFormat::Interstitial) MoreAdiMgr::Instance().isInAd = false;

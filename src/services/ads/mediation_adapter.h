@@ -62,11 +62,17 @@ class AdMax : public AdNetwork {
   void OnRewarded(const AdInfo& ad);
   void OnHidden(const AdInfo& ad);
 
-  // By unit, the loads that have failed in a row and the timer of the next try. Each unit counts its own
-  // failures, so that two rewarded units that both fail wait 2, 4, 8 … seconds each.
-  std::map<std::string, int> retryAttempt_;
+  // The step of the format's retry cycle: the loads that have failed in a row. Each rewarded unit counts its
+  // own, so that two units that both fail wait 2, 4, 8 … seconds each, and not 2, 8, 32.
+  int& RetryAttempt(const AdInfo& ad);
+
+  std::map<std::string, int, std::less<>> retryRewardAttempt;
+  int retryInterAttempt = 0;
+  int retryOpenadAttempt = 0;
+  // By unit, the timer of the next try.
   std::map<std::string, RoutineHandle> retries_;
-  int bannerCount_ = 0;
+  // Banner requests not yet released.
+  int bannerCount = 0;
   bool isStarted_ = false;
 };
 

@@ -72,6 +72,10 @@ void NativeSDKManager::InitMax() {
   NativeAdBridge& bridge = Shared<NativeAdBridge>();
   bridge.onMessage.Bind(this, &NativeSDKManager::OnBridgeMessage);
   bridge.initMaxNativeAd();
+  cacheNativeVideo();
+}
+
+void NativeSDKManager::cacheNativeVideo() {
   for (int slot = 1; const MaxPriceData* entry : NativePrices()) {
     if (entry->IsNullPrice()) RequestPriceAd(slot);
     ++slot;

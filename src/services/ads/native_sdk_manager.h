@@ -63,6 +63,8 @@ class NativeSDKManager : public Singleton<NativeSDKManager> {
   bool AdClickedCallBack(const Message& fields);
   bool AdCloseCallBack(const Message& fields);
 
+  // Requests each slot that holds no price.
+  void cacheNativeVideo();
   // Slot 1 to 10.
   void RequestPriceAd(int slot);
   void FinishShow(bool shown);

@@ -47,36 +47,35 @@ std::string_view NumberWithoutPoint(std::string_view json) {
   return {};
 }
 
+// The parsed file as the map of countries; any other shape throws, with the reason.
+Const::RevenueThresholds ToDouble(const nlohmann::json& value) {
+  if (!value.is_object() || value.empty()) throw std::invalid_argument("not an object of countries");
+  Const::RevenueThresholds thresholds;
+  for (const auto& [country, steps] : value.items()) {
+    if (!steps.is_array() || steps.size() != kStepCount)
+      throw std::invalid_argument(fmt::format("{} has no list of {} numbers", country, kStepCount));
+    for (const auto& step : steps) {
+      if (!step.is_number_float())
+        throw std::invalid_argument(fmt::format("{} has a step that is no number", country));
+      thresholds[country].push_back(step.get<double>());
+    }
+  }
+  return thresholds;
+}
+
 }  // namespace
 
 std::optional<Const::RevenueThresholds> ParseRevenueThresholds(std::string_view json) {
   // Nothing stored yet is no fault of the file.
   if (json.empty()) return std::nullopt;
-  const auto file = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (!file.is_object() || file.empty()) {
-    LogWarning("Revenue thresholds: not an object of countries");
+  try {
+    if (const std::string_view number = NumberWithoutPoint(json); !number.empty())
+      throw std::invalid_argument(fmt::format("{} is written without a decimal point", number));
+    return ToDouble(nlohmann::json::parse(json));
+  } catch (const std::exception& error) {
+    LogWarning("Revenue thresholds refused: {}", error.what());
     return std::nullopt;
   }
-  if (const std::string_view number = NumberWithoutPoint(json); !number.empty()) {
-    LogWarning("Revenue thresholds: {} is written without a decimal point", number);
-    return std::nullopt;
-  }
-
-  Const::RevenueThresholds thresholds;
-  for (const auto& [country, steps] : file.items()) {
-    if (!steps.is_array() || steps.size() != kStepCount) {
-      LogWarning("Revenue thresholds: {} has no list of {} numbers", country, kStepCount);
-      return std::nullopt;
-    }
-    for (const auto& step : steps) {
-      if (!step.is_number_float()) {
-        LogWarning("Revenue thresholds: {} has a step that is no number", country);
-        return std::nullopt;
-      }
-      thresholds[country].push_back(step.get<double>());
-    }
-  }
-  return thresholds;
 }
 
 void LoadRevenueThresholds(const Object* owner) {
