@@ -82,24 +82,25 @@ TEST_F(AdRules, EveryOrderOfAnswersPaysOnceOrNeverAndRestoresTime) {
   }
 }
 
-// Two players' requests, each on its own unit: "1" asks for the first, shown on rewarded unit 1, and "2" for
-// the second, shown on unit 2. The capitals are the first ad's answers (Reward, Hidden, Failed), the small
-// letters the second's.
+// Two players' requests: "1" asks for the first, shown on rewarded unit 1, and "2" for the second, shown on
+// unit 2, or "3" for the second on unit 1 again. The capitals are the first ad's answers (Reward, Hidden,
+// Failed), the small letters the second's.
 TEST_F(AdRules, EachRewardPaysTheRequestWhoseAdShowedItOnceAndCountsOnce) {
   const struct {
     const char* steps;
     int first, second, counted;
   } cases[] = {{"1RH2rh", 1, 1, 2},   {"1HR2hr", 1, 1, 0},   {"1H2RHrh", 1, 1, 1}, {"1H2rhR", 1, 1, 1},
                {"1RRH2rrh", 1, 1, 2}, {"1HRR2hrr", 1, 1, 0}, {"1F2rh", 0, 1, 1},   {"1FR2rh", 0, 1, 1},
-               {"1RH2f", 1, 0, 1},    {"1H2hR", 1, 0, 0}};
+               {"1RH2f", 1, 0, 1},    {"1H2hR", 1, 0, 0},    {"1H3rRh", 1, 1, 1},  {"1H3Rrh", 1, 1, 1},
+               {"1H3hR", 1, 0, 0}};
   for (const auto& [steps, firstPaid, secondPaid, counted] : cases) {
     SCOPED_TRACE(steps);
     Requester first, second;
     AdInfo firstAd, secondAd;
     const int before = RewardsToday();
     for (const char step : std::string_view(steps)) {
-      if (step == '1' || step == '2') {
-        const char* unit = step == '1' ? Reward_Android : Reward_Android1;
+      if (step == '1' || step == '2' || step == '3') {
+        const char* unit = step == '2' ? Reward_Android1 : Reward_Android;
         client->Fill(AdFormat::Rewarded, unit);
         Ads().ShowRewardAds(AdType::UnlockSong, step == '1' ? &first : &second);
         ASSERT_EQ(client->shown.adUnitId, unit);

@@ -21,6 +21,7 @@ using enum Event_DataType;
 constexpr double kWaitSeconds = 3;
 constexpr double kFirstLoadDelay = 1;
 constexpr float kToastSeconds = 2;
+constexpr std::size_t kLateRewardsKept = 3;
 
 int TodaysCount(std::string_view dayRecord) {
   return RecordDataMgr::Instance().GetRecordDataForDayInt(dayRecord);
@@ -71,9 +72,9 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
   const MaxPriceData* winner = NativeSDKManager::Instance().NativeSDKPriceHigh(false, true);
   if (winner) ReportFill("adv");
   // The events name the unit that will be shown, which is the richer of those that are ready.
-  const std::string alias = winner && !winner->native ? AdMax::AliasOf(adn->RewardedUnitToShow()) : "";
+  const std::string alias = winner && !winner->Native ? AdMax::AliasOf(adn->RewardedUnitToShow()) : "";
   SdkMgr::SendShuShuEvent(adv_should_show, {{"position", "adv"}, {"ad_unit_id", alias}});
-  if (winner && winner->native) return ShowNativeForReward(*winner);
+  if (winner && winner->Native) return ShowNativeForReward(*winner);
 
   LogInfo("ShowRewardAds  wait:{}", ToText(wait));
   if (adn->isAdVideoAvailable()) {
@@ -145,16 +146,19 @@ void AdsManager::FailRewardedRequest() {
   OnAdvClosed();
 }
 
-// Only the first report of an ad's reward counts towards the day's cap, and only while it is on screen.
+// Only the first report of an ad's reward counts towards the day's cap, and only while it is on screen. A
+// report says only the unit; when its unit shows another ad by then, the first report is the ad on screen's
+// and a second is the earlier ad's, so each is paid once whatever the order.
 void AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
-  if (!rewardedUnit_.empty() && adUnit == rewardedUnit_) {
-    if (!std::exchange(canGetReward_, true)) CountToday(RecordKey::kADVDailyCount);
-    return;
+  if (!rewardedUnit_.empty() && adUnit == rewardedUnit_ && !canGetReward_) {
+    canGetReward_ = true;
+    return CountToday(RecordKey::kADVDailyCount);
   }
-  const auto late = lateRewards_.find(adUnit);
-  if (late == lateRewards_.end()) return LogInfo("[AdManager] A reward of {} that nobody waits for", adUnit);
-  const AdRequester requester = std::move(late->second);
-  lateRewards_.erase(late);
+  std::deque<AdRequester>& waiting = lateRewards_[std::string(adUnit)];
+  while (!waiting.empty() && !waiting.front()) waiting.pop_front();
+  if (waiting.empty()) return LogInfo("[AdManager] A reward of {} that nobody waits for", adUnit);
+  const AdRequester requester = std::move(waiting.front());
+  waiting.pop_front();
   Pay(requester);
 }
 
@@ -167,7 +171,10 @@ void AdsManager::RewardedVideoAdClosedEvent(std::string_view adUnit) {
   if (std::exchange(canGetReward_, false)) {
     Pay(requester);
   } else {
-    lateRewards_[std::string(adUnit)] = std::move(requester);
+    std::deque<AdRequester>& waiting = lateRewards_[std::string(adUnit)];
+    waiting.push_back(std::move(requester));
+    // A reward that has not come by the time a few more ads of its unit have been closed never will.
+    if (waiting.size() > kLateRewardsKept) waiting.pop_front();
   }
   OnAdvClosed();
 }
@@ -198,7 +205,7 @@ bool AdsManager::ShowInterstitialVideo(AdType) {
   SdkMgr::SendShuShuEvent(adi_should_show);
 
   NativeSDKManager& natives = NativeSDKManager::Instance();
-  if (const MaxPriceData* winner = natives.NativeSDKPriceHigh(true, false); winner && winner->native) {
+  if (const MaxPriceData* winner = natives.NativeSDKPriceHigh(true, false); winner && winner->Native) {
     SdkMgr::SendShuShuEvent("native_ready", {{"native_situation", "adinative"},
                                              {"event_situation", TopWindowName()},
                                              {"ad_unit_id", winner->adUnitId}});

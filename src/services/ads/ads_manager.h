@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -95,8 +96,9 @@ class AdsManager : public MonoSingleton<AdsManager> {
   std::string rewardedUnit_;
   AdRequester onScreen_;
   bool canGetReward_ = false;
-  // By unit, the requester of an ad that was closed before its reward came.
-  std::map<std::string, AdRequester, std::less<>> lateRewards_;
+  // By unit, the requesters of ads that were closed before their rewards came, oldest first; the rewards are
+  // taken to come in the order of the ads.
+  std::map<std::string, std::deque<AdRequester>, std::less<>> lateRewards_;
   RoutineHandle waiting_;
   bool isAdOnScreen_ = false;
   bool stoppedTime_ = false;

@@ -24,7 +24,7 @@ std::string WordFor(NativeType type) {
 }
 
 void SetPriceOf(MaxPriceData& entry, const AdInfo& ad) {
-  if (ad.adUnitId == entry.adUnitId) entry.price = EnUs::Number(ad.revenue);
+  if (ad.adUnitId == entry.adUnitId) entry.Price = EnUs::Number(ad.revenue);
 }
 
 void ClearPriceOf(MaxPriceData& entry, const AdInfo& ad) {
@@ -44,11 +44,13 @@ std::string TopWindowName() {
 }
 
 NativeSDKManager::NativeSDKManager()
-    : MaxInterPrice{AdMaxType::Interstitial_android},
-      MaxRewardPrice{AdMaxType::Reward_Android},
-      MaxRewardPrice2{AdMaxType::Reward_Android1} {
-  for (int slot = 0; MaxPriceData * entry : NativePrices())
-    *entry = {.adUnitId = kNativeUnits[slot++], .native = true};
+    : MaxInterPrice{.adUnitId = AdMaxType::Interstitial_android, .Flag = "MaxInter"},
+      MaxRewardPrice{.adUnitId = AdMaxType::Reward_Android, .Flag = "MaxReward"},
+      MaxRewardPrice2{.adUnitId = AdMaxType::Reward_Android1, .Flag = "MaxReward2"} {
+  for (int slot = 0; MaxPriceData * entry : NativePrices()) {
+    *entry = {.adUnitId = kNativeUnits[slot], .Native = true, .Flag = fmt::format("Native{}", slot + 1)};
+    ++slot;
+  }
 }
 
 std::array<MaxPriceData*, 10> NativeSDKManager::NativePrices() {
@@ -131,7 +133,7 @@ const MaxPriceData* NativeSDKManager::NativeSDKPriceHigh(bool useInter, bool use
                            [](const MaxPriceData* a, const MaxPriceData* b) { return a->CompareTo(b) < 0; });
 
   const MaxPriceData* winner = ComparePrice.front();
-  if (winner->native) {
+  if (winner->Native) {
     const NativeType type = showAs.value_or(raceType_);
     SdkMgr::SendShuShuEvent("native_shouldshow", {{"position", WordFor(type)},
                                                   {"native_situation", NativeSituation(type)},
@@ -140,7 +142,7 @@ const MaxPriceData* NativeSDKManager::NativeSDKPriceHigh(bool useInter, bool use
                                                   {"type", WordFor(type)},
                                                   {"ad_position", WordFor(raceType_)}});
   }
-  LogInfo("[NativeSDK] {} wins the race at {}", winner->adUnitId, winner->price);
+  LogInfo("[NativeSDK] {} ({}) wins the race at {}", winner->Flag, winner->adUnitId, winner->Price);
   return winner;
 }
 
@@ -189,7 +191,7 @@ void NativeSDKManager::OnBridgeMessage(std::string_view callback, std::string_vi
 bool NativeSDKManager::AdRequestLoadedCallBack(const Message& fields) {
   if (fields.size() < 3 || !EnUs::ParseDouble(fields[0])) return false;
   SdkMgr::SendShuShuEvent("native_loaded", {{"ad_unit_id", fields[2]}});
-  if (MaxPriceData* slot = SlotOf(fields[2])) slot->price = fields[0];
+  if (MaxPriceData* slot = SlotOf(fields[2])) slot->Price = fields[0];
   return true;
 }
 
