@@ -16,9 +16,11 @@ namespace {
 
 RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
 
+// A stored time ahead of the clock means that the clock has been set back since; it counts as long past, or
+// the ads would stay blocked until the clock caught up.
 bool HappenedWithin(std::string_view dateRecord, int secondsEntry) {
   const std::optional<double> since = SecondsSince(Records().GetRecordDataStr(dateRecord));
-  return since && *since <= ConfigValue(secondsEntry);
+  return since && *since >= 0 && *since <= ConfigValue(secondsEntry);
 }
 
 }  // namespace

@@ -44,6 +44,23 @@ std::optional<std::string> Country(std::string_view text) {
   return std::string{static_cast<char>(std::toupper(text[0])), static_cast<char>(std::toupper(text[1]))};
 }
 
+// The mediation's key: 86 letters, digits, underscores and hyphens.
+std::optional<std::string> MediationKey(std::string_view text) {
+  constexpr std::size_t kLength = 86;
+  const bool fits = text.size() == kLength && std::ranges::all_of(text, [](unsigned char c) {
+                      return std::isalnum(c) != 0 || c == '_' || c == '-';
+                    });
+  return fits ? std::optional<std::string>(text) : std::nullopt;
+}
+
+// The analytics' app id: 32 hexadecimal digits.
+std::optional<std::string> AppId(std::string_view text) {
+  constexpr std::size_t kLength = 32;
+  const bool fits = text.size() == kLength &&
+                    std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
+  return fits ? std::optional<std::string>(text) : std::nullopt;
+}
+
 std::optional<ScreenPixels> Screen(std::string_view text) {
   const std::size_t by = text.find('x');
   if (by == std::string_view::npos) return std::nullopt;
@@ -91,8 +108,10 @@ std::vector<Key> KeysOf(Settings& s) {
       {"ads", s.ads, OneOf<AdsSetting>("fill", "empty", "fail"), "fill, empty or fail"},
       {"browser", s.browser, OneOf<bool>("false", "true"),
        "true or false: whether links open in the browser"},
-      {"key.mediation", s.mediationKey, AnyText, "the game's key with the ad mediation service"},
-      {"key.analytics", s.analyticsAppId, AnyText, "the game's app id with the analytics service"},
+      {"key.mediation", s.mediationKey, MediationKey,
+       "the game's key with the ad mediation service: 86 letters, digits, _ and -"},
+      {"key.analytics", s.analyticsAppId, AppId,
+       "the game's app id with the analytics service: 32 hexadecimal digits"},
       {"server", s.server, WebAddress, "http(s) base address of the resource server"},
       {"address.country", s.countryLookup, WebAddress, "http(s) address of the country lookup"},
       {"address.thresholds", s.thresholds, WebAddress, "http(s) address of the ad-revenue thresholds"},
@@ -130,6 +149,9 @@ void Settings::Set(std::string_view key, std::string_view value) {
   const auto found = std::ranges::find(keys, key, &Key::name);
   if (found == keys.end()) throw SettingError(fmt::format("unknown setting '{}'", key));
   if (!found->assign(value)) {
+    // The keys are never shown, not even a wrong one, which may be nearly right.
+    if (key.starts_with("key."))
+      throw SettingError(fmt::format("bad value for the setting '{}' ({})", key, found->meaning));
     throw SettingError(fmt::format("bad value '{}' for the setting '{}' ({})", value, key, found->meaning));
   }
 }

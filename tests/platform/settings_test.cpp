@@ -71,6 +71,37 @@ TEST_F(SettingsTest, AMistakeIsNamedAndEndsWithStatusTwo) {
   EXPECT_FALSE(Read({}));
 }
 
+// A key of the wrong form is refused by name, and is not shown back.
+TEST_F(SettingsTest, TheServiceKeysMustHaveTheirForms) {
+  const std::string key86(86, 'k'), hex32 = "0123456789abcdefABCDEF0123456789";
+  const struct {
+    std::string assignment;
+    bool accepted;
+  } cases[] = {{"key.mediation=" + key86, true},
+               {"key.mediation=" + std::string(84, '_') + "-9", true},
+               {"key.mediation=" + key86.substr(1), false},
+               {"key.mediation=" + key86 + "k", false},
+               {"key.mediation=" + key86.substr(1) + "!", false},
+               {"key.analytics=" + hex32, true},
+               {"key.analytics=" + hex32.substr(1), false},
+               {"key.analytics=" + hex32.substr(1) + "g", false},
+               {"key.analytics=", false}};
+  for (const auto& [assignment, accepted] : cases) {
+    errors.clear();
+    const std::string key = assignment.substr(0, assignment.find('='));
+    if (accepted) {
+      EXPECT_FALSE(Read({"--set", assignment.c_str()})) << assignment;
+      continue;
+    }
+    EXPECT_EQ(Read({"--set", assignment.c_str()}), 2) << assignment;
+    EXPECT_THAT(errors, HasSubstr(key));
+    const std::string value = assignment.substr(key.size() + 1);
+    if (!value.empty()) {
+      EXPECT_THAT(errors, testing::Not(HasSubstr(value)));
+    }
+  }
+}
+
 TEST_F(SettingsTest, HelpListsTheKeys) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(Read({"--help"}), 0);

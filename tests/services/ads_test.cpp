@@ -1,5 +1,9 @@
+#include "core/en_us.h"
+#include "core/global_func.h"
 #include "core/tables/global_data.h"
+#include "core/time/calendar.h"
 #include "services/ads/ad_requests.h"
+#include "services/ads/mediation_adapter.h"
 #include "services/ads/more_adi_mgr.h"
 #include "services/ads/open_ad_manager.h"
 #include "services/services_test.h"
@@ -75,6 +79,65 @@ TEST_F(AdRules, EveryOrderOfAnswersPaysOnceOrNeverAndRestoresTime) {
     EXPECT_EQ(requester.rewards, rewards);
     EXPECT_EQ(secondTap.rewards, 0);
     EXPECT_EQ(RewardsToday() - before, counted);
+  }
+}
+
+// Two players' requests: "1" asks for the first, shown on rewarded unit 1, and "2" for the second, shown on
+// unit 2, or "3" for the second on unit 1 again. The capitals are the first ad's answers (Reward, Hidden,
+// Failed), the small letters the second's.
+TEST_F(AdRules, EachRewardPaysTheRequestWhoseAdShowedItOnceAndCountsOnce) {
+  const struct {
+    const char* steps;
+    int first, second, counted;
+  } cases[] = {{"1RH2rh", 1, 1, 2},   {"1HR2hr", 1, 1, 0},   {"1H2RHrh", 1, 1, 1}, {"1H2rhR", 1, 1, 1},
+               {"1RRH2rrh", 1, 1, 2}, {"1HRR2hrr", 1, 1, 0}, {"1F2rh", 0, 1, 1},   {"1FR2rh", 0, 1, 1},
+               {"1RH2f", 1, 0, 1},    {"1H2hR", 1, 0, 0},    {"1H3rRh", 1, 1, 1},  {"1H3Rrh", 1, 1, 1},
+               {"1H3hR", 1, 0, 0}};
+  for (const auto& [steps, firstPaid, secondPaid, counted] : cases) {
+    SCOPED_TRACE(steps);
+    Requester first, second;
+    AdInfo firstAd, secondAd;
+    const int before = RewardsToday();
+    for (const char step : std::string_view(steps)) {
+      if (step == '1' || step == '2' || step == '3') {
+        const char* unit = step == '2' ? Reward_Android1 : Reward_Android;
+        client->Fill(AdFormat::Rewarded, unit);
+        Ads().ShowRewardAds(AdType::UnlockSong, step == '1' ? &first : &second);
+        ASSERT_EQ(client->shown.adUnitId, unit);
+        (step == '1' ? firstAd : secondAd) = client->shown;
+        continue;
+      }
+      const AdInfo& ad = std::isupper(step) ? firstAd : secondAd;
+      const char answer = static_cast<char>(std::tolower(step));
+      if (answer == 'r') client->onRewarded(ad);
+      if (answer == 'h') client->onHidden(ad);
+      if (answer == 'f') client->onDisplayFailed(ad, "broken");
+    }
+    EXPECT_EQ(first.rewards, firstPaid);
+    EXPECT_EQ(second.rewards, secondPaid);
+    EXPECT_EQ(RewardsToday() - before, counted);
+    EXPECT_EQ(TimeScale(), 1);
+  }
+}
+
+// The events name the unit that is shown: the richer of those ready, and the first of equals.
+TEST_F(AdRules, TheRewardedEventsNameTheUnitThatIsShown) {
+  const struct {
+    double first, second;
+    const char* alias;
+  } cases[] = {{0.01, 0.02, "Adv2"}, {0.02, 0.01, "Adv1"}, {0.01, 0.01, "Adv1"}};
+  for (const auto& [first, second, alias] : cases) {
+    SCOPED_TRACE(alias);
+    client->Fill(AdFormat::Rewarded, Reward_Android, first);
+    client->Fill(AdFormat::Rewarded, Reward_Android1, second);
+    Requester requester;
+    Ads().ShowRewardAds(AdType::AdHp, &requester);
+    EXPECT_EQ(AdMax::AliasOf(client->shown.adUnitId), alias);
+    Answer("drh");
+    const std::string named = fmt::format(R"("ad_unit_id":"{}")", alias);
+    EXPECT_THAT(Sent("adv_should_show").back(), HasSubstr(named));
+    EXPECT_THAT(Sent("adv_request_success").back(), HasSubstr(named));
+    client->ready.clear();
   }
 }
 
@@ -178,6 +241,55 @@ TEST_F(AdRules, ThePriceRace) {
   EXPECT_EQ(bridge->loads[kNativeUnits[2]], 1) << "a slot that failed is not asked for again";
 }
 
+// Each native event names the ad that it is about, not the one shown before it.
+TEST_F(AdRules, NativeEventsCarryTheirOwnAdsTypeAndPage) {
+  bridge->Fill(1, 0.05);
+  ASSERT_TRUE(GlobalFunc::ShowNativeAd("hometag"));
+  Answer("SC");
+  EXPECT_THAT(Sent("native_show").back(), HasSubstr(R"("page":"hometag")"));
+
+  Records().SetRecordDataStr(RecordKey::kNativeNormalCdRecord, "");
+  bridge->Fill(2, 0.05);
+  Requester requester;
+  Ads().ShowRewardAds(AdType::UnlockSkin, &requester);
+  EXPECT_THAT(Sent("native_shouldshow").back(),
+              HasSubstr(R"("position":"adv","native_situation":"advnative")"));
+  EXPECT_THAT(Sent("native_shouldshow").back(), HasSubstr(R"("type":"adv","ad_position":"adv")"));
+  Answer("SC");
+  EXPECT_EQ(requester.rewards, 1);
+  EXPECT_THAT(Sent("native_show").back(), HasSubstr(R"("page":"advnative","native_situation":"advnative")"));
+
+  bridge->Fill(3, 0.05);
+  MoreAdiMgr::Instance().ShowStayAdi();
+  EXPECT_THAT(Sent("native_shouldshow").back(),
+              HasSubstr(R"("position":"adi","native_situation":"adinative")"));
+  Answer("SC");
+  EXPECT_THAT(Sent("native_show").back(), HasSubstr(R"("page":"staynative")"));
+}
+
+// After the clock has been set back, the last ad's time lies ahead; it counts as long past.
+TEST_F(AdRules, AnAdTimeAheadOfTheClockDoesNotHoldAdsBack) {
+  const auto storeAgo = [](double seconds) {
+    const auto when = LocalNow() - std::chrono::milliseconds(std::lround(seconds * 1000));
+    Records().SetRecordDataStr(RecordKey::kPrepareAdiTime, EnUs::InvariantDateTime(when));
+    Records().SetRecordDataStr(RecordKey::kNativeNormalCdRecord, EnUs::DateTime(when));
+  };
+  const double gap = ConfigValue(ConfigEntry::kInterstitialGapSeconds);
+  const struct {
+    double ago;
+    bool coolingDown;
+  } cases[] = {{gap / 2, true}, {gap + 2, false}, {-3600, false}, {-1, false}};
+  storeAgo(1);
+  EXPECT_FALSE(GlobalFunc::IsNativeAdAllowed()) << "just after an ad";
+  for (const auto& [ago, coolingDown] : cases) {
+    storeAgo(ago);
+    EXPECT_EQ(GlobalFunc::IsInterstitialCoolingDown(), coolingDown) << ago;
+    if (ago < 0) {
+      EXPECT_TRUE(GlobalFunc::IsNativeAdAllowed()) << ago;
+    }
+  }
+}
+
 TEST_F(AdRules, UnreadableBridgeMessagesReportNothingAndLeaveNoAdOnScreen) {
   for (const char* text : {"", "0.5", "cheap*Net*cc55dd66ee77ff88"})
     bridge->onMessage(NativeAdBridge::kLoaded, text);
@@ -218,6 +330,35 @@ TEST_F(AdRules, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
   client->ready.clear();
   client->onLoadFailed({Reward_Android1, AdFormat::Rewarded}, "no fill");
   EXPECT_THAT(delays(AdFormat::Rewarded, Reward_Android, 1), ElementsAre(4));
+}
+
+// With both rewarded units failing every load, as when no ads are to be had, each keeps its own count.
+TEST_F(AdRules, TwoFailingRewardedUnitsEachWaitTwoFourEightSeconds) {
+  std::map<std::string, std::vector<long>> delays;
+  std::map<std::string, double> failedAt;
+  std::map<std::string, int> loads;
+  for (const char* unit : kRewardedUnits) {
+    client->onLoadFailed({unit, AdFormat::Rewarded}, "no fill");
+    failedAt[unit] = Shared<Clock>().Time();
+    loads[unit] = client->loads[unit];
+  }
+  for (const double start = Shared<Clock>().Time(); Shared<Clock>().Time() < start + 200;) {
+    Engine::Current().RunFrame(0.25);
+    for (const char* unit : kRewardedUnits) {
+      if (client->loads[unit] == loads[unit]) continue;
+      EXPECT_EQ(client->loads[unit] - loads[unit], 1) << "one load for each failure";
+      loads[unit] = client->loads[unit];
+      delays[unit].push_back(std::lround(Shared<Clock>().Time() - failedAt[unit]));
+      client->onLoadFailed({unit, AdFormat::Rewarded}, "no fill");
+      failedAt[unit] = Shared<Clock>().Time();
+    }
+  }
+  for (const char* unit : kRewardedUnits) {
+    ASSERT_GE(delays[unit].size(), 7u) << unit;
+    EXPECT_THAT(std::vector(delays[unit].begin(), delays[unit].begin() + 7),
+                ElementsAre(2, 4, 8, 16, 32, 64, 2))
+        << unit;
+  }
 }
 
 TEST_F(AdRules, TheBannerStaysWhileAnyScreenClaimsIt) {

@@ -36,6 +36,21 @@ TEST_F(Reminders, EachIsScheduledOnceAndOnlyInItsHours) {
   EXPECT_THAT(Scheduled(), ElementsAre(testing::_, HasSubstr("17T12:30:00"), HasSubstr("17T19:30:00")));
 }
 
+// The player leaves in the morning, after yesterday's reminders were delivered, and does not come back that
+// day.
+TEST_F(Reminders, AMorningAbsenceAfterDeliveredOnesStillGetsTheDays) {
+  PauseAt("15T10:00");
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-16T08:00:00"));
+  Frame();
+  ASSERT_THAT(Sent("delivered", "reminders"), SizeIs(2));
+  Engine::Current().SetPaused(true);
+  EXPECT_THAT(Sent("cancelled", "reminders"), SizeIs(2));
+  EXPECT_THAT(Scheduled(), ElementsAre(HasSubstr("15T12:30:00"), HasSubstr("15T19:30:00"),
+                                       HasSubstr("16T12:30:00"), HasSubstr("16T19:30:00")));
+  Engine::Current().SetPaused(false);
+  EXPECT_THAT(Scheduled(), SizeIs(4)) << "the return changes nothing";
+}
+
 TEST_F(Reminders, TheyOutlastTheRunAndReachThePlayerOnce) {
   PauseAt("15T10:05");
   Restart();
@@ -63,11 +78,17 @@ TEST_F(TrackingPrompt, AsksOnceADayAndOnlyWhereTheSystemWantsIt) {
   settings.device.system = OperatingSystem::Ios;
   settings.device.tracking = PromptSetting::Refuse;
   Restart();
-  EXPECT_EQ(prompts(), 1u);
-  EXPECT_TRUE(OpenAdManager::Instance().pauseOnOther);
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T10:00:00"));
+  ATTManager::Instance().ShowPopMessage();
+  EXPECT_TRUE(OpenAdManager::Instance().pauseOnOther) << "while the prompt is up";
+  Frame();
+  EXPECT_FALSE(OpenAdManager::Instance().pauseOnOther) << "once it has been answered";
   EXPECT_EQ(prompts(), 1u);
   LeaveFor(24 * 3600);
   EXPECT_EQ(prompts(), 2u);
+  // The same day of the next month is another day.
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-07-16T10:00:00"));
+  EXPECT_EQ(prompts(), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/tables/song_data.h"
+#include "engine/base/log.h"
 #include "platform/connectivity.h"
 #include "resources/resource_events.h"
 #include "services/analytics/sdk_mgr.h"
@@ -101,6 +102,38 @@ TEST_F(Reports, RepeatingMarksBeginAgainAndMilestonesPassOnceAcrossARestart) {
   EXPECT_THAT(Sent("ad_revenue025"), IsEmpty());
 }
 
+// The attributed impression is meant for the installs that the recorded ad network brought.
+TEST_F(Reports, OnlyAnAttributedInstallReportsItsImpressionsToTheNetwork) {
+  constexpr auto kAttributed = "ad_impression_revenue_googleadwords_int";
+  const struct {
+    const char* channel;
+    std::size_t sent;
+  } cases[] = {{"", 0}, {"Organic", 0}, {"googleadwords_int", 1}};
+  for (const auto& [channel, sent] : cases) {
+    Records().SetRecordDataStr(RecordKey::kAfChannelName, channel);
+    const std::size_t before = Sent(kAttributed, "attribution").size();
+    Earn(0.01);
+    EXPECT_EQ(Sent(kAttributed, "attribution").size() - before, sent) << channel;
+    EXPECT_EQ(Sent(kAttributed, "second_analytics").size() - before, sent) << channel;
+  }
+}
+
+TEST_F(Reports, ANegativeRevenueIsRefusedAndLogged) {
+  Records().SetRecordDataStr(RecordKey::kGamePlayCountry, "US");
+  Earn(0.05);
+  const double lifetime = Records().GetRevenue("ad_revenue01");
+  const double today = Records().PlayerRevenue();
+  for (const double revenue : {-0.03, std::nan("")}) Earn(revenue);
+  EXPECT_THAT(Sent("Ad_Impression_Revenue"), SizeIs(1));
+  EXPECT_EQ(Records().GetRevenue("ad_revenue01"), lifetime);
+  EXPECT_EQ(Records().PlayerRevenue(), today);
+  const std::vector<LogLine> log = RecentLog();
+  EXPECT_TRUE(std::ranges::any_of(log, [](const LogLine& line) {
+    return line.severity == Severity::Warning &&
+           line.text.find("revenue -0.03 is refused") != std::string::npos;
+  }));
+}
+
 TEST_F(Reports, AnImplausibleImpressionIsAnErrorThatStillCounts) {
   Earn(12);
   EXPECT_THAT(Sent("impression_error"), SizeIs(1));
@@ -143,8 +176,12 @@ TEST_F(Reports, OnlyAValidThresholdsFileFromTheServerIsKept) {
 TEST(Thresholds, EachCountryNeedsFiveDecimals) {
   for (const char* invalid : {"", "{}", "[]", R"({"US": 1.0})", R"({"US": [5, 4, 3, 2, 1]})",
                               R"({"US": [4.0, 3.0, 2.0, 1.0]})", R"({"US": [6.0, 5.0, 4.0, 3.0, 2.0, 1.0]})",
-                              R"({"DE": [5.0, 4.0, 3.0, 2.0, 1.0], "US": [5.0, 4.0, "3.0", 2.0, 1.0]})"})
+                              R"({"DE": [5.0, 4.0, 3.0, 2.0, 1.0], "US": [5.0, 4.0, "3.0", 2.0, 1.0]})",
+                              R"({"US": [0.5, 0.4, 0.3, 0.2, 1e-1]})", R"({"US": [0.5, 0.4, 0.3, 0.2, -1]})"})
     EXPECT_FALSE(ParseRevenueThresholds(invalid)) << invalid;
+  for (const char* valid :
+       {R"({"US": [0.5, 0.4, 0.3, 0.2, 1.0e-1]})", R"({"U1": [2.0, 1.5, 1.25, 1.0, 0.5]})"})
+    EXPECT_TRUE(ParseRevenueThresholds(valid)) << valid;
 }
 
 TEST(Latency, EachGradeBeginsAtItsBound) {

@@ -33,8 +33,10 @@ bool MayReadMusic() {
   return isAnyGranted;
 }
 
-// The return from one of the system's own screens is no occasion for an ad.
+// The return from one of the system's own screens is no occasion for an ad. Where the prompt does not send
+// the game to the background, the excuse must end with it, or it would cover the player's next real absence.
 void ExcuseAbsence() { OpenAdManager::Instance().pauseOnOther = true; }
+void EndExcuse() { OpenAdManager::Instance().pauseOnOther = false; }
 
 }  // namespace
 
@@ -54,6 +56,7 @@ void PermissionManager::Request() {
 
 void PermissionManager::OnAnswer(const std::vector<PermissionState>& states) {
   isAsking_ = false;
+  EndExcuse();
   for (std::size_t i = 0; i < states.size(); ++i) {
     if (states[i] == PermissionState::Granted) {
       GameLog::Debug("{} We have permission {}!", kLogPrefix, kMusicPermissions.at(i));

@@ -68,8 +68,8 @@ class RecordDataMgr : public Singleton<RecordDataMgr>, public RecordStore {
   // Forces a channel.
   void SetChannel(std::string channel);
 
-  // Today's ad revenue in dollars. The first read of a day starts the report's five steps again; a write that
-  // reaches the next step of the player's country raises `OnRevenueStep`.
+  // Today's ad revenue in dollars. A write that reaches one of the five steps of the player's country raises
+  // `OnRevenueStep` for it, once a day, whatever the order of the steps.
   double PlayerRevenue();
   void SetPlayerRevenue(double total);
   // The analytics event's name, and the total.

@@ -12,30 +12,30 @@ constexpr int kFirstStep = 4;
 }  // namespace
 
 double RecordDataMgr::PlayerRevenue() {
-  const std::string total = GetRecordDataForDayStr(RecordKey::kAdPlayerRevenue);
-  if (total.empty()) SetRecordDataInt(RecordKey::kRevenueStep, kFirstStep);
-  return ParseRevenue(total);
+  return ParseRevenue(GetRecordDataForDayStr(RecordKey::kAdPlayerRevenue));
 }
 
+// Each step is sent on the impression that first carries the day's total past it. An impression may pass
+// several.
 void RecordDataMgr::SetPlayerRevenue(double total) {
-  // The total serves only the report, so it is not kept once there is nothing left to report.
-  const int step = GetRecordDataInt(RecordKey::kRevenueStep);
-  if (step < 0) return;
+  SetRecordDataForDayStr(RecordKey::kAdPlayerRevenue, EnUs::Number(total));
   const std::string country = GetRecordDataStr(RecordKey::kGamePlayCountry);
   LogInfo("Country: {}", country);
   const auto thresholds = Const::AdLTV_OneDay_Top_Dic().find(country);
-  if (thresholds == Const::AdLTV_OneDay_Top_Dic().end() || step >= std::ssize(thresholds->second)) return;
+  if (thresholds == Const::AdLTV_OneDay_Top_Dic().end()) return;
 
-  const double threshold = thresholds->second[step];
-  LogInfo("收益上报allRevenue:{}", total);
-  LogInfo("收益上报percent:{}", threshold);
-  SetRecordDataForDayStr(RecordKey::kAdPlayerRevenue, EnUs::Number(total));
-  if (total < threshold) return;
-
-  const std::string event = fmt::format("AdLTV_OneDay_Top{}Percent", step * 10 + 10);
-  LogInfo("收益上报properties {}", event);
-  SetRecordDataInt(RecordKey::kRevenueStep, step - 1);
-  OnRevenueStep(event, total);
+  int sent = GetRecordDataForDayInt(RecordKey::kRevenueStepsSent);
+  for (int step = std::min<int>(kFirstStep, std::ssize(thresholds->second) - 1); step >= 0; --step) {
+    const double threshold = thresholds->second[step];
+    if ((sent & (1 << step)) != 0 || total < threshold) continue;
+    LogInfo("收益上报allRevenue:{}", total);
+    LogInfo("收益上报percent:{}", threshold);
+    const std::string event = fmt::format("AdLTV_OneDay_Top{}Percent", step * 10 + 10);
+    LogInfo("收益上报properties {}", event);
+    sent |= 1 << step;
+    SetRecordDataForDayInt(RecordKey::kRevenueStepsSent, sent);
+    OnRevenueStep(event, total);
+  }
 }
 
 }  // namespace lanefall::inline core

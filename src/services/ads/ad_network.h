@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -15,8 +16,10 @@ class AdNetwork : public Component {
   // Rewarded ads.
   virtual void cacheAdVideo() = 0;
   virtual bool isAdVideoAvailable() = 0;
-  // Shows the richer of the units that are ready.
+  // Shows the richer of the units that are ready: the one that `RewardedUnitToShow` names.
   virtual void showAdVideo() = 0;
+  // Empty when neither is ready.
+  virtual std::string RewardedUnitToShow() = 0;
   virtual void showAdVideo(std::string_view adUnit) = 0;
 
   // Interstitials. Each test that finds one ready is reported as "adi_ready".

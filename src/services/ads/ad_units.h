@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace lanefall::inline services {
@@ -20,12 +19,5 @@ inline constexpr std::array kRewardedUnits{AdMaxType::Reward_Android, AdMaxType:
 inline constexpr std::array kNativeUnits{
     "cc55dd66ee77ff88", "ff880099a1b2c3d4", "88119922aa33bb44", "11aa22bb33cc44dd", "0099a1b2c3d4e5f6",
     "bb44cc55dd66ee77", "55ee66ff77008811", "dd66ee77ff880099", "22bb33cc44dd55ee", "44dd55ee66ff7700"};
-
-// The name under which a rewarded or interstitial unit is reported; empty for any other.
-inline std::string AliasOf(std::string_view unit) {
-  if (unit == AdMaxType::Reward_Android) return "Adv1";
-  if (unit == AdMaxType::Reward_Android1) return "Adv2";
-  return unit == AdMaxType::Interstitial_android ? "Adi1" : "";
-}
 
 }  // namespace lanefall::inline services

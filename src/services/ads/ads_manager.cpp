@@ -21,6 +21,7 @@ using enum Event_DataType;
 constexpr double kWaitSeconds = 3;
 constexpr double kFirstLoadDelay = 1;
 constexpr float kToastSeconds = 2;
+constexpr std::size_t kLateRewardsKept = 3;
 
 int TodaysCount(std::string_view dayRecord) {
   return RecordDataMgr::Instance().GetRecordDataForDayInt(dayRecord);
@@ -41,13 +42,6 @@ void ReportFill(const char* position) {
   SdkMgr::SendShuShuEvent("should_show", {{"position", position}});
 }
 
-std::string FirstReadyRewardedAlias() {
-  for (const char* unit : kRewardedUnits) {
-    if (Shared<AdMediation>().IsReady(unit)) return AliasOf(unit);
-  }
-  return {};
-}
-
 }  // namespace
 
 void AdsManager::Init() { adn = GetNode().AddComponent<AdMax>(); }
@@ -60,8 +54,8 @@ void AdsManager::OnStart() {
 Routine AdsManager::PrepareVideo(double delay, bool isFirstLoad) {
   co_await Until([this] { return adn->initialized; });
   if (delay > 0) co_await Seconds(delay);
-  adn->cacheInterstitialVideo();
-  if (isFirstLoad) adn->cacheAdVideo();
+  LoadInterstitial();
+  if (isFirstLoad && !adn->isAdVideoAvailable()) LoadRewardedAd();
 }
 
 void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
@@ -69,7 +63,7 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
   waiting_.Stop();
   ShowWaiting(false);
   source_ = std::move(src);
-  canGetReward_ = isRewardAdHide_ = false;
+  canGetReward_ = false;
   if (TodaysCount(RecordKey::kADVDailyCount) >= advCount) {
     ToastNoAds();
     return FailRewardedRequest();
@@ -77,14 +71,17 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
 
   const MaxPriceData* winner = NativeSDKManager::Instance().NativeSDKPriceHigh(false, true);
   if (winner) ReportFill("adv");
-  const std::string alias = winner && !winner->native ? FirstReadyRewardedAlias() : "";
+  // The events name the unit that will be shown, which is the richer of those that are ready.
+  const std::string alias = winner && !winner->Native ? AdMax::AliasOf(adn->RewardedUnitToShow()) : "";
   SdkMgr::SendShuShuEvent(adv_should_show, {{"position", "adv"}, {"ad_unit_id", alias}});
-  if (winner && winner->native) return ShowNativeForReward(*winner);
+  if (winner && winner->Native) return ShowNativeForReward(*winner);
 
   LogInfo("ShowRewardAds  wait:{}", ToText(wait));
   if (adn->isAdVideoAvailable()) {
     SdkMgr::SendShuShuEvent(adv_ready);
     SdkMgr::SendShuShuEvent(adv_request_success, {{"ad_unit_id", alias}});
+    rewardedUnit_ = adn->RewardedUnitToShow();
+    onScreen_ = source_;
     return adn->showAdVideo();
   }
   adn->cacheAdVideo();
@@ -100,6 +97,7 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
 }
 
 void AdsManager::ShowNativeForReward(const MaxPriceData& native) {
+  currentAdPosition = "advnative";
   NativeSDKManager::Instance().ShowNativeAd(
       native.adUnitId, NativeType::adv, Owned(this, &AdsManager::FailRewardedRequest), Owned(this, [this] {
         PayReward();
@@ -108,9 +106,10 @@ void AdsManager::ShowNativeForReward(const MaxPriceData& native) {
 }
 
 void AdsManager::ShowInterstitialForReward() {
-  SdkMgr::SendShuShuEvent(adv_supply_success, {{"ad_unit_id", AliasOf(AdMaxType::Interstitial_android)},
-                                               {"event_situation", static_cast<int>(AdSituation::Substitute)},
-                                               {"ads_type", static_cast<int>(AdKind::Interstitial)}});
+  SdkMgr::SendShuShuEvent(adv_supply_success,
+                          {{"ad_unit_id", AdMax::AliasOf(AdMaxType::Interstitial_android)},
+                           {"event_situation", static_cast<int>(AdSituation::Substitute)},
+                           {"ads_type", static_cast<int>(AdKind::Interstitial)}});
   AnalyticDataHelper::adData().ads_type = AdKind::Interstitial;
   noRewardAdAdi_ = true;
   currentAdPosition = "advnative";
@@ -132,32 +131,66 @@ Routine AdsManager::AskAgain(AdType type) {
 }
 
 void AdsManager::PayReward() {
-  canGetReward_ = isRewardAdHide_ = false;
-  const AdRequester requester = std::exchange(source_, {});
+  canGetReward_ = false;
+  Pay(std::exchange(source_, {}));
+}
+
+void AdsManager::Pay(const AdRequester& requester) {
   if (requester) Guarded([&] { requester->OnAdRewarded(true); });
 }
 
 void AdsManager::FailRewardedRequest() {
-  source_ = {};
+  source_ = onScreen_ = {};
+  rewardedUnit_.clear();
+  canGetReward_ = false;
   OnAdvClosed();
 }
 
-void AdsManager::RewardedVideoAdRewardedEvent() {
-  if (isRewardAdHide_) return PayReward();
-  canGetReward_ = true;
-  CountToday(RecordKey::kADVDailyCount);
+// Only the first report of an ad's reward counts towards the day's cap, and only while it is on screen. A
+// report says only the unit; when its unit shows another ad by then, the first report is the ad on screen's
+// and a second is the earlier ad's, so each is paid once whatever the order.
+void AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
+  if (!rewardedUnit_.empty() && adUnit == rewardedUnit_ && !canGetReward_) {
+    canGetReward_ = true;
+    return CountToday(RecordKey::kADVDailyCount);
+  }
+  std::deque<AdRequester>& waiting = lateRewards_[std::string(adUnit)];
+  while (!waiting.empty() && !waiting.front()) waiting.pop_front();
+  if (waiting.empty()) return LogInfo("[AdManager] A reward of {} that nobody waits for", adUnit);
+  const AdRequester requester = std::move(waiting.front());
+  waiting.pop_front();
+  Pay(requester);
 }
 
-void AdsManager::RewardedVideoAdClosedEvent() {
-  if (canGetReward_) {
-    PayReward();
+void AdsManager::RewardedVideoAdClosedEvent(std::string_view adUnit) {
+  LoadRewardedAd();
+  if (rewardedUnit_.empty() || adUnit != rewardedUnit_) return;
+  rewardedUnit_.clear();
+  AdRequester requester = std::exchange(onScreen_, {});
+  source_ = {};
+  if (std::exchange(canGetReward_, false)) {
+    Pay(requester);
   } else {
-    isRewardAdHide_ = true;
+    std::deque<AdRequester>& waiting = lateRewards_[std::string(adUnit)];
+    waiting.push_back(std::move(requester));
+    // A reward that has not come by the time a few more ads of its unit have been closed never will.
+    if (waiting.size() > kLateRewardsKept) waiting.pop_front();
   }
   OnAdvClosed();
 }
 
-void AdsManager::RewardedVideoAdShowFailedEvent() { FailRewardedRequest(); }
+void AdsManager::RewardedVideoAdShowFailedEvent() {
+  LoadRewardedAd();
+  FailRewardedRequest();
+}
+
+void AdsManager::LoadInterstitial() {
+  if (adn) adn->cacheInterstitialVideo();
+}
+
+void AdsManager::LoadRewardedAd() {
+  if (adn) adn->cacheAdVideo();
+}
 
 bool AdsManager::IsRewardAvailable() {
   return adn->isAdVideoAvailable() || adn->isInterstitialVideoAvailable();
@@ -172,7 +205,7 @@ bool AdsManager::ShowInterstitialVideo(AdType) {
   SdkMgr::SendShuShuEvent(adi_should_show);
 
   NativeSDKManager& natives = NativeSDKManager::Instance();
-  if (const MaxPriceData* winner = natives.NativeSDKPriceHigh(true, false); winner && winner->native) {
+  if (const MaxPriceData* winner = natives.NativeSDKPriceHigh(true, false); winner && winner->Native) {
     SdkMgr::SendShuShuEvent("native_ready", {{"native_situation", "adinative"},
                                              {"event_situation", TopWindowName()},
                                              {"ad_unit_id", winner->adUnitId}});
@@ -196,10 +229,11 @@ bool AdsManager::ShowInterstitialVideo(AdType) {
 void AdsManager::InterstitialAdClosedEvent() {
   const bool stoodIn = std::exchange(noRewardAdAdi_, false);
   OnAdiClosed();
-  if (!stoodIn) return;
+  if (!stoodIn) return LoadInterstitial();
   LogInfo("[AdManager] GetAdvRewardByAdi");
   PayReward();
   OnAdvClosed();
+  LoadInterstitial();
 }
 
 void AdsManager::InterstitialAdShowFailedEvent() {

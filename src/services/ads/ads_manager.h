@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "core/singleton.h"
 #include "engine/base/event.h"
@@ -59,9 +62,14 @@ class AdsManager : public MonoSingleton<AdsManager> {
   void ToggleGameActivities(bool isActive);
   void InterstitialAdClosedEvent();
   void InterstitialAdShowFailedEvent();
-  void RewardedVideoAdRewardedEvent();
-  void RewardedVideoAdClosedEvent();
+  // The reward of an ad of `adUnit`, and its close, in either order. A reward that comes after the close pays
+  // the requester of that ad, even when another request has come since.
+  void RewardedVideoAdRewardedEvent(std::string_view adUnit);
+  void RewardedVideoAdClosedEvent(std::string_view adUnit);
   void RewardedVideoAdShowFailedEvent();
+  // Ask the ad network to load what is not loaded.
+  void LoadInterstitial();
+  void LoadRewardedAd();
 
  protected:
   void OnStart() override;
@@ -75,6 +83,7 @@ class AdsManager : public MonoSingleton<AdsManager> {
   Routine PrepareVideo(double delay, bool isFirstLoad);
   void OnNativeClose();
   void PayReward();
+  static void Pay(const AdRequester& requester);
   void FailRewardedRequest();
   void OnApplicationChange(bool returned);
 
@@ -82,9 +91,14 @@ class AdsManager : public MonoSingleton<AdsManager> {
   AdRequester source_;
   // An interstitial is standing in for it.
   bool noRewardAdAdi_ = false;
-  // The reward and the close come in either order; whichever is second pays.
+  // The rewarded ad on screen, from its show to its close: its unit, its requester, and whether its reward
+  // has come. The reward and the close come in either order; whichever is second pays.
+  std::string rewardedUnit_;
+  AdRequester onScreen_;
   bool canGetReward_ = false;
-  bool isRewardAdHide_ = false;
+  // By unit, the requesters of ads that were closed before their rewards came, oldest first; the rewards are
+  // taken to come in the order of the ads.
+  std::map<std::string, std::deque<AdRequester>, std::less<>> lateRewards_;
   RoutineHandle waiting_;
   bool isAdOnScreen_ = false;
   bool stoppedTime_ = false;

@@ -42,6 +42,16 @@ void ReportRequestFail(const std::string& error) {
 
 }  // namespace
 
+const std::map<std::string, std::string, std::less<>> AdMax::AdsIdDic{
+    {AdMaxType::Reward_Android, "Adv1"},
+    {AdMaxType::Reward_Android1, "Adv2"},
+    {AdMaxType::Interstitial_android, "Adi1"}};
+
+std::string AdMax::AliasOf(std::string_view unit) {
+  const auto alias = AdsIdDic.find(unit);
+  return alias == AdsIdDic.end() ? "" : alias->second;
+}
+
 double RetryDelay(AdFormat format, int failures) {
   const int cycle = format == AdFormat::AppOpen ? kRetrySteps + 1 : kRetrySteps;
   const int step = (failures - 1) % cycle + 1;
@@ -70,7 +80,12 @@ void AdMax::StartClient() {
   client.onDisplayFailed.Bind(this, &AdMax::OnDisplayFailed);
   client.onRewarded.Bind(this, &AdMax::OnRewarded);
   client.onHidden.Bind(this, &AdMax::OnHidden);
-  client.onRevenuePaid.Bind(this, &ReportImpression);
+  client.onRevenuePaid.Bind(this, [](const AdInfo& ad) {
+    if (ad.format == AdFormat::Interstitial) OnInterstitialPaidEvent(ad);
+    if (ad.format == AdFormat::Rewarded) OnRewardAdPaidEvent(ad);
+    if (ad.format == AdFormat::Banner) OnBannerAdPaidEvent(ad);
+    if (ad.format == AdFormat::AppOpen) OnOpenAdPaidEvent(ad);
+  });
   client.onClicked.Bind(this, [](const AdInfo& ad) { LogInfo("[AdManager] {} clicked", NameOf(ad.format)); });
 
   SdkMgr::SendShuShuEvent(maxinitial_start);
@@ -93,9 +108,21 @@ bool AdMax::isAdVideoAvailable() {
   return std::ranges::any_of(kRewardedUnits, [](const char* unit) { return Client().IsReady(unit); });
 }
 
+// The first unit on a tie.
+std::string AdMax::RewardedUnitToShow() {
+  std::string richest;
+  double richestRevenue = 0;
+  for (const char* unit : kRewardedUnits) {
+    if (!Client().IsReady(unit)) continue;
+    const double revenue = AdsRevenueDic[unit];
+    if (richest.empty() || revenue > richestRevenue)
+      std::tie(richest, richestRevenue) = std::tuple(unit, revenue);
+  }
+  return richest;
+}
+
 void AdMax::showAdVideo() {
-  const auto worth = [this](const char* unit) { return Client().IsReady(unit) ? revenues_[unit] : -1; };
-  showAdVideo(*std::ranges::max_element(kRewardedUnits, {}, worth));
+  if (const std::string unit = RewardedUnitToShow(); !unit.empty()) showAdVideo(unit);
 }
 
 void AdMax::showAdVideo(std::string_view adUnit) {
@@ -121,13 +148,13 @@ void AdMax::showInterstitialVideo() {
 }
 
 void AdMax::showBanner() {
-  ++bannerCount_;
+  ++bannerCount;
   Client().SetBannerShown(true);
 }
 
 void AdMax::hideBanner() {
-  bannerCount_ = std::max(bannerCount_ - 1, 0);
-  if (bannerCount_ == 0) Client().SetBannerShown(false);
+  bannerCount = std::max(bannerCount - 1, 0);
+  if (bannerCount == 0) Client().SetBannerShown(false);
 }
 
 void AdMax::LoadOpenAd() { LoadUnlessReady(AdFormat::AppOpen, AdMaxType::OpenID); }
@@ -145,15 +172,19 @@ void AdMax::showOpenAd(bool isStart) {
 
 void AdMax::showDebugView() { Client().ShowDebugger(); }
 
-void AdMax::Load(AdFormat format) {
-  if (format == AdFormat::Rewarded) cacheAdVideo();
-  if (format == AdFormat::Interstitial) cacheInterstitialVideo();
-  if (format == AdFormat::AppOpen) LoadOpenAd();
+int& AdMax::RetryAttempt(const AdInfo& ad) {
+  if (ad.format == AdFormat::Interstitial) return retryInterAttempt;
+  if (ad.format == AdFormat::AppOpen) return retryOpenadAttempt;
+  return retryRewardAttempt[ad.adUnitId];
 }
 
-Routine AdMax::LoadAfter(AdFormat format, double seconds) {
+void AdMax::LoadRewardedAd(std::string_view unit) { LoadUnlessReady(AdFormat::Rewarded, unit); }
+
+Routine AdMax::LoadAfter(AdInfo ad, double seconds) {
   co_await Seconds(seconds);
-  Load(format);
+  if (ad.format == AdFormat::Rewarded) LoadRewardedAd(ad.adUnitId);
+  if (ad.format == AdFormat::Interstitial) cacheInterstitialVideo();
+  if (ad.format == AdFormat::AppOpen) LoadOpenAd();
 }
 
 void AdMax::OnInitialized() {
@@ -163,13 +194,19 @@ void AdMax::OnInitialized() {
 }
 
 void AdMax::OnLoaded(const AdInfo& ad) {
-  failures_[ad.format] = 0;
-  if (ad.format == AdFormat::Banner) LogInfo("[AdManager] The banner has loaded");
-  if (IsRequested(ad)) {
-    revenues_[ad.adUnitId] = ad.revenue;
-    NativeSDKManager::Instance().SetMaxPrice(ad.adUnitId, ad.revenue);
-    SdkMgr::SendShuShuEvent(ad.format == AdFormat::Rewarded ? adv_load_success : adi_load_success,
-                            {{"ad_unit_id", AliasOf(ad.adUnitId)}});
+  if (ad.format == AdFormat::Banner) return LogInfo("[AdManager] The banner has loaded");
+  RetryAttempt(ad) = 0;
+  NativeSDKManager& natives = NativeSDKManager::Instance();
+  if (ad.format == AdFormat::Rewarded) {
+    // A loaded rewarded unit starts both cycles afresh.
+    for (const char* unit : kRewardedUnits) retryRewardAttempt[unit] = 0;
+    natives.SetMaxRewardPrice(ad);
+    SdkMgr::SendShuShuEvent(adv_load_success, {{"ad_unit_id", AliasOf(ad.adUnitId)}});
+    AdsRevenueDic[ad.adUnitId] = ad.revenue;
+    MeasureDayEcpm(ad.revenue);
+  } else if (ad.format == AdFormat::Interstitial) {
+    natives.SetMaxInterPrice(ad);
+    SdkMgr::SendShuShuEvent(adi_load_success, {{"ad_unit_id", AliasOf(ad.adUnitId)}});
     MeasureDayEcpm(ad.revenue);
   } else if (ad.format == AdFormat::AppOpen && OpenAdManager::Instance().isLaunchGame) {
     showOpenAd(/*isStart=*/true);
@@ -182,7 +219,7 @@ void AdMax::OnLoadFailed(const AdInfo& ad, const std::string& error) {
 
   RoutineHandle& retry = retries_[ad.adUnitId];
   retry.Stop();
-  retry = StartRoutine(LoadAfter(ad.format, RetryDelay(ad.format, ++failures_[ad.format])));
+  retry = StartRoutine(LoadAfter(ad, RetryDelay(ad.format, ++RetryAttempt(ad))));
 
   if (IsRequested(ad)) ReportRequestFail(error);
   if (ad.format == AdFormat::Interstitial) MoreAdiMgr::Instance().isInAd = false;
@@ -213,17 +250,20 @@ void AdMax::OnDisplayFailed(const AdInfo& ad, const std::string& error) {
   LogInfo("[AdManager] {} failed to display: {}", NameOf(ad.format), error);
   AdsManager& ads = AdsManager::Instance();
   ads.EndFullScreenAd();
-  NativeSDKManager::Instance().SetMaxClosed(ad.adUnitId);
-  Load(ad.format);
-
   if (ad.format == AdFormat::Rewarded) {
+    NativeSDKManager::Instance().SetMaxRewardClosed(ad);
+    AdsRevenueDic[ad.adUnitId] = 0;
+    ads.RewardedVideoAdShowFailedEvent();
     SdkMgr::SendShuShuEvent(adv_show_fail, {{"ad_unit_id", AliasOf(ad.adUnitId)}, {"reason", error}});
     ReportRequestFail(error);
-    ads.RewardedVideoAdShowFailedEvent();
   } else if (ad.format == AdFormat::Interstitial) {
+    NativeSDKManager::Instance().SetMaxInterClosed(ad);
+    cacheInterstitialVideo();
     ReportRequestFail(error);
     MoreAdiMgr::Instance().isInAd = false;
     ads.InterstitialAdShowFailedEvent();
+  } else if (ad.format == AdFormat::AppOpen) {
+    LoadOpenAd();
   }
 }
 
@@ -231,20 +271,22 @@ void AdMax::OnRewarded(const AdInfo& ad) {
   LogInfo("[AdManager] Reward received from {}", ad.adUnitId);
   SdkMgr::SendShuShuEvent(adv_reward_success);
   OpenAdManager::Instance().pauseOnOther = false;
-  AdsManager::Instance().RewardedVideoAdRewardedEvent();
+  AdsManager::Instance().RewardedVideoAdRewardedEvent(ad.adUnitId);
 }
 
 void AdMax::OnHidden(const AdInfo& ad) {
   AdsManager& ads = AdsManager::Instance();
   ads.EndFullScreenAd();
-  NativeSDKManager::Instance().SetMaxClosed(ad.adUnitId);
-  Load(ad.format);
-
   if (ad.format == AdFormat::Rewarded) {
+    NativeSDKManager::Instance().SetMaxRewardClosed(ad);
+    AdsRevenueDic[ad.adUnitId] = 0;
     StartInterstitialCoolDown();
-    ads.RewardedVideoAdClosedEvent();
+    ads.RewardedVideoAdClosedEvent(ad.adUnitId);
   } else if (ad.format == AdFormat::Interstitial) {
+    NativeSDKManager::Instance().SetMaxInterClosed(ad);
     ads.InterstitialAdClosedEvent();
+  } else if (ad.format == AdFormat::AppOpen) {
+    LoadOpenAd();
   }
 }
 

@@ -18,10 +18,11 @@ bool IsInPlay(GameStage stage) {
          stage == GoldToEndless;
 }
 
-// Unlike the screens' interstitials, the idle ad has the same gap in every country.
+// Unlike the screens' interstitials, the idle ad has the same gap in every country. A time ahead of the clock
+// (set back since) counts as long past.
 bool IsLastAdLongAgo() {
   const auto since = SecondsSince(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kPrepareAdiTime));
-  return !since || *since > ConfigValue(ConfigEntry::kInterstitialGapSeconds);
+  return !since || *since < 0 || *since > ConfigValue(ConfigEntry::kInterstitialGapSeconds);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void MoreAdiMgr::NoTouch() {
 void MoreAdiMgr::ShowStayAdi() {
   SdkMgr::SendShuShuEvent("should_show", {{"position", "native"}});
   NativeSDKManager& natives = NativeSDKManager::Instance();
-  const MaxPriceData* winner = natives.NativeSDKPriceHigh(false, false);
+  const MaxPriceData* winner = natives.NativeSDKPriceHigh(false, false, NativeType::adi);
   SdkMgr::SendShuShuEvent("native_fill", {{"is_fill", winner ? 1 : 0}, {"position", "adi"}});
   if (!winner) return SdkMgr::SendShuShuEvent("should_show", {{"position", "adi"}});
   AdsManager::Instance().currentAdPosition = "staynative";

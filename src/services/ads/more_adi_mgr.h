@@ -14,6 +14,8 @@ class MoreAdiMgr : public MonoSingleton<MoreAdiMgr> {
   void ClockInit();
   // Counts as a touch.
   void GetTouch();
+  // Shows the richest native ad at "staynative", if there is one.
+  void ShowStayAdi();
 
   // An idle ad has been tried. No other follows until the player returns to the game or an interstitial
   // fails.
@@ -24,7 +26,6 @@ class MoreAdiMgr : public MonoSingleton<MoreAdiMgr> {
 
  private:
   void NoTouch();
-  void ShowStayAdi();
 
   bool isInit_ = false;
   // In unscaled time, which runs on the pause page too and does not leap when the date is changed.

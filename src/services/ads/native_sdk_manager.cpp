@@ -23,17 +23,20 @@ std::string WordFor(NativeType type) {
   return kWords[static_cast<int>(type)];
 }
 
-MaxPriceData* FindUnit(std::vector<MaxPriceData>& entries, std::string_view unit) {
-  const auto entry = std::ranges::find(entries, unit, &MaxPriceData::adUnitId);
-  return entry == entries.end() ? nullptr : &*entry;
+void SetPriceOf(MaxPriceData& entry, const AdInfo& ad) {
+  if (ad.adUnitId == entry.adUnitId) entry.Price = EnUs::Number(ad.revenue);
 }
 
-bool MediationMayRace() {
-  return Strings::Upper(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kCountryCodeByIp)) == "RU" ||
-         ConfigValue(ConfigEntry::kNativeOnlyPriceRace) == 0;
+void ClearPriceOf(MaxPriceData& entry, const AdInfo& ad) {
+  if (ad.adUnitId == entry.adUnitId) entry.ResetPrice();
 }
 
 }  // namespace
+
+bool NativeSDKManager::CheckRuByIp() {
+  return Strings::Upper(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kCountryCodeByIp)) == "RU" ||
+         ConfigValue(ConfigEntry::kNativeOnlyPriceRace) == 0;
+}
 
 std::string TopWindowName() {
   const IWindow* window = WindowManager::ActiveWindow();
@@ -41,68 +44,110 @@ std::string TopWindowName() {
 }
 
 NativeSDKManager::NativeSDKManager()
-    : mediation_{
-          {AdMaxType::Interstitial_android}, {AdMaxType::Reward_Android}, {AdMaxType::Reward_Android1}} {
-  for (const char* unit : kNativeUnits) slots_.push_back({.adUnitId = unit, .native = true});
+    : MaxInterPrice{.adUnitId = AdMaxType::Interstitial_android, .Flag = "MaxInter"},
+      MaxRewardPrice{.adUnitId = AdMaxType::Reward_Android, .Flag = "MaxReward"},
+      MaxRewardPrice2{.adUnitId = AdMaxType::Reward_Android1, .Flag = "MaxReward2"} {
+  for (int slot = 0; MaxPriceData * entry : NativePrices()) {
+    *entry = {.adUnitId = kNativeUnits[slot], .Native = true, .Flag = fmt::format("Native{}", slot + 1)};
+    ++slot;
+  }
+}
+
+std::array<MaxPriceData*, 10> NativeSDKManager::NativePrices() {
+  return {&NativePrice_1, &NativePrice_2, &NativePrice_3, &NativePrice_4, &NativePrice_5,
+          &NativePrice_6, &NativePrice_7, &NativePrice_8, &NativePrice_9, &NativePrice_10};
+}
+
+std::array<const MaxPriceData*, 10> NativeSDKManager::NativePrices() const {
+  return {&NativePrice_1, &NativePrice_2, &NativePrice_3, &NativePrice_4, &NativePrice_5,
+          &NativePrice_6, &NativePrice_7, &NativePrice_8, &NativePrice_9, &NativePrice_10};
+}
+
+MaxPriceData* NativeSDKManager::SlotOf(std::string_view adUnitId) {
+  for (MaxPriceData* slot : NativePrices()) {
+    if (slot->adUnitId == adUnitId) return slot;
+  }
+  return nullptr;
 }
 
 void NativeSDKManager::InitMax() {
   NativeAdBridge& bridge = Shared<NativeAdBridge>();
   bridge.onMessage.Bind(this, &NativeSDKManager::OnBridgeMessage);
   bridge.initMaxNativeAd();
-  for (const MaxPriceData& slot : slots_) {
-    if (slot.IsNullPrice()) RequestPriceAd(slot);
+  cacheNativeVideo();
+}
+
+void NativeSDKManager::cacheNativeVideo() {
+  for (int slot = 1; const MaxPriceData* entry : NativePrices()) {
+    if (entry->IsNullPrice()) RequestPriceAd(slot);
+    ++slot;
   }
 }
 
-void NativeSDKManager::RequestPriceAd(const MaxPriceData& slot) {
-  SdkMgr::SendShuShuEvent("native_request", {{"ad_unit_id", slot.adUnitId}});
-  Shared<NativeAdBridge>().loadNativeAd(slot.adUnitId);
+void NativeSDKManager::RequestPriceAd(int slot) {
+  const std::string& unit = NativePrices().at(slot - 1)->adUnitId;
+  SdkMgr::SendShuShuEvent("native_request", {{"ad_unit_id", unit}});
+  Shared<NativeAdBridge>().loadNativeAd(unit);
 }
 
-void NativeSDKManager::SetMaxPrice(std::string_view adUnitId, double revenue) {
-  if (MaxPriceData* entry = FindUnit(mediation_, adUnitId)) entry->price = EnUs::Number(revenue);
+void NativeSDKManager::SetMaxInterPrice(const AdInfo& ad) { SetPriceOf(MaxInterPrice, ad); }
+
+void NativeSDKManager::SetMaxInterClosed(const AdInfo& ad) { ClearPriceOf(MaxInterPrice, ad); }
+
+void NativeSDKManager::SetMaxRewardPrice(const AdInfo& ad) {
+  SetPriceOf(MaxRewardPrice, ad);
+  SetPriceOf(MaxRewardPrice2, ad);
 }
 
-void NativeSDKManager::SetMaxClosed(std::string_view adUnitId) {
-  if (MaxPriceData* entry = FindUnit(mediation_, adUnitId)) entry->ResetPrice();
+void NativeSDKManager::SetMaxRewardClosed(const AdInfo& ad) {
+  ClearPriceOf(MaxRewardPrice, ad);
+  ClearPriceOf(MaxRewardPrice2, ad);
 }
 
 bool NativeSDKManager::CanShowNative() const {
-  return !std::ranges::all_of(slots_, &MaxPriceData::IsNullPrice);
+  return !std::ranges::all_of(NativePrices(), &MaxPriceData::IsNullPrice);
 }
 
-const MaxPriceData* NativeSDKManager::NativeSDKPriceHigh(bool useInter, bool useReward) {
+// Rewarded unit 2 goes before unit 1, as the fall-back prefers it.
+const MaxPriceData* NativeSDKManager::NativeSDKPriceHigh(bool useInter, bool useReward,
+                                                         std::optional<NativeType> showAs) {
   raceType_ = useReward ? NativeType::adv : useInter ? NativeType::adi : NativeType::native;
-
-  std::vector<const MaxPriceData*> entries;
-  if (useInter) entries.push_back(&mediation_[0]);
-  if (useReward) entries.insert(entries.end(), {&mediation_[2], &mediation_[1]});
-  if (!MediationMayRace()) {
-    if (!CanShowNative()) {
-      const auto loaded = std::ranges::find_if_not(entries, &MaxPriceData::IsNullPrice);
-      return loaded == entries.end() ? nullptr : *loaded;
-    }
-    entries.clear();
+  ComparePrice.clear();
+  std::vector<const MaxPriceData*> mediation;
+  if (useInter) mediation.push_back(&MaxInterPrice);
+  if (useReward) mediation.insert(mediation.end(), {&MaxRewardPrice2, &MaxRewardPrice});
+  if (!CheckRuByIp() && !CanShowNative()) {
+    const auto loaded = std::ranges::find_if_not(mediation, &MaxPriceData::IsNullPrice);
+    return loaded == mediation.end() ? nullptr : *loaded;
   }
-  for (const MaxPriceData& slot : slots_) entries.push_back(&slot);
+  if (CheckRuByIp()) {
+    for (const MaxPriceData* entry : mediation) {
+      if (!entry->IsNullPrice()) ComparePrice.push_back(entry);
+    }
+  }
+  for (const MaxPriceData* slot : NativePrices()) {
+    if (!slot->IsNullPrice()) ComparePrice.push_back(slot);
+  }
+  if (ComparePrice.empty()) return nullptr;
+  std::ranges::stable_sort(ComparePrice,
+                           [](const MaxPriceData* a, const MaxPriceData* b) { return a->CompareTo(b) < 0; });
 
-  const MaxPriceData* winner = Richest(entries);
-  if (winner && winner->native) {
-    SdkMgr::SendShuShuEvent("native_shouldshow", {{"position", WordFor(nativeType_)},
-                                                  {"native_situation", NativeSituation()},
+  const MaxPriceData* winner = ComparePrice.front();
+  if (winner->Native) {
+    const NativeType type = showAs.value_or(raceType_);
+    SdkMgr::SendShuShuEvent("native_shouldshow", {{"position", WordFor(type)},
+                                                  {"native_situation", NativeSituation(type)},
                                                   {"event_situation", TopWindowName()},
                                                   {"ad_unit_id", winner->adUnitId},
-                                                  {"type", WordFor(nativeType_)},
+                                                  {"type", WordFor(type)},
                                                   {"ad_position", WordFor(raceType_)}});
   }
-  if (winner) LogInfo("[NativeSDK] {} wins the race at {}", winner->adUnitId, winner->price);
+  LogInfo("[NativeSDK] {} ({}) wins the race at {}", winner->Flag, winner->adUnitId, winner->Price);
   return winner;
 }
 
-std::string NativeSDKManager::NativeSituation() const {
-  return nativeType_ == NativeType::native ? AdsManager::Instance().currentAdPosition
-                                           : WordFor(nativeType_) + "native";
+std::string NativeSDKManager::NativeSituation(NativeType type) const {
+  return type == NativeType::native ? AdsManager::Instance().currentAdPosition : WordFor(type) + "native";
 }
 
 void NativeSDKManager::ShowNativeAd(const std::string& adUnitId, NativeType nativeType,
@@ -112,6 +157,7 @@ void NativeSDKManager::ShowNativeAd(const std::string& adUnitId, NativeType nati
   showing_ = adUnitId;
   displayed_ = false;
   nativeType_ = nativeType;
+  page_ = ads.currentAdPosition;
   failCallback_ = std::move(failCallback);
   succCallback_ = std::move(succCallback);
   ads.BeginFullScreenAd();
@@ -120,9 +166,10 @@ void NativeSDKManager::ShowNativeAd(const std::string& adUnitId, NativeType nati
 
 void NativeSDKManager::FinishShow(bool shown) {
   if (showing_.empty()) return;
-  if (MaxPriceData* slot = FindUnit(slots_, std::exchange(showing_, {}))) {
+  const auto slots = NativePrices();
+  if (MaxPriceData* slot = SlotOf(std::exchange(showing_, {}))) {
     slot->ResetPrice();
-    if (shown) RequestPriceAd(*slot);
+    if (shown) RequestPriceAd(static_cast<int>(std::ranges::find(slots, slot) - slots.begin()) + 1);
   }
   AdsManager::Instance().EndFullScreenAd();
   const std::function<void()> callback = shown ? succCallback_ : failCallback_;
@@ -144,14 +191,14 @@ void NativeSDKManager::OnBridgeMessage(std::string_view callback, std::string_vi
 bool NativeSDKManager::AdRequestLoadedCallBack(const Message& fields) {
   if (fields.size() < 3 || !EnUs::ParseDouble(fields[0])) return false;
   SdkMgr::SendShuShuEvent("native_loaded", {{"ad_unit_id", fields[2]}});
-  if (MaxPriceData* slot = FindUnit(slots_, fields[2])) slot->price = fields[0];
+  if (MaxPriceData* slot = SlotOf(fields[2])) slot->Price = fields[0];
   return true;
 }
 
 // The slot is not asked for again. An error that names no unit may be that of the ad on its way to the
 // screen.
 bool NativeSDKManager::AdRequestErrorCallBack(const Message& fields) {
-  MaxPriceData* slot = fields.empty() ? nullptr : FindUnit(slots_, fields[0]);
+  MaxPriceData* slot = fields.empty() ? nullptr : SlotOf(fields[0]);
   if (slot) slot->ResetPrice();
   if (!displayed_ && (!slot || slot->adUnitId == showing_)) FinishShow(false);
   return slot != nullptr;
@@ -162,8 +209,8 @@ bool NativeSDKManager::AdShowCallBack(const Message& fields) {
   const auto revenue = fields.size() < 3 ? std::nullopt : EnUs::ParseDouble(fields[0]);
   if (!revenue) return false;
   UpdatePaidEvent(*revenue, "native", fields[1]);
-  SdkMgr::SendShuShuEvent("native_show", {{"page", AdsManager::Instance().currentAdPosition},
-                                          {"native_situation", NativeSituation()},
+  SdkMgr::SendShuShuEvent("native_show", {{"page", page_},
+                                          {"native_situation", NativeSituation(nativeType_)},
                                           {"event_situation", TopWindowName()},
                                           {"position", WordFor(nativeType_)},
                                           {"isNative", true},
@@ -175,8 +222,8 @@ bool NativeSDKManager::AdShowCallBack(const Message& fields) {
 
 bool NativeSDKManager::AdClickedCallBack(const Message& fields) {
   if (fields.size() < 3) return false;
-  SdkMgr::SendShuShuEvent("native_click", {{"page", AdsManager::Instance().currentAdPosition},
-                                           {"native_situation", NativeSituation()},
+  SdkMgr::SendShuShuEvent("native_click", {{"page", page_},
+                                           {"native_situation", NativeSituation(nativeType_)},
                                            {"position", WordFor(raceType_)},
                                            {"isNative", true},
                                            {"ad_unit_id", fields[2]},

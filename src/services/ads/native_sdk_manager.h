@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/singleton.h"
+#include "platform/ad_mediation.h"
 #include "services/ads/price_race.h"
 
 namespace lanefall::inline services {
@@ -26,17 +29,23 @@ class NativeSDKManager : public Singleton<NativeSDKManager> {
 
   // The richest loaded ad among the native ones and, if asked, the interstitial or the rewarded units; null
   // if there is none. Where the mediation's ads may not join the race, they win only when no native is
-  // loaded.
-  const MaxPriceData* NativeSDKPriceHigh(bool useInter, bool useReward);
+  // loaded. A native winner is reported as what it is to be shown as: `showAs`, or by default in place of a
+  // rewarded ad, in place of an interstitial or as itself, by the flags.
+  const MaxPriceData* NativeSDKPriceHigh(bool useInter, bool useReward,
+                                         std::optional<NativeType> showAs = std::nullopt);
+  // The mediation's ads join the race in Russia, or where the configuration lets them.
+  static bool CheckRuByIp();
   bool CanShowNative() const;
   // Does nothing while another ad is on screen. Otherwise one of the callbacks follows: the first if the ad
   // cannot be shown, the second when it is closed.
   void ShowNativeAd(const std::string& adUnitId, NativeType nativeType,
                     std::function<void()> failCallback = {}, std::function<void()> succCallback = {});
 
-  // The mediation's units, as their ads are loaded and used up.
-  void SetMaxPrice(std::string_view adUnitId, double revenue);
-  void SetMaxClosed(std::string_view adUnitId);
+  // The mediation's entries, as their ads are loaded and used up. Each acts only on the ad of its own units.
+  void SetMaxInterPrice(const AdInfo& ad);
+  void SetMaxInterClosed(const AdInfo& ad);
+  void SetMaxRewardPrice(const AdInfo& ad);
+  void SetMaxRewardClosed(const AdInfo& ad);
 
   // Pop-ups closed since the last level load, which sets it to 0.
   int mainWndPopCount = 0;
@@ -54,16 +63,30 @@ class NativeSDKManager : public Singleton<NativeSDKManager> {
   bool AdClickedCallBack(const Message& fields);
   bool AdCloseCallBack(const Message& fields);
 
-  void RequestPriceAd(const MaxPriceData& slot);
+  // Requests each slot that holds no price.
+  void cacheNativeVideo();
+  // Slot 1 to 10.
+  void RequestPriceAd(int slot);
   void FinishShow(bool shown);
-  std::string NativeSituation() const;
+  std::string NativeSituation(NativeType type) const;
+  std::array<MaxPriceData*, 10> NativePrices();
+  std::array<const MaxPriceData*, 10> NativePrices() const;
+  MaxPriceData* SlotOf(std::string_view adUnitId);
 
-  std::vector<MaxPriceData> slots_;
-  // The interstitial, then the two rewarded units.
-  std::vector<MaxPriceData> mediation_;
-  // What the last race was for, and what the last native ad was shown as.
+ public:
+  // The mediation's entries in the race.
+  MaxPriceData MaxInterPrice, MaxRewardPrice, MaxRewardPrice2;
+  // The ten native slots.
+  MaxPriceData NativePrice_1, NativePrice_2, NativePrice_3, NativePrice_4, NativePrice_5, NativePrice_6,
+      NativePrice_7, NativePrice_8, NativePrice_9, NativePrice_10;
+  // The entries of the last race.
+  std::vector<const MaxPriceData*> ComparePrice;
+
+ private:
+  // What the last race was for, and what the last native ad was shown as, and the page it was shown for.
   NativeType raceType_ = NativeType::adi;
   NativeType nativeType_ = NativeType::native;
+  std::string page_;
   // The unit on screen, or on its way there; empty if there is none.
   std::string showing_;
   bool displayed_ = false;

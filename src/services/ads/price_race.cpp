@@ -4,14 +4,14 @@
 
 namespace lanefall::inline services {
 
-const MaxPriceData* Richest(std::span<const MaxPriceData* const> entries) {
-  const MaxPriceData* richest = nullptr;
-  for (const MaxPriceData* entry : entries) {
-    if (entry->IsNullPrice()) continue;
-    // An empty optional is less than any number.
-    if (!richest || EnUs::ParseDouble(entry->price) > EnUs::ParseDouble(richest->price)) richest = entry;
-  }
-  return richest;
+int MaxPriceData::CompareTo(const MaxPriceData* other) const {
+  if (!other) return 1;
+  if (IsNullPrice() || other->IsNullPrice())
+    return IsNullPrice() == other->IsNullPrice() ? 0 : IsNullPrice() ? 1 : -1;
+  const auto mine = EnUs::ParseDouble(Price), theirs = EnUs::ParseDouble(other->Price);
+  if (mine && theirs) return *theirs < *mine ? -1 : *mine < *theirs ? 1 : 0;
+  if (!mine) return theirs ? 1 : 0;
+  return -1;
 }
 
 }  // namespace lanefall::inline services

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 namespace lanefall::inline services {
@@ -8,16 +7,18 @@ namespace lanefall::inline services {
 // One ad unit in the price race.
 struct MaxPriceData {
   std::string adUnitId;
-  bool native = false;
   // The revenue that its loaded ad would bring, as a number in text; empty while none is loaded.
-  std::string price{};
+  std::string Price{};
+  // A native slot, or else one of the mediation's units.
+  bool Native = false;
+  // What the log lines call it.
+  std::string Flag{};
 
-  bool IsNullPrice() const { return price.empty(); }
-  void ResetPrice() { price.clear(); }
+  bool IsNullPrice() const { return Price.empty(); }
+  void ResetPrice() { Price.clear(); }
+  // Below 0 when this comes first in the race, which runs from the highest price down: an entry with a price
+  // comes before one without, and one whose price is a number before one whose price is not.
+  int CompareTo(const MaxPriceData* other) const;
 };
-
-// The entry with the highest price, the first of equals; null if none has a price. A price that is no number
-// loses to any that is.
-const MaxPriceData* Richest(std::span<const MaxPriceData* const> entries);
 
 }  // namespace lanefall::inline services

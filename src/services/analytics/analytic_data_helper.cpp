@@ -72,11 +72,17 @@ AdAnalticData& AnalyticDataHelper::adData() { return Shared<AdAnalticData>(); }
 
 PageName& AnalyticDataHelper::page() { return Shared<PreviewedPage>().name; }
 
-void AnalyticDataHelper::Init(bool openTrack) {
+void AnalyticDataHelper::SetGameStart() {
+  if (!OpenTrack) return;
+  SdkMgr::SendShuShuEvent(Event_DataType::game_start, {{IsFirst, SdkMgr::IsFirst()}});
+}
+
+void AnalyticDataHelper::Init() {
+  OpenTrack = DefaultOpen;
   AnalyticsClient& client = Shared<AnalyticsClient>();
-  client.EnableTracking(openTrack);
+  client.EnableTracking(OpenTrack);
   client.CalibrateTime(Shared<Addresses>().timeServer);
-  if (!openTrack) return;
+  if (!OpenTrack) return;
 
   client.SetAppId(Shared<Settings>().analyticsAppId);
   GameLog::Debug("DeviceId: {} DistinctId {}", client.DeviceId(), client.DistinctId());

@@ -65,9 +65,17 @@ class AnalyticDataHelper {
   // The page of the card whose song was previewed or unlocked last.
   static PageName& page();
 
-  // Switches tracking on, describes the device and the player, and starts the attribution. A step that fails
-  // throws.
-  static void Init(bool openTrack = true);
+  // Switches tracking on or off by `DefaultOpen`. With tracking on, it describes the device and the player
+  // and starts the attribution. A step that fails throws.
+  void Init();
+  // Tells the analytics that a run has begun, and whether it is the installation's first. Dropped before the
+  // analytics have been started.
+  static void SetGameStart();
+
+  // Whether this game tracks at all.
+  bool DefaultOpen = true;
+  // `DefaultOpen`, as the last `Init` found it.
+  static inline bool OpenTrack = false;
 };
 
 }  // namespace lanefall::inline services

@@ -99,6 +99,7 @@
   X(search, 0) \
   X(shop, 1) \
   X(main, 2) \
+  X(coin, 3) \
   X(pk, 4) \
   X(setting, 5) \
   X(prepare, 6) \

@@ -27,7 +27,7 @@ void Track(std::string_view name, const EventData& data) {
 void SdkMgr::InitSdk() {
   EventData outcome{{"res", 1}};
   try {
-    AnalyticDataHelper::Init();
+    analy.Init();
   } catch (const std::exception& error) {
     // The game must start all the same.
     LogError("The analytics were not fully set up: {}", error.what());
@@ -38,7 +38,7 @@ void SdkMgr::InitSdk() {
 
   // The set-up's own events could not be sent while it ran.
   SendShuShuEvent(Event_DataType::shushuinitial_start);
-  SendShuShuEvent(Event_DataType::game_start, {{AnalyticDataHelper::IsFirst, IsFirst()}});
+  AnalyticDataHelper::SetGameStart();
   SendShuShuEvent(Event_DataType::shushuinitial_finish, outcome);
   SendShuShuEvent(Event_DataType::load_ta_success);
 }

@@ -47,6 +47,8 @@ class SdkMgr : public Singleton<SdkMgr> {
   void InitFacebook();
 
   bool isInit_ = false;
+  // The set-up of the analytics and the attribution.
+  AnalyticDataHelper analy;
 };
 
 }  // namespace lanefall::inline services

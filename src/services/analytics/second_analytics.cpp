@@ -16,18 +16,18 @@ void FirebaseSDK::Init() {
 void FirebaseSDK::OnDependenciesChecked(bool available) {
   if (available) return InitializeFirebase();
   LogError("The second analytics service lacks what it needs, and stays off");
-  status_ = FirebaseStatus::FAILED;
+  firebaseStatus = FirebaseStatus::FAILED;
 }
 
 void FirebaseSDK::InitializeFirebase() {
   SdkMgr::SendShuShuEvent(Event_DataType::fbinitial_start);
   try {
     AdMax::InitInstanceIdForSdk();
-    status_ = FirebaseStatus::READY;
+    firebaseStatus = FirebaseStatus::READY;
     SdkMgr::SendShuShuEvent(Event_DataType::fbinitial_finish, {{"res", 1}});
   } catch (const std::exception& error) {
     LogError("错误{}", error.what());
-    status_ = FirebaseStatus::FAILED;
+    firebaseStatus = FirebaseStatus::FAILED;
     SdkMgr::SendShuShuEvent(Event_DataType::fbinitial_finish, {{"res", 0}, {"error", error.what()}});
   }
 }

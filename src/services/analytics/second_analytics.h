@@ -12,13 +12,13 @@ class FirebaseSDK : public Singleton<FirebaseSDK> {
 
   // Starts the check.
   void Init() override;
-  FirebaseStatus Status() const { return status_; }
+  FirebaseStatus Status() const { return firebaseStatus; }
 
  private:
   void OnDependenciesChecked(bool available);
   void InitializeFirebase();
 
-  FirebaseStatus status_ = FirebaseStatus::INIT;
+  FirebaseStatus firebaseStatus = FirebaseStatus::INIT;
 };
 
 }  // namespace lanefall::inline services

@@ -9,10 +9,13 @@
 namespace lanefall::inline services {
 namespace {
 
-// The year and the day of the month, as saved games hold it.
+// The year, the month and the day, as 20260315. A stamp of year and day alone would take the 15th of April
+// for the 15th of March.
 int TodayStamp() {
   const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(LocalNow()));
-  return static_cast<int>(today.year()) * 100 + static_cast<int>(static_cast<unsigned>(today.day()));
+  return (static_cast<int>(today.year()) * 100 + static_cast<int>(static_cast<unsigned>(today.month()))) *
+             100 +
+         static_cast<int>(static_cast<unsigned>(today.day()));
 }
 
 }  // namespace
@@ -47,7 +50,9 @@ void ATTManager::RequestAuthorizationTracking() {
 
 TrackingStatus ATTManager::GetAuthorizationTrackingStatus() const { return Shared<Permissions>().Tracking(); }
 
+// Where the prompt did not send the game to the background, nothing else would end the excuse.
 void ATTManager::OnReceiveCallback(TrackingStatus status) {
+  OpenAdManager::Instance().pauseOnOther = false;
   LogInfo("Tracking status at start: {0}", static_cast<int>(status));
   LogInfo("Tracking status at start-2: {0}",
           status == TrackingStatus::Authorized ? "btn_allow_success" : "btn_allow_failed");

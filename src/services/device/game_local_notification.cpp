@@ -44,8 +44,10 @@ void Refresh(const Reminder& reminder, int& id) {
 
   Notifications& notifications = Shared<Notifications>();
   const NotificationStatus status = notifications.Status(id);
+  // One that was delivered is an earlier day's: it leaves the tray, and today's takes its place, or a player
+  // who does not come back would have none today.
   if (status == NotificationStatus::Delivered) notifications.Cancel(id);
-  if (status != NotificationStatus::Unknown) return;
+  if (status != NotificationStatus::Unknown && status != NotificationStatus::Delivered) return;
   id = notifications.Send({.channel = kChannel,
                            .title = GetEmojiString(reminder.titleKey),
                            .text = GetEmojiString(reminder.textKey),

@@ -12,7 +12,7 @@ namespace lanefall::inline services {
 std::string ExpandCodePoints(std::string_view text);
 
 // The reminders at 12:30 and 19:30. Whenever the game goes to the background or comes back, it schedules
-// those still ahead today, or takes a delivered one out of the tray.
+// those still ahead today, and takes one delivered on an earlier day out of the tray.
 class GameLocalNotification : public Component {
  public:
   // Until this is called, once the languages are loaded, nothing is scheduled.

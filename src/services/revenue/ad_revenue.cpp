@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "platform/reporting.h"
-#include "services/ads/ad_units.h"
+#include "services/ads/mediation_adapter.h"
 #include "services/analytics/event_relay.h"
 #include "services/analytics/sdk_mgr.h"
 
@@ -15,6 +15,7 @@ namespace {
 constexpr auto kValue = SecondAnalyticsClient::kValue;
 constexpr auto kCurrency = SecondAnalyticsClient::kCurrency;
 constexpr auto kDollars = "USD";
+constexpr auto kOrganicChannel = "Organic";
 
 // An impression, or a repeating total, this large is taken for an error.
 constexpr double kImplausibleImpression = 10;
@@ -70,7 +71,10 @@ void SendImpression(double revenue, const std::string& adFormat, const std::stri
   };
   const EventData forAttribution{{"af_revenue", DecimalText(revenue)}, {"af_currency", kDollars}};
 
-  if (!Records().GetRecordDataStr(RecordKey::kAfChannelName).empty()) {
+  // Meant for the installs that the one recorded ad network brought; an organic install's channel is the
+  // attribution's own word for it.
+  const std::string channel = Records().GetRecordDataStr(RecordKey::kAfChannelName);
+  if (!channel.empty() && channel != kOrganicChannel) {
     constexpr auto kAttributed = "ad_impression_revenue_googleadwords_int";
     toSecondService(kAttributed);
     SdkMgr::SendEventAppsFlyer(kAttributed, forAttribution);
@@ -122,24 +126,38 @@ void AddTo(const Milestone& milestone, double amount) {
 
 }  // namespace
 
-void ReportImpression(const AdInfo& ad) {
-  const std::string alias = AliasOf(ad.adUnitId);
-  const EventData request = AnalyticDataHelper::adData().GetPostData().Set("ad_unit_id", alias);
-  const EventData unit{{"network", ad.networkName}, {"ad_unit_id", alias}};
-  if (ad.format == AdFormat::Interstitial) {
-    NumberImpression(RecordKey::kInterstitialNumber);
-    SdkMgr::SendShuShuEvent(Event_DataType::ads_show_success, request);
-    SdkMgr::SendShuShuEvent(Event_DataType::adi_show, unit);
-  } else if (ad.format == AdFormat::Rewarded) {
-    NumberImpression(RecordKey::kRewardedNumber);
-    SdkMgr::SendShuShuEvent(Event_DataType::adv_show, unit);
-    SdkMgr::SendShuShuEvent(Event_DataType::ads_show_success, request);
-  }
+void OnInterstitialPaidEvent(const AdInfo& ad) {
+  NumberImpression(RecordKey::kInterstitialNumber);
+  const std::string alias = AdMax::AliasOf(ad.adUnitId);
+  SdkMgr::SendShuShuEvent(Event_DataType::ads_show_success,
+                          AnalyticDataHelper::adData().GetPostData().Set("ad_unit_id", alias));
+  SdkMgr::SendShuShuEvent(Event_DataType::adi_show, {{"network", ad.networkName}, {"ad_unit_id", alias}});
   UpdatePaidEvent(ad.revenue, std::string(NameOf(ad.format)), ad.networkName);
-  if (ad.format == AdFormat::Interstitial || ad.format == AdFormat::Rewarded) Records().addOnceRevenue = 0;
+  Records().addOnceRevenue = 0;
+}
+
+void OnRewardAdPaidEvent(const AdInfo& ad) {
+  NumberImpression(RecordKey::kRewardedNumber);
+  const std::string alias = AdMax::AliasOf(ad.adUnitId);
+  SdkMgr::SendShuShuEvent(Event_DataType::adv_show, {{"network", ad.networkName}, {"ad_unit_id", alias}});
+  SdkMgr::SendShuShuEvent(Event_DataType::ads_show_success,
+                          AnalyticDataHelper::adData().GetPostData().Set("ad_unit_id", alias));
+  UpdatePaidEvent(ad.revenue, std::string(NameOf(ad.format)), ad.networkName);
+  Records().addOnceRevenue = 0;
+}
+
+void OnBannerAdPaidEvent(const AdInfo& ad) {
+  UpdatePaidEvent(ad.revenue, std::string(NameOf(ad.format)), ad.networkName);
+}
+
+void OnOpenAdPaidEvent(const AdInfo& ad) {
+  UpdatePaidEvent(ad.revenue, std::string(NameOf(ad.format)), ad.networkName);
 }
 
 void UpdatePaidEvent(double revenue, const std::string& adFormat, const std::string& networkName) {
+  if (!(revenue >= 0))
+    return LogWarning("[Impression] A {} impression of {} with the revenue {} is refused", adFormat,
+                      networkName, revenue);
   const Preferences::Transaction together(Shared<Preferences>());
   // The debug panel's test amounts count in the totals, but not in the impression.
   const double counted = revenue + Records().addAdRevenue + Records().addOnceRevenue;

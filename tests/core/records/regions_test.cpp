@@ -1,3 +1,4 @@
+#include "core/const.h"
 #include "core/records/load_country_info.h"
 #include "core/tables/channel_data.h"
 #include "engine/net/web_request.h"
@@ -83,24 +84,38 @@ TEST_F(RegionsTest, AChannelIsKeptUntilTheTableOrTheVersionChanges) {
   EXPECT_EQ(launchWithOnly("B"), "default");
 }
 
-TEST_F(RegionsTest, RevenueIsReportedInFiveStepsADay) {
+// Each step is sent once a day, on the ad that first carries the day's total past it, however the country's
+// steps are ordered.
+TEST_F(RegionsTest, EachRevenueStepIsReportedOnceADayOnTheAdThatPassesIt) {
   Object listener;
   std::vector<std::string> events;
   Records().OnRevenueStep.Bind(&listener, [&](const std::string& name, double) { events.push_back(name); });
   Records().SetRecordDataStr(kGamePlayCountry, "US");
-  const auto earn = [](double dollars) { Records().SetPlayerRevenue(Records().PlayerRevenue() + dollars); };
-
-  earn(0.2);
-  EXPECT_TRUE(events.empty());
-  for (int ad = 0; ad < 7; ++ad) earn(0.11);
-  ASSERT_EQ(events.size(), 5u);
-  EXPECT_EQ(events.front(), "AdLTV_OneDay_Top50Percent");
-  EXPECT_EQ(events.back(), "AdLTV_OneDay_Top10Percent");
-
-  SetNow("2027-01-01T09:00:00");
-  EXPECT_EQ(Records().PlayerRevenue(), 0);
-  earn(1);
-  EXPECT_EQ(events.back(), "AdLTV_OneDay_Top50Percent");
+  const auto earn = [&](double dollars) {
+    events.clear();
+    Records().SetPlayerRevenue(Records().PlayerRevenue() + dollars);
+    std::string percents;
+    for (const std::string& event : events)
+      percents += event.substr(std::string_view("AdLTV_OneDay_Top").size(), 2) + " ";
+    return percents;
+  };
+  const struct {
+    std::vector<double> steps;
+    std::vector<std::pair<double, const char*>> day;
+  } cases[] = {
+      {{0.073, 0.1, 0.136, 0.193, 0.305}, {{0.2, "40 30 20 10 "}, {0.05, ""}, {0.06, "50 "}, {0.5, ""}}},
+      {{0.9, 0.55, 0.35, 0.22, 0.14}, {{0.1, ""}, {0.05, "50 "}, {0.1, "40 "}, {0.7, "30 20 10 "}, {2, ""}}},
+  };
+  for (int day = 1; const auto& [steps, ads] : cases) {
+    SetNow(fmt::format("2027-01-0{}T09:00:00", day++));
+    EXPECT_EQ(Records().PlayerRevenue(), 0) << "a new day";
+    Const::AdLTV_OneDay_Top_Dic()["US"] = steps;
+    for (const auto& [dollars, sent] : ads) EXPECT_EQ(earn(dollars), sent) << Records().PlayerRevenue();
+  }
+  SetNow("2027-01-05T09:00:00");
+  EXPECT_EQ(earn(1), "50 40 30 20 10 ");
+  Records().SetRecordDataStr(kGamePlayCountry, "NO");
+  EXPECT_EQ(earn(1), "") << "a country without steps";
 }
 
 }  // namespace

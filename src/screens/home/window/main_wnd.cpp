@@ -77,6 +77,7 @@ void MainWnd::OnOpen(const WindowArg&) {
   AddItem<UIResourceBar>(&Get("Filter"));
   SetUpTabs();
   SetUpTags();
+  SelectTab(type_);
   Get<Button>("Filter/SettingBtn").onClick.Bind(this, [this] { OnSettingBtnClick(ToggleType::Song); });
   Get<Button>("Filter/SearchBtn").onClick.Bind(this, &MainWnd::OnSearchBtnClick);
   Get<Button>("DebugClick").onClick.Bind(this, &MainWnd::OnDebugBtnClick);
@@ -95,6 +96,11 @@ void MainWnd::SetUpTabs() {
   tabs_[IndexOf(ToggleType::Search)]->SetActive(false);
   tabs_[IndexOf(ToggleType::Song)]->GetNode().SetSiblingIndex(0);
   tabs_[IndexOf(ToggleType::Pk)]->GetNode().SetSiblingIndex(1);
+}
+
+void MainWnd::SelectTab(ToggleType type) {
+  for (const Ref<Toggle>& tab : tabs_) tab->SetIsOnWithoutNotify(false);
+  tabs_[IndexOf(type)]->SetIsOn(true);
 }
 
 void MainWnd::SetUpTags() {
@@ -203,7 +209,9 @@ void MainWnd::OnTagToggleChanged(SongTag tag) {
   PlayTap();
 }
 
+// The window's own first change, which selects its tab when it opens, makes no sound and asks for no ad.
 void MainWnd::OnToggleChanged(ToggleType type) {
+  const bool isOwnChange = std::exchange(isFirstInit_, false);
   const bool leavesSettings = settingPage_ && settingPage_->ActiveSelf();
   if (std::exchange(type_, type) == type && !leavesSettings) return;
   ShowPageOf(type);
@@ -214,7 +222,7 @@ void MainWnd::OnToggleChanged(ToggleType type) {
     Get<DyUIHandler>("Scroll View").ShowMoveList();
   }
   SdkMgr::SendPageShow(Event_DataPage{IndexOf(type)});
-  if (std::exchange(isFirstInit_, false)) return;
+  if (isOwnChange) return;
   PlayTap();
   GlobalFunc::ShowNativeAd(kNativeAdPlace);
 }

@@ -62,6 +62,7 @@ class MainWnd : public Window<MainWnd> {
   void SetUpTabs();
   void SetUpTags();
   void ShowPageOf(ToggleType type);
+  void SelectTab(ToggleType type);
   void HidePages();
   void ShowDoubleCoinPanel();
   void RememberPlace();

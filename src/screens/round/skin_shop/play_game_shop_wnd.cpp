@@ -138,7 +138,9 @@ void PlayGameShopWnd::GetDiyTex() {
   Leave();
 }
 
+// The chooser may not have sent the game to the background, and then nothing else ends the excuse.
 void PlayGameShopWnd::OnPicturePicked(const std::string& path) {
+  OpenAdManager::Instance().pauseOnOther = false;
   if (const TexturePtr picture = GlobalFunc::GetMediaCallback(path))
     GameLogic::Instance().OnDIYBgChanged(picture);
 }
