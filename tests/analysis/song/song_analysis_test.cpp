@@ -1,5 +1,7 @@
 #include "analysis/song/song_analysis.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "analysis/signal/spectra.h"
@@ -80,6 +82,19 @@ TEST(SongAnalysis, OneSongGivesOneResultHoweverItArrives) {
   std::stop_source stopped;
   stopped.request_stop();
   EXPECT_FALSE(AnalyzeSong(*clip, {}, stopped.get_token()));
+}
+
+// The beat finding runs on a pool of threads that several songs share; how they fare must never show.
+TEST(SongAnalysis, ASongHasTheSameBeatsEveryTimeWhileOthersShareThePool) {
+  const AudioClipPtr clip = AudioClip::FromMp3("", EncodeMp3(Drums(40, 131)));
+  const BeatGrid first = AnalyzeSong(*clip)->beatGrid;
+  ASSERT_THAT(first.beats, testing::SizeIs(testing::Gt(60u)));
+  std::vector<BeatGrid> grids(12);
+  {
+    std::vector<std::jthread> songs;
+    for (BeatGrid& grid : grids) songs.emplace_back([&] { grid = AnalyzeSong(*clip)->beatGrid; });
+  }
+  EXPECT_THAT(grids, testing::Each(first));
 }
 
 TEST(AnalysisCache, KeepsASongWholeAndInsideItsFolder) {
