@@ -3,6 +3,7 @@
 #include "analysis/chart/chart_rules.h"
 #include "analysis/chart/diy_notes_writer.h"
 #include "analysis/playback/corvane.h"
+#include "analysis/song/song_analysis.h"
 #include "core/tables/global_data.h"
 #include "engine/scene/node.h"
 #include "ui/root/ui_root.h"
@@ -15,7 +16,7 @@ constexpr float kTooShort = 30;
 
 ChartRules RulesFor(const AudioClip& clip, float speed) {
   const float tileLength = ItemDataManager::Instance().GetItem(kTapTileId)->DefaultLength;
-  return {.samples = clip.Samples(),
+  return {.samples = AnalysedSamplesOf(clip),
           .length = static_cast<float>(clip.Length()),
           .gap = tileLength / (UIRoot::GetMainCanvasV2Y() * speed),
           .holdChance = ConfigValue(ConfigEntry::kChartHoldChance),

@@ -12,7 +12,7 @@
 namespace lanefall::inline analysis {
 
 struct ChartRules {
-  // The song: the samples of one channel, and the seconds.
+  // The song: the samples of one channel at the analysis rate, and the seconds.
   std::int64_t samples = 0;
   float length = 0;
   // The seconds in which a tap tile falls by its own length. Notes are further apart, and a hold lasts two.

@@ -52,7 +52,7 @@ void Corvane::NewSong(AudioClipPtr clip) {
   Stop();
   songLoaded_ = false;
   audioSource_.SetClip(clip);
-  frameLength_ = FrameLengthAt(clip->SampleRate());
+  frameLength_ = kFrameLength;
   Hold({.name = clip->Name(), .length = TotalFramesOf(*clip)});
   if (preCalculate_) lead_ = kLeastLead;
   storeAnalyses_ = storeAnalyses_ && preCalculate_;
@@ -121,7 +121,9 @@ void Corvane::Stop() {
 
 void Corvane::Update() {
   if (!songLoaded_) return;
-  const std::int64_t sample = audioSource_.TimeSamples();
+  const AudioClip* clip = audioSource_.Clip().get();
+  const std::int64_t sample =
+      clip ? SamplesAtAnalysisRate(audioSource_.TimeSamples(), clip->SampleRate()) : 0;
   currentFrame_ = static_cast<int>(sample / kFrameSpacing);
   interpolation_ = static_cast<float>(sample % kFrameSpacing) / kFrameSpacing;
 
