@@ -41,6 +41,25 @@ std::u16string ToUtf16(std::string_view text) {
   return units;
 }
 
+// An older version stored a file's name that was not UTF-8 with U+FFFD in place of its bytes. The file is the
+// one beside that path whose name gives the id that the song was stored, and played, under; names that differ
+// only in such bytes share an id, and then the first of them is taken.
+void FindRenamedFile(DIYData& song, int id) {
+  if (song.AudioExists() || song.audioPath.find("\uFFFD") == std::string::npos) return;
+  const std::filesystem::path stored = FileOfAudioPath(song.audioPath);
+  std::error_code error;
+  std::set<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(stored.parent_path(), error))
+    if (entry.path().extension() == stored.extension() &&
+        DIYMgr::GetDIYSongId(entry.path().stem().native()) == id)
+      files.insert(entry.path());
+  if (files.empty()) return;
+  const std::filesystem::path& file = *files.begin();
+  if (song.noteName == song.songName) song.noteName = file.stem();
+  song.songName = file.stem();
+  song.audioPath = AudioPathOf(file.native());
+}
+
 }  // namespace
 
 void DIYMgr::Init() {
@@ -99,8 +118,10 @@ std::vector<DIYData> DIYMgr::GetDIYList() {
     const std::optional<int> id = EnUs::ParseInt(part);
     if (!id) continue;
     if (auto song =
-            DIYData::FromJson(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kDIYDataList, *id)))
+            DIYData::FromJson(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kDIYDataList, *id))) {
+      FindRenamedFile(*song, *id);
       songs.push_back(std::move(*song));
+    }
   }
   return songs;
 }
