@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "analysis/chart/basic_controller.h"
 #include "analysis/chart/diy_notes_writer.h"
 #include "analysis/playback/rhythm_event_provider.h"
@@ -77,9 +79,8 @@ void DIYMgr::LoadDIYSong(std::string path) {
   const auto clip = std::make_shared<AudioClipPtr>();
   Shared<Workers>().Run(
       this,
-      [clip, path = loadingPath_](std::stop_token) {
-        if (auto bytes = ReadFile(FileOfAudioPath(path)))
-          *clip = AudioClip::FromMp3(SongNameOf(path), std::move(*bytes));
+      [clip, path = loadingPath_, name = SongNameFor(loadingPath_)](std::stop_token) {
+        if (auto bytes = ReadFile(FileOfAudioPath(path))) *clip = AudioClip::FromMp3(name, std::move(*bytes));
       },
       [this, clip] { OnClipLoaded(*clip); });
 }
@@ -164,12 +165,38 @@ SongData DIYMgr::CreateSongDataFromDIY(const DIYData& data) {
           .speed = data.speed};
 }
 
+std::string DIYMgr::SongNameFor(std::string_view audioPath) const {
+  const auto scanned = std::ranges::find(scanDict_, audioPath, &DIYData::audioPath);
+  if (scanned != scanDict_.end()) return scanned->songName;
+  return NameFor(audioPath, GetDIYList(), {});
+}
+
+std::string DIYMgr::NameFor(std::string_view audioPath, const std::vector<DIYData>& stored,
+                            const std::set<int>& claimed) {
+  const auto own = std::ranges::find(stored, audioPath, &DIYData::audioPath);
+  if (own != stored.end()) return own->songName;
+  const std::string name = SongNameOf(audioPath);
+  for (int copy = 1;; ++copy) {
+    std::string candidate = copy == 1 ? name : fmt::format("{} ({})", name, copy);
+    const int id = GetDIYSongId(candidate);
+    // A song whose file has gone, moved perhaps, leaves its name and records to a file of that name.
+    const bool isHeld = std::ranges::any_of(stored, [id](const DIYData& song) {
+      return GetDIYSongId(song.songName) == id && song.AudioExists();
+    });
+    if (!isHeld && !claimed.contains(id)) return candidate;
+  }
+}
+
 void DIYMgr::ScanningSongs() {
   scanDict_.clear();
-  std::set<std::string> names;
-  for (const std::filesystem::path& file : Shared<MusicLibrary>().Scan())
-    if (names.insert(file.stem()).second)
-      scanDict_.push_back({.songName = file.stem(), .audioPath = AudioPathOf(file.native())});
+  const std::vector<DIYData> stored = GetDIYList();
+  std::set<int> claimed;
+  for (const std::filesystem::path& file : Shared<MusicLibrary>().Scan()) {
+    const std::string audioPath = AudioPathOf(file.native());
+    std::string name = NameFor(audioPath, stored, claimed);
+    claimed.insert(GetDIYSongId(name));
+    scanDict_.push_back({.songName = std::move(name), .audioPath = audioPath});
+  }
   onScanned();
 }
 
