@@ -37,15 +37,17 @@ void BasicController::SetAudioClip(AudioClipPtr clip) {
 }
 
 void BasicController::OnReadyToPlay() {
-  const AudioClipPtr clip = std::exchange(audioClip_, nullptr);
-  if (!clip) return;
+  if (const AudioClipPtr clip = std::exchange(audioClip_, nullptr)) CreatePoint(*clip);
+}
+
+void BasicController::CreatePoint(const AudioClip& clip) {
   Random& random = Shared<Random>();
   const float speed = ConfigValue(random.Range(0, 2) == 1 ? ConfigEntry::kChartSpeedFactorB
                                                           : ConfigEntry::kChartSpeedFactorA);
 
-  const std::vector<NoteData> notes = MakeChart(corvane_->All().onsets, RulesFor(*clip, speed), random);
+  const std::vector<noteStruct> notes = MakeChart(corvane_->All().onsets, RulesFor(clip, speed), random);
   if (notes.empty()) return onFailed("diy_nobeats");
-  if (!DIYNotesWriter::Write(clip->Name(), notes, DIYNotesWriter::Folder())) return onFailed("disk_full");
+  if (!DIYNotesWriter::write(clip.Name(), notes, DIYNotesWriter::Folder())) return onFailed("disk_full");
   onChartWritten(speed);
 }
 

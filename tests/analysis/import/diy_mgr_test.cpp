@@ -81,8 +81,8 @@ TEST_F(DIYMgrTest, AChartThatCannotBeWrittenStoresNothingAndTheNextImportWorks) 
 }
 
 TEST_F(DIYMgrTest, AChartStaysInItsFolderAndIsFoundUnderItsSongsName) {
-  const NoteData hold{.Line = 2, .StartTime = 1500, .EndTime = 1900, .Id = kHoldTileId, .Background = 3};
-  ASSERT_TRUE(DIYNotesWriter::Write("../../a/b", {&hold, 1}, DIYNotesWriter::Folder()));
+  const noteStruct hold(2, 1500, 1900, kHoldTileId, 0, 3, 0);
+  ASSERT_TRUE(DIYNotesWriter::write("../../a/b", {&hold, 1}, DIYNotesWriter::Folder()));
   EXPECT_THAT(ReadFile(settings.data / "DIYNotes/....ab.txt").value(),
               testing::EndsWith("\nLine\tId\tStartTime\tEndTime\tSoundEffects\tBackground\tChangeForm\n2\t120"
                                 "1\t1500\t1900\t0\t3\t0\n"));

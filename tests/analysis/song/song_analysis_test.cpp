@@ -110,10 +110,7 @@ TEST(SongAnalysis, ASongGivesTheSameChartAtEveryRate) {
     const ChartRules rules{
         .samples = AnalysedSamplesOf(*clip), .length = 45, .gap = 0.2f, .holdChance = 0.2f};
     Random random(3);
-    std::vector<std::array<int, 5>> chart;
-    for (const NoteData& note : MakeChart(song.BandOf(OnsetType::All).onsets, rules, random))
-      chart.push_back({note.Line, note.Id, note.StartTime, note.EndTime, note.Background});
-    return std::pair(song, chart);
+    return std::pair(song, MakeChart(song.BandOf(OnsetType::All).onsets, rules, random));
   };
   const auto [song, chart] = analyse(44100);
   ASSERT_THAT(chart, testing::SizeIs(testing::Gt(60u)));
