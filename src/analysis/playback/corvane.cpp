@@ -51,6 +51,12 @@ void Corvane::OnCreate() {
 void Corvane::NewSong(AudioClipPtr clip) {
   Stop();
   songLoaded_ = false;
+  // The song before it is dropped half analysed, and never announced.
+  job_.reset();
+  LoadNewSong(std::move(clip));
+}
+
+void Corvane::LoadNewSong(AudioClipPtr clip) {
   audioSource_.SetClip(clip);
   frameLength_ = kFrameLength;
   Hold({.name = clip->Name(), .length = TotalFramesOf(*clip)});
