@@ -156,6 +156,27 @@ TEST_F(ImportJourney, MySongsListsAndPlaysThoseWhoseFilesAreStillThere) {
   EXPECT_EQ(Round().playSongData->Name, "Kept");
 }
 
+// Names in an older encoding are common in old collections of music.
+TEST_F(ImportJourney, ASongWhoseFileNameIsNotUtf8StaysInMySongsWithItsRecordsAfterARestart) {
+  const std::string name = "Caf\xE9 Noir";
+  AddSong(name);
+  StartAsRegular();
+  TapImportEntry();
+  TapText("Caf\uFFFD Noir");
+  Win();
+  Quit();
+
+  StartAtHome();
+  MainWnd::Find()->RefreshUI(SongTag::Mine);
+  WaitForText("Caf\uFFFD Noir");
+  EXPECT_TRUE(Shown("DIYItemCell/Root/Lines/StarGroup/3/Won"));
+  Tap("DIYItemCell/Root/PlayBtn");
+  WaitForRound();
+  EXPECT_EQ(Round().playSongData->Name, name);
+  EXPECT_EQ(SongId(), DIYMgr::GetDIYSongId(name));
+  EXPECT_EQ(Stars(name), 3);
+}
+
 // The first keeps the id that its records are stored under; the other is a song of its own.
 TEST_F(ImportJourney, TwoFilesOfOneNameInTwoFoldersAreTwoSongsWithTheirOwnRecords) {
   AddSong("b/Rain");
