@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/rhythm/thread_pool.h"
-
 namespace lanefall::inline analysis {
 namespace {
 
@@ -38,7 +36,11 @@ Beat TypicalBeat(BeatIterator first, BeatIterator last) {
 }  // namespace
 
 BeatTracker::~BeatTracker() {
-  if (run_.valid()) run_.wait();
+  try {
+    run_.Wait();
+  } catch (const std::exception&) {
+    // Nobody is left to take the result.
+  }
 }
 
 void BeatTracker::TrackBeat(float sample) {
@@ -66,9 +68,9 @@ void BeatTracker::FindBeat() {
 }
 
 void BeatTracker::TakeBeat() {
-  if (!run_.valid()) return;
+  if (!run_.Valid()) return;
   try {
-    run_.get();
+    run_.Wait();
   } catch (const std::exception&) {
     // What the run found before it failed still counts, and the tracking goes on.
   }

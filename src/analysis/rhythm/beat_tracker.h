@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <future>
 
 #include "analysis/rhythm/beat_finder.h"
 #include "analysis/rhythm/beat_grid.h"
+#include "analysis/rhythm/thread_pool.h"
 
 namespace lanefall::inline analysis {
 
@@ -43,7 +43,7 @@ class BeatTracker {
   float frameLength_;
   // While a run is under way, it is the run's alone.
   BeatFinder finder_;
-  std::future<void> run_;
+  ThreadPool::Task run_;
   BeatFinder::Signal signalBuffer_{};
   // The signal of the last run.
   BeatFinder::Signal currentSignal_{};

@@ -1,8 +1,26 @@
 #include "analysis/rhythm/thread_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lanefall::inline analysis {
+
+void ThreadPool::State::Take() {
+  if (isTaken.test_and_set()) return;
+  try {
+    work();
+    done.set_value();
+  } catch (...) {
+    done.set_exception(std::current_exception());
+  }
+}
+
+void ThreadPool::Task::Wait() {
+  const std::shared_ptr<State> state = std::exchange(state_, nullptr);
+  if (!state) return;
+  state->Take();
+  done_.get();
+}
 
 ThreadPool::ThreadPool(int threads) {
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
@@ -23,29 +41,30 @@ ThreadPool& ThreadPool::Shared() {
   return pool;
 }
 
-std::future<void> ThreadPool::Queue(std::function<void()> work) {
-  std::packaged_task<void()> task(std::move(work));
-  std::future<void> done = task.get_future();
+ThreadPool::Task ThreadPool::Queue(std::function<void()> work) {
+  Task task;
+  task.state_ = std::make_shared<State>();
+  task.state_->work = std::move(work);
+  task.done_ = task.state_->done.get_future();
   {
     const std::scoped_lock lock(mutex_);
-    queue_.push_back(std::move(task));
+    queue_.push_back(task.state_);
   }
   wake_.notify_one();
-  return done;
+  return task;
 }
 
 void ThreadPool::Serve() {
   for (;;) {
-    std::packaged_task<void()> task;
+    std::shared_ptr<State> state;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return isEnding_ || !queue_.empty(); });
-      // What is queued is still run, since someone may be waiting for it.
-      if (queue_.empty()) return;
-      task = std::move(queue_.front());
+      if (isEnding_) return;
+      state = std::move(queue_.front());
       queue_.pop_front();
     }
-    task();
+    state->Take();
   }
 }
 
