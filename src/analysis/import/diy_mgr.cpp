@@ -49,12 +49,16 @@ std::u16string ToUtf16(std::string_view text) {
 void FindRenamedFile(DIYData& song, int id) {
   if (song.AudioExists() || song.audioPath.find("\uFFFD") == std::string::npos) return;
   const std::filesystem::path stored = FileOfAudioPath(song.audioPath);
-  std::error_code error;
   std::set<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(stored.parent_path(), error))
-    if (entry.path().extension() == stored.extension() &&
-        DIYMgr::GetDIYSongId(entry.path().stem().native()) == id)
-      files.insert(entry.path());
+  try {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(stored.parent_path(), error))
+      if (entry.path().extension() == stored.extension() &&
+          DIYMgr::GetDIYSongId(entry.path().stem().native()) == id)
+        files.insert(entry.path());
+  } catch (const std::filesystem::filesystem_error&) {
+    // What was found before the folder failed still counts.
+  }
   if (files.empty()) return;
   const std::filesystem::path& file = *files.begin();
   if (song.noteName == song.songName) song.noteName = file.stem();

@@ -55,8 +55,8 @@ class DIYMgr : public MonoSingleton<DIYMgr> {
   // In lower case.
   static std::string GetFileExtension(const std::filesystem::path& file);
 
-  // The name of the song at `iosImportPath`.
-  std::string GetIosImportSong() const { return SongNameOf(iosImportPath); }
+  // The name that the song at `iosImportPath` is imported under.
+  std::string GetIosImportSong() const { return iosImportPath.empty() ? "" : SongNameFor(iosImportPath); }
 
   // The clip of the song that was imported last.
   AudioClipPtr audioDIY;
