@@ -156,6 +156,64 @@ TEST_F(ImportJourney, MySongsListsAndPlaysThoseWhoseFilesAreStillThere) {
   EXPECT_EQ(Round().playSongData->Name, "Kept");
 }
 
+// Names in an older encoding are common in old collections of music.
+TEST_F(ImportJourney, ASongWhoseFileNameIsNotUtf8StaysInMySongsWithItsRecordsAfterARestart) {
+  const std::string name = "Caf\xE9 Noir";
+  AddSong(name);
+  StartAsRegular();
+  TapImportEntry();
+  TapText("Caf\uFFFD Noir");
+  Win();
+  Quit();
+
+  StartAtHome();
+  MainWnd::Find()->RefreshUI(SongTag::Mine);
+  WaitForText("Caf\uFFFD Noir");
+  EXPECT_TRUE(Shown("DIYItemCell/Root/Lines/StarGroup/3/Won"));
+  Tap("DIYItemCell/Root/PlayBtn");
+  WaitForRound();
+  EXPECT_EQ(Round().playSongData->Name, name);
+  EXPECT_EQ(SongId(), DIYMgr::GetDIYSongId(name));
+  EXPECT_EQ(Stars(name), 3);
+}
+
+// The first keeps the id that its records are stored under; the other is a song of its own.
+TEST_F(ImportJourney, TwoFilesOfOneNameInTwoFoldersAreTwoSongsWithTheirOwnRecords) {
+  AddSong("b/Rain");
+  StartAsRegular();
+  TapImportEntry();
+  TapText("Rain");
+  Win();
+  Quit();
+
+  AddSong("a/Rain");
+  StartAtHome();
+  TapImportEntry();
+  WaitForText("Rain (2)");
+  EXPECT_THAT(DIYMgr::Instance().ScanDict(), SizeIs(2));
+  TapText("Rain (2)");
+  WaitForRound();
+  EXPECT_EQ(Round().playSongData->File, AudioPathOf((settings.device.music / "a/Rain.mp3").native()));
+  Game().Play(13);
+  WaitForStage(GameStage::GameRevive);
+  WaitFor("ResultWnd");
+  EXPECT_EQ(Stars("Rain"), 3);
+  EXPECT_EQ(Stars("Rain (2)"), 1);
+  Quit();
+
+  StartAtHome();
+  MainWnd::Find()->RefreshUI(SongTag::Mine);
+  WaitForText("Rain (2)");
+  EXPECT_TRUE(TextShown("Rain"));
+  EXPECT_THAT(DIYMgr::GetDIYList(), SizeIs(2));
+  EXPECT_THAT(ListFiles(settings.data / "DIYNotes"), SizeIs(2));
+  TapImportEntry();
+  TapText("Rain");
+  WaitForRound();
+  EXPECT_EQ(Round().playSongData->File, AudioPathOf((settings.device.music / "b/Rain.mp3").native()));
+  EXPECT_EQ(SongId(), DIYMgr::GetDIYSongId("Rain"));
+}
+
 TEST_F(ImportJourney, TheListFiltersTheDevicesFilesAndOutlastsABadOne) {
   for (const char* name : {"a/Élan", "b/Élan", "Waltz"})
     ReplaceFile(settings.device.music / (name + std::string(".mp3")), "words");
@@ -164,7 +222,7 @@ TEST_F(ImportJourney, TheListFiltersTheDevicesFilesAndOutlastsABadOne) {
   TapText("Waltz");
   WaitForText("The file is missing or unreadable");
   EXPECT_FALSE(Shown("MainWnd"));
-  EXPECT_THAT(DIYMgr::Instance().ScanDict(), SizeIs(2));
+  EXPECT_THAT(DIYMgr::Instance().ScanDict(), SizeIs(3));
 
   Tap("DIYSearchWnd/Top/InputField");
   Type("éL");

@@ -29,6 +29,8 @@ std::vector<SongFile> KindsOfSongFile() {
   return {
       {"mono", SongBytes(), kRound},
       {"48 kHz", longer, kRound},
+      {"8 kHz", EncodeMp3(Drums(45, 100, 8000)), kRound},
+      {"22.05 kHz", EncodeMp3(Drums(40, 110, 22050, 1)), kRound},
       {"text", "These are the words of a song.\n", kUnreadable},
       {"variable", EncodeMp3(Drums(31, 90, 44100, 1), BitRate::Variable), kRound},
       {"thirty", EncodeMp3(Drums(30, 120, 44100, 1)), kTooShort},

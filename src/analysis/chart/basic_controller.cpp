@@ -3,6 +3,7 @@
 #include "analysis/chart/chart_rules.h"
 #include "analysis/chart/diy_notes_writer.h"
 #include "analysis/playback/corvane.h"
+#include "analysis/song/song_analysis.h"
 #include "core/tables/global_data.h"
 #include "engine/scene/node.h"
 #include "ui/root/ui_root.h"
@@ -15,7 +16,7 @@ constexpr float kTooShort = 30;
 
 ChartRules RulesFor(const AudioClip& clip, float speed) {
   const float tileLength = ItemDataManager::Instance().GetItem(kTapTileId)->DefaultLength;
-  return {.samples = clip.Samples(),
+  return {.samples = AnalysedSamplesOf(clip),
           .length = static_cast<float>(clip.Length()),
           .gap = tileLength / (UIRoot::GetMainCanvasV2Y() * speed),
           .holdChance = ConfigValue(ConfigEntry::kChartHoldChance),
@@ -36,15 +37,17 @@ void BasicController::SetAudioClip(AudioClipPtr clip) {
 }
 
 void BasicController::OnReadyToPlay() {
-  const AudioClipPtr clip = std::exchange(audioClip_, nullptr);
-  if (!clip) return;
+  if (const AudioClipPtr clip = std::exchange(audioClip_, nullptr)) CreatePoint(*clip);
+}
+
+void BasicController::CreatePoint(const AudioClip& clip) {
   Random& random = Shared<Random>();
   const float speed = ConfigValue(random.Range(0, 2) == 1 ? ConfigEntry::kChartSpeedFactorB
                                                           : ConfigEntry::kChartSpeedFactorA);
 
-  const std::vector<NoteData> notes = MakeChart(corvane_->All().onsets, RulesFor(*clip, speed), random);
+  const std::vector<noteStruct> notes = MakeChart(corvane_->All().onsets, RulesFor(clip, speed), random);
   if (notes.empty()) return onFailed("diy_nobeats");
-  if (!DIYNotesWriter::Write(clip->Name(), notes, DIYNotesWriter::Folder())) return onFailed("disk_full");
+  if (!DIYNotesWriter::write(clip.Name(), notes, DIYNotesWriter::Folder())) return onFailed("disk_full");
   onChartWritten(speed);
 }
 

@@ -24,6 +24,8 @@ class BasicController : public Component {
  private:
   void OnCreate() override;
   void OnReadyToPlay();
+  // Draws the speed, makes the chart of the analysed clip and writes it.
+  void CreatePoint(const AudioClip& clip);
 
   Ref<Corvane> corvane_;
   AudioClipPtr audioClip_;

@@ -20,11 +20,12 @@ std::filesystem::path Folder() { return Shared<Folders>().data / "DIYNotes"; }
 
 std::string FileName(std::string_view songName) { return SongFileName(songName, ".txt"); }
 
-bool Write(std::string_view songName, std::span<const NoteData> notes, const std::filesystem::path& folder) {
+bool write(std::string_view songName, std::span<const noteStruct> notes,
+           const std::filesystem::path& folder) {
   std::string text(kHeader);
-  for (const NoteData& note : notes)
-    text += fmt::format("{}\t{}\t{}\t{}\t0\t{}\t0\n", note.Line, note.Id, note.StartTime, note.EndTime,
-                        note.Background);
+  for (const noteStruct& note : notes)
+    text += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\n", note.Line, note.Id, note.StartTime, note.EndTime,
+                        note.SoundEffects, note.Background, note.ChangeForm);
   return ReplaceFile(folder / FileName(songName), text);
 }
 

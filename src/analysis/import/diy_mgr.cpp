@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "analysis/chart/basic_controller.h"
 #include "analysis/chart/diy_notes_writer.h"
 #include "analysis/playback/rhythm_event_provider.h"
@@ -41,6 +43,29 @@ std::u16string ToUtf16(std::string_view text) {
   return units;
 }
 
+// An older version stored a file's name that was not UTF-8 with U+FFFD in place of its bytes. The file is the
+// one beside that path whose name gives the id that the song was stored, and played, under; names that differ
+// only in such bytes share an id, and then the first of them is taken.
+void FindRenamedFile(DIYData& song, int id) {
+  if (song.AudioExists() || song.audioPath.find("\uFFFD") == std::string::npos) return;
+  const std::filesystem::path stored = FileOfAudioPath(song.audioPath);
+  std::set<std::filesystem::path> files;
+  try {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(stored.parent_path(), error))
+      if (entry.path().extension() == stored.extension() &&
+          DIYMgr::GetDIYSongId(entry.path().stem().native()) == id)
+        files.insert(entry.path());
+  } catch (const std::filesystem::filesystem_error&) {
+    // What was found before the folder failed still counts.
+  }
+  if (files.empty()) return;
+  const std::filesystem::path& file = *files.begin();
+  if (song.noteName == song.songName) song.noteName = file.stem();
+  song.songName = file.stem();
+  song.audioPath = AudioPathOf(file.native());
+}
+
 }  // namespace
 
 void DIYMgr::Init() {
@@ -58,9 +83,8 @@ void DIYMgr::LoadDIYSong(std::string path) {
   const auto clip = std::make_shared<AudioClipPtr>();
   Shared<Workers>().Run(
       this,
-      [clip, path = loadingPath_](std::stop_token) {
-        if (auto bytes = ReadFile(FileOfAudioPath(path)))
-          *clip = AudioClip::FromMp3(SongNameOf(path), std::move(*bytes));
+      [clip, path = loadingPath_, name = SongNameFor(loadingPath_)](std::stop_token) {
+        if (auto bytes = ReadFile(FileOfAudioPath(path))) *clip = AudioClip::FromMp3(name, std::move(*bytes));
       },
       [this, clip] { OnClipLoaded(*clip); });
 }
@@ -99,8 +123,10 @@ std::vector<DIYData> DIYMgr::GetDIYList() {
     const std::optional<int> id = EnUs::ParseInt(part);
     if (!id) continue;
     if (auto song =
-            DIYData::FromJson(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kDIYDataList, *id)))
+            DIYData::FromJson(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kDIYDataList, *id))) {
+      FindRenamedFile(*song, *id);
       songs.push_back(std::move(*song));
+    }
   }
   return songs;
 }
@@ -143,12 +169,38 @@ SongData DIYMgr::CreateSongDataFromDIY(const DIYData& data) {
           .speed = data.speed};
 }
 
+std::string DIYMgr::SongNameFor(std::string_view audioPath) const {
+  const auto scanned = std::ranges::find(scanDict_, audioPath, &DIYData::audioPath);
+  if (scanned != scanDict_.end()) return scanned->songName;
+  return NameFor(audioPath, GetDIYList(), {});
+}
+
+std::string DIYMgr::NameFor(std::string_view audioPath, const std::vector<DIYData>& stored,
+                            const std::set<int>& claimed) {
+  const auto own = std::ranges::find(stored, audioPath, &DIYData::audioPath);
+  if (own != stored.end()) return own->songName;
+  const std::string name = SongNameOf(audioPath);
+  for (int copy = 1;; ++copy) {
+    std::string candidate = copy == 1 ? name : fmt::format("{} ({})", name, copy);
+    const int id = GetDIYSongId(candidate);
+    // A song whose file has gone, moved perhaps, leaves its name and records to a file of that name.
+    const bool isHeld = std::ranges::any_of(stored, [id](const DIYData& song) {
+      return GetDIYSongId(song.songName) == id && song.AudioExists();
+    });
+    if (!isHeld && !claimed.contains(id)) return candidate;
+  }
+}
+
 void DIYMgr::ScanningSongs() {
   scanDict_.clear();
-  std::set<std::string> names;
-  for (const std::filesystem::path& file : Shared<MusicLibrary>().Scan())
-    if (names.insert(file.stem()).second)
-      scanDict_.push_back({.songName = file.stem(), .audioPath = AudioPathOf(file.native())});
+  const std::vector<DIYData> stored = GetDIYList();
+  std::set<int> claimed;
+  for (const std::filesystem::path& file : Shared<MusicLibrary>().Scan()) {
+    const std::string audioPath = AudioPathOf(file.native());
+    std::string name = NameFor(audioPath, stored, claimed);
+    claimed.insert(GetDIYSongId(name));
+    scanDict_.push_back({.songName = std::move(name), .audioPath = audioPath});
+  }
   onScanned();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,11 @@ class DIYMgr : public MonoSingleton<DIYMgr> {
   // Lists the device's music in `ScanDict`, and raises `onScanned`. The import entry reaches this through
   // `PermissionManager::Request`.
   void ScanningSongs();
-  // The files of the last scan in the order found; of two with one name, the first.
+  // The files of the last scan in the order found, each under the name that it is imported under.
   const std::vector<DIYData>& ScanDict() const { return scanDict_; }
+  // A file that has been imported keeps the name, and so the id, of its song. Another takes its own name, or,
+  // when a song of another file holds that name's id, the name with " (2)", " (3)" and so on after it.
+  std::string SongNameFor(std::string_view audioPath) const;
 
   // Reads the charts of the imported songs, for `LoadDIY` to answer by a song's `Note`, or with null.
   void PreLoadDIY();
@@ -51,8 +55,8 @@ class DIYMgr : public MonoSingleton<DIYMgr> {
   // In lower case.
   static std::string GetFileExtension(const std::filesystem::path& file);
 
-  // The name of the song at `iosImportPath`.
-  std::string GetIosImportSong() const { return SongNameOf(iosImportPath); }
+  // The name that the song at `iosImportPath` is imported under.
+  std::string GetIosImportSong() const { return iosImportPath.empty() ? "" : SongNameFor(iosImportPath); }
 
   // The clip of the song that was imported last.
   AudioClipPtr audioDIY;
@@ -66,6 +70,9 @@ class DIYMgr : public MonoSingleton<DIYMgr> {
   Event<> onSongExported;
 
  private:
+  // With the stored songs, and the ids that other files of a scan have claimed.
+  static std::string NameFor(std::string_view audioPath, const std::vector<DIYData>& stored,
+                             const std::set<int>& claimed);
   void OnClipLoaded(AudioClipPtr clip);
   void OnChartWritten(float speed);
   void Fail(std::string_view toastKey);

@@ -51,8 +51,14 @@ void Corvane::OnCreate() {
 void Corvane::NewSong(AudioClipPtr clip) {
   Stop();
   songLoaded_ = false;
+  // The song before it is dropped half analysed, and never announced.
+  job_.reset();
+  LoadNewSong(std::move(clip));
+}
+
+void Corvane::LoadNewSong(AudioClipPtr clip) {
   audioSource_.SetClip(clip);
-  frameLength_ = FrameLengthAt(clip->SampleRate());
+  frameLength_ = kFrameLength;
   Hold({.name = clip->Name(), .length = TotalFramesOf(*clip)});
   if (preCalculate_) lead_ = kLeastLead;
   storeAnalyses_ = storeAnalyses_ && preCalculate_;
@@ -121,7 +127,9 @@ void Corvane::Stop() {
 
 void Corvane::Update() {
   if (!songLoaded_) return;
-  const std::int64_t sample = audioSource_.TimeSamples();
+  const AudioClip* clip = audioSource_.Clip().get();
+  const std::int64_t sample =
+      clip ? SamplesAtAnalysisRate(audioSource_.TimeSamples(), clip->SampleRate()) : 0;
   currentFrame_ = static_cast<int>(sample / kFrameSpacing);
   interpolation_ = static_cast<float>(sample % kFrameSpacing) / kFrameSpacing;
 

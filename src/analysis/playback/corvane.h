@@ -81,6 +81,8 @@ class Corvane : public Component {
   void OnCreate() override;
   void Update() override;
   void OnProviderEnabled(RhythmEventProvider& provider);
+  // Puts the clip on the player and has it analysed, or read back from the cache.
+  void LoadNewSong(AudioClipPtr clip);
   // Holds a result, with a silent band for each that it lacks.
   void Hold(DIYSongData song);
   void Complete(DIYSongData song);

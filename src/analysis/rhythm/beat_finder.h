@@ -15,6 +15,7 @@ class BeatFinder {
   static constexpr int kSignalFrames = 310;
   // The frames at each end of the signal that smoothing spoils. The phase counts from the first after them.
   static constexpr int kMarginFrames = 5;
+  static constexpr int kShortestBeat = 45;
   using Signal = std::array<float, kSignalFrames>;
 
   void Run(Signal flux);
@@ -26,7 +27,6 @@ class BeatFinder {
   int Phase() const { return phase_; }
 
  private:
-  static constexpr int kShortestBeat = 45;
   static constexpr int kLongestBeat = 90;
   static constexpr int kLags = 600;
   static constexpr int kGaps = 2 * kLongestBeat;

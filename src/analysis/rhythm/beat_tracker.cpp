@@ -7,6 +7,9 @@ namespace lanefall::inline analysis {
 namespace {
 
 constexpr int kBeatTrackInterval = 20;
+// The frames that the analysis goes on for while a run works, before it takes the run's result. They are
+// always the same, so that the threads' speed never shows in the grid.
+constexpr int kRunFrames = 10;
 constexpr int kNudgeTicks = 2;
 // A beat's tempo comes from this many intervals before it.
 constexpr int kTempoIntervals = 11;
@@ -32,16 +35,25 @@ Beat TypicalBeat(BeatIterator first, BeatIterator last) {
 
 }  // namespace
 
+BeatTracker::~BeatTracker() {
+  try {
+    run_.Wait();
+  } catch (const std::exception&) {
+    // Nobody is left to take the result.
+  }
+}
+
 void BeatTracker::TrackBeat(float sample) {
   std::shift_left(signalBuffer_.begin(), signalBuffer_.end(), 1);
   signalBuffer_.back() = sample;
   if (index_ > BeatFinder::kSignalFrames && index_ % kBeatTrackInterval == 0) FindBeat();
+  if (index_ % kBeatTrackInterval == kRunFrames) TakeBeat();
 
-  if (finder_.HasBeat()) {
-    if (sync_ > finder_.BeatLength()) {
-      sync_ -= finder_.BeatLength();
+  if (currentBeatLength_ >= BeatFinder::kShortestBeat) {
+    if (sync_ > currentBeatLength_) {
+      sync_ -= currentBeatLength_;
       AddBeat(index_ - BeatFinder::kSignalFrames + BeatFinder::kMarginFrames,
-              static_cast<float>(finder_.BeatLength()) / BeatFinder::kTicksPerFrame);
+              static_cast<float>(currentBeatLength_) / BeatFinder::kTicksPerFrame);
     }
     sync_ += BeatFinder::kTicksPerFrame;
   }
@@ -49,11 +61,25 @@ void BeatTracker::TrackBeat(float sample) {
 }
 
 void BeatTracker::FindBeat() {
-  finder_.Run(signalBuffer_);
-  const int error = finder_.Phase() - sync_;
+  TakeBeat();
+  currentSignal_ = signalBuffer_;
+  syncOld_ = sync_;
+  run_ = ThreadPool::Shared().Queue([this] { finder_.Run(currentSignal_); });
+}
+
+void BeatTracker::TakeBeat() {
+  if (!run_.Valid()) return;
+  try {
+    run_.Wait();
+  } catch (const std::exception&) {
+    // What the run found before it failed still counts, and the tracking goes on.
+  }
+  currentBeatLength_ = finder_.BeatLength();
+  // The counter has moved on since the run was queued; it is nudged by what it was off then.
+  const int error = finder_.Phase() - syncOld_;
   const int nudge = error > 0 ? kNudgeTicks : -kNudgeTicks;
   // More than half a beat off, the way round the other side is shorter.
-  if (2 * std::abs(error) > finder_.BeatLength()) {
+  if (2 * std::abs(error) > currentBeatLength_) {
     sync_ -= nudge;
   } else if (std::abs(error) > kNudgeTicks) {
     sync_ += nudge;
@@ -81,6 +107,7 @@ int BeatTracker::VoteForTempo(float beatFrames) {
 }
 
 void BeatTracker::FillStart() {
+  TakeBeat();
   std::map<int, Beat>& beats = grid_.beats;
   if (beats.size() < kBeatsToFillStart) return;
   // The beats before the first typical one were placed while the tracker was still searching.

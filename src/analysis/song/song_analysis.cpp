@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "analysis/rhythm/beat_tracker.h"
+#include "analysis/signal/resampler.h"
 #include "analysis/signal/spectra.h"
 #include "engine/audio/mp3_decoder.h"
 
@@ -14,15 +15,40 @@ namespace {
 struct Sound {
   int sampleRate;
   int channels;
+  // At the analysis rate.
   int frames;
-  // Fills its argument with the next values, the channels interleaved.
+  // Fills its argument with the next values, the channels interleaved, and with silence after the end.
   std::function<void(std::span<float>)> read;
+};
+
+// The one channel that is analysed, at the analysis rate. A song at that rate is mixed and nothing more.
+class MonoSound {
+ public:
+  explicit MonoSound(const Sound& sound) : sound_(sound) {
+    if (sound.sampleRate != kAnalysisRate)
+      resampler_.emplace(sound.sampleRate, [this](std::span<float> mono) { Mix(mono); });
+  }
+
+  void Read(std::span<float> mono) { resampler_ ? resampler_->Read(mono) : Mix(mono); }
+
+ private:
+  void Mix(std::span<float> mono) {
+    const int channels = sound_.channels;
+    interleaved_.resize(mono.size() * channels);
+    sound_.read(interleaved_);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+      mono[i] = MixToMono(interleaved_[i * channels], interleaved_[i * channels + channels - 1]);
+  }
+
+  const Sound& sound_;
+  std::vector<float> interleaved_;
+  std::optional<Resampler> resampler_;
 };
 
 // The windows of a song's frames, cut from as much of the mix as they need.
 class WindowReader {
  public:
-  explicit WindowReader(const Sound& sound) : sound_(sound) {}
+  explicit WindowReader(const Sound& sound) : frames_(sound.frames), sound_(sound) {}
 
   // Of four frames in a row, later than those before; good until the next call.
   DIYUtil::Windows WindowsFrom(int frame) {
@@ -45,19 +71,14 @@ class WindowReader {
   // After the last whole frame comes silence.
   void MixUpTo(std::int64_t end) {
     const std::int64_t mixed = std::ssize(mix_);
-    const std::int64_t songEnd = std::int64_t{sound_.frames} * kFrameSpacing;
+    const std::int64_t songEnd = std::int64_t{frames_} * kFrameSpacing;
     const std::int64_t count = std::max<std::int64_t>(std::min(end, songEnd) - (mixStart_ + mixed), 0);
-    const int channels = sound_.channels;
-    interleaved_.resize(count * channels);
-    sound_.read(interleaved_);
-
-    mix_.resize(end - mixStart_);
-    for (std::int64_t i = 0; i < count; ++i)
-      mix_[mixed + i] = MixToMono(interleaved_[i * channels], interleaved_[i * channels + channels - 1]);
+    mix_.resize(std::max(end - mixStart_, mixed));
+    sound_.Read(std::span(mix_).subspan(mixed, count));
   }
 
-  const Sound& sound_;
-  std::vector<float> interleaved_;
+  int frames_;
+  MonoSound sound_;
   std::vector<float> mix_;
   std::int64_t mixStart_ = 0;
 };
@@ -66,9 +87,7 @@ class WindowReader {
 class SongAnalyzer {
  public:
   SongAnalyzer(const Sound& sound, const AnalysisOptions& options)
-      : frames_(sound.frames),
-        calculateTempo_(options.calculateTempo),
-        beatTracker_(FrameLengthAt(sound.sampleRate)) {
+      : frames_(sound.frames), calculateTempo_(options.calculateTempo), beatTracker_(kFrameLength) {
     for (const Band& band : options.Bands()) analyses_.emplace_back(band, frames_);
   }
 
@@ -116,9 +135,11 @@ std::vector<Band> AnalysisOptions::Bands() const {
   return bands;
 }
 
-int TotalFramesOf(const AudioClip& clip) { return static_cast<int>(clip.Samples() / kFrameSpacing); }
+std::int64_t AnalysedSamplesOf(const AudioClip& clip) {
+  return SamplesAtAnalysisRate(clip.Samples(), clip.SampleRate());
+}
 
-float FrameLengthAt(int sampleRate) { return 1 / (static_cast<float>(sampleRate) / kFrameSpacing); }
+int TotalFramesOf(const AudioClip& clip) { return static_cast<int>(AnalysedSamplesOf(clip) / kFrameSpacing); }
 
 std::optional<DIYSongData> AnalyzeSong(const AudioClip& clip, const AnalysisOptions& options,
                                        std::stop_token stop) {
@@ -131,10 +152,14 @@ std::optional<DIYSongData> AnalyzeSong(const AudioClip& clip, const AnalysisOpti
 }
 
 DIYSongData AnalyzeSong(const Pcm& sound, const AnalysisOptions& options) {
-  const auto read = [next = sound.samples.begin()](std::span<float> values) mutable {
-    next = std::ranges::copy_n(next, std::ssize(values), values.begin()).in;
+  const auto read = [next = sound.samples.begin(),
+                     end = sound.samples.end()](std::span<float> values) mutable {
+    const auto count = std::min(std::ssize(values), end - next);
+    next = std::ranges::copy_n(next, count, values.begin()).in;
+    std::fill(values.begin() + count, values.end(), 0.0f);
   };
-  const int frames = static_cast<int>(sound.samples.size() / sound.channels / kFrameSpacing);
+  const std::int64_t samples = std::ssize(sound.samples) / std::max(sound.channels, 1);
+  const int frames = static_cast<int>(SamplesAtAnalysisRate(samples, sound.sampleRate) / kFrameSpacing);
   return *Analyze({sound.sampleRate, sound.channels, frames, read}, options, {});
 }
 

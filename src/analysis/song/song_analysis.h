@@ -8,6 +8,8 @@
 #include "analysis/rhythm/analysis.h"
 #include "analysis/rhythm/beat_grid.h"
 #include "analysis/rhythm/segmenter.h"
+#include "analysis/signal/resampler.h"
+#include "analysis/signal/spectra.h"
 #include "engine/audio/audio_clip.h"
 
 // The analysis of a whole song: plain code over samples, for any thread.
@@ -39,9 +41,12 @@ struct DIYSongData {
   bool operator==(const DIYSongData&) const = default;
 };
 
+// A song at another rate is analysed as it sounds at `kAnalysisRate`, so that it gives the same result.
+// These count its samples of one channel, and its frames, at that rate.
+std::int64_t AnalysedSamplesOf(const AudioClip& clip);
 int TotalFramesOf(const AudioClip& clip);
 // The seconds of a frame.
-float FrameLengthAt(int sampleRate);
+inline constexpr float kFrameLength = 1 / (static_cast<float>(kAnalysisRate) / kFrameSpacing);
 
 // Decodes the clip as it goes, so that the song is never in memory whole. Nothing when it was asked to stop.
 std::optional<DIYSongData> AnalyzeSong(const AudioClip& clip, const AnalysisOptions& options = {},

@@ -186,9 +186,9 @@ bool LevelManager::TakeChart(const SongData& song) {
   if (isDIY) {
     const std::string* text = DIYMgr::Instance().LoadDIY(song.Note);
     if (const auto rows = text ? TableParser::ParseValue<NoteData>(*text) : std::nullopt)
-      chart = PlayableChart(*rows);
+      chart = PlayableChart(*rows, song.Note);
   } else if (const auto* rows = NoteDataManager::Instance().Load(Const::GetNotePath(song.Note))) {
-    chart = PlayableChart(*rows);
+    chart = PlayableChart(*rows, Const::GetNotePath(song.Note));
   }
   if (chart.empty()) return false;
   GameDataMgr::Instance().songNoteData = std::move(chart);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/tables/note_data.h"
@@ -9,11 +10,16 @@ namespace lanefall::inline play {
 
 inline constexpr int kLaneCount = 4;
 
-// What can be played of a chart, which may have come from anywhere. Each fault is logged.
+// More tiles than this within one second are more than anyone can play.
+inline constexpr int kMostTilesInASecond = 40;
+
+// What can be played of a chart, which may have come from anywhere. Each fault is logged with the chart's
+// name. Nothing, when the chart is busier than `kMostTilesInASecond` even once mended.
 //
 // The round's `songNoteData` has been through this, so the field and the tiles may rely on it: every row has
 // a known kind and a lane from 1 to 4, a hold ends after it starts, `TurningTrack` and `TurningTime` are
-// equally long and stay on the lanes, and the last row alone has `isEndNote`.
-std::vector<NoteData> PlayableChart(std::span<const NoteData> chart);
+// equally long and stay on the lanes, a tile starts after the one before it in its lane has ended, and the
+// last row alone has `isEndNote`.
+std::vector<NoteData> PlayableChart(std::span<const NoteData> chart, std::string_view name = "a chart");
 
 }  // namespace lanefall::inline play

@@ -1,5 +1,7 @@
 #include "analysis/import/diy_mgr.h"
 
+#include <limits>
+
 #include "analysis/chart/diy_notes_writer.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/table_parser.h"
@@ -79,8 +81,8 @@ TEST_F(DIYMgrTest, AChartThatCannotBeWrittenStoresNothingAndTheNextImportWorks) 
 }
 
 TEST_F(DIYMgrTest, AChartStaysInItsFolderAndIsFoundUnderItsSongsName) {
-  const NoteData hold{.Line = 2, .StartTime = 1500, .EndTime = 1900, .Id = kHoldTileId, .Background = 3};
-  ASSERT_TRUE(DIYNotesWriter::Write("../../a/b", {&hold, 1}, DIYNotesWriter::Folder()));
+  const noteStruct hold(2, 1500, 1900, kHoldTileId, 0, 3, 0);
+  ASSERT_TRUE(DIYNotesWriter::write("../../a/b", {&hold, 1}, DIYNotesWriter::Folder()));
   EXPECT_THAT(ReadFile(settings.data / "DIYNotes/....ab.txt").value(),
               testing::EndsWith("\nLine\tId\tStartTime\tEndTime\tSoundEffects\tBackground\tChangeForm\n2\t120"
                                 "1\t1500\t1900\t0\t3\t0\n"));
@@ -119,6 +121,74 @@ TEST_F(DIYMgrTest, TheListHoldsEachSongOnceAndLeavesOutWhatIsDamaged) {
   DIYMgr::SaveDIYSong(first);
   Restart();
   EXPECT_THAT(DIYMgr::GetDIYList(), ElementsAre(first, second));
+}
+
+TEST_F(DIYMgrTest, ASongWhoseFileNameIsNotUtf8KeepsItsFileAndIdAfterARestart) {
+  const std::string name = "Caf\xE9 \xFF";
+  ASSERT_EQ(Import(name, SongBytes()), kRound);
+  const int id = ready->SongId;
+  Restart();
+  const std::vector<DIYData> songs = DIYMgr::GetDIYList();
+  ASSERT_EQ(songs.size(), 1u);
+  EXPECT_EQ(songs[0].songName, name);
+  EXPECT_TRUE(songs[0].AudioExists());
+  EXPECT_EQ(DIYMgr::CreateSongDataFromDIY(songs[0]).SongId, id);
+}
+
+// As an older version stored it, with U+FFFD in place of the bytes.
+TEST_F(DIYMgrTest, AnOlderRecordOfSuchASongFindsItsFileByTheIdItWasStoredUnder) {
+  const std::filesystem::path music = settings.device.music;
+  for (const char* file : {"Caf\xE9.mp3", "Cafe.mp3", "Caf\xE9.ogg"}) ReplaceFile(music / file, SongBytes());
+  const int id = DIYMgr::GetDIYSongId("Caf\xE9");
+  const std::string path = AudioPathOf((music / "Caf\uFFFD.mp3").native());
+  Records().SetRecordDataStr(RecordKey::kDIYIdList, std::to_string(id));
+  Records().SetRecordDataStr(
+      RecordKey::kDIYDataList,
+      R"({"songName":"Caf\ufffd","audioPath":")" + path +
+          R"(","noteName":"Caf\ufffd","authorName":"","audioLength":31.0,"flag":false,"speed":null})",
+      id);
+  const std::vector<DIYData> songs = DIYMgr::GetDIYList();
+  ASSERT_EQ(songs.size(), 1u);
+  EXPECT_EQ(songs[0].songName, "Caf\xE9");
+  EXPECT_EQ(songs[0].noteName, "Caf\xE9");
+  EXPECT_EQ(FileOfAudioPath(songs[0].audioPath), (music / "Caf\xE9.mp3").native());
+  EXPECT_EQ(songs[0].audioLength, 31);
+}
+
+TEST(DIYData, WritesOnlyWhatReadsBackExactly) {
+  const float largest = std::numeric_limits<float>::max();
+  const struct {
+    DIYData song;
+    float audioLength;
+  } cases[]{
+      {{.songName = "歌", .audioPath = "file:///歌.mp3", .noteName = "歌", .audioLength = 31.5f}, 31.5f},
+      {{.songName = "\xFF\xFE", .audioPath = "file:///x/\xC3.mp3", .authorName = "\x80"}, 0},
+      {{.songName = "a", .audioPath = "", .audioLength = std::numeric_limits<float>::infinity()}, largest},
+      {{.songName = "a", .audioPath = "", .audioLength = -std::numeric_limits<float>::infinity()}, -largest},
+      {{.songName = "a", .audioPath = "", .audioLength = std::numeric_limits<float>::quiet_NaN()}, 0},
+  };
+  for (const auto& [song, audioLength] : cases) {
+    SCOPED_TRACE(song.songName);
+    const std::string json = song.ToJson();
+    const std::optional<DIYData> read = DIYData::FromJson(json);
+    ASSERT_TRUE(read);
+    DIYData expected = song;
+    expected.audioLength = audioLength;
+    EXPECT_EQ(*read, expected);
+    EXPECT_EQ(read->ToJson(), json);
+  }
+  // A record in UTF-8 is written as it always was.
+  EXPECT_EQ(
+      cases[0].song.ToJson(),
+      R"({"songName":"歌","audioPath":"file:///歌.mp3","noteName":"歌","authorName":"","audioLength":31.5,)"
+      R"("flag":false,"speed":0.0})");
+  // Numbers beyond a float, and those that an older version wrote as null, still give the song.
+  const auto beyond = DIYData::FromJson(R"({"songName":"a","audioPath":"","audioLength":1e39,"speed":null})");
+  ASSERT_TRUE(beyond);
+  EXPECT_EQ(beyond->audioLength, largest);
+  EXPECT_EQ(beyond->speed, 0);
+  EXPECT_FALSE(DIYData::FromJson(R"({"songName":"a"})"));
+  EXPECT_FALSE(DIYData::FromJson("[1]"));
 }
 
 }  // namespace

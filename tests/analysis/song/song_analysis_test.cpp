@@ -1,7 +1,11 @@
 #include "analysis/song/song_analysis.h"
 
+#include <numbers>
+#include <thread>
+
 #include <gmock/gmock.h>
 
+#include "analysis/chart/chart_rules.h"
 #include "analysis/signal/spectra.h"
 #include "analysis/song/analysis_cache.h"
 #include "engine/base/random.h"
@@ -80,6 +84,56 @@ TEST(SongAnalysis, OneSongGivesOneResultHoweverItArrives) {
   std::stop_source stopped;
   stopped.request_stop();
   EXPECT_FALSE(AnalyzeSong(*clip, {}, stopped.get_token()));
+}
+
+// A kick on every beat, made at that rate: two decaying tones that every rate carries.
+Pcm Kicks(double seconds, double bpm, int sampleRate) {
+  Pcm sound{sampleRate, 2, std::vector<float>(std::lround(seconds * sampleRate) * 2)};
+  const auto samples = std::ssize(sound.samples) / 2;
+  for (int beat = 1; beat * 60 / bpm < seconds; ++beat) {
+    const auto start = std::lround(beat * 60 / bpm * sampleRate);
+    for (long i = start; i < std::min<long>(samples, start + sampleRate / 10); ++i) {
+      const double time = static_cast<double>(i - start) / sampleRate;
+      const double kick = std::exp(-time * 40) * (std::sin(2 * std::numbers::pi * 110 * time) +
+                                                  std::sin(2 * std::numbers::pi * 1300 * time));
+      sound.samples[2 * i] = sound.samples[2 * i + 1] = static_cast<float>(0.4 * kick);
+    }
+  }
+  return sound;
+}
+
+TEST(SongAnalysis, ASongGivesTheSameChartAtEveryRate) {
+  const auto analyse = [](int rate) {
+    const AudioClipPtr clip = AudioClip::FromMp3("", EncodeMp3(Kicks(45, 104, rate)));
+    EXPECT_EQ(AnalysedSamplesOf(*clip), 45 * 44100);
+    const DIYSongData song = *AnalyzeSong(*clip);
+    const ChartRules rules{
+        .samples = AnalysedSamplesOf(*clip), .length = 45, .gap = 0.2f, .holdChance = 0.2f};
+    Random random(3);
+    return std::pair(song, MakeChart(song.BandOf(OnsetType::All).onsets, rules, random));
+  };
+  const auto [song, chart] = analyse(44100);
+  ASSERT_THAT(chart, testing::SizeIs(testing::Gt(60u)));
+  for (const int rate : {8000, 11025, 12000, 16000, 22050, 24000, 32000, 48000}) {
+    SCOPED_TRACE(rate);
+    const auto [other, otherChart] = analyse(rate);
+    EXPECT_EQ(other.length, song.length);
+    EXPECT_NEAR(other.beatGrid.MainTempo(), song.beatGrid.MainTempo(), 1);
+    EXPECT_EQ(otherChart, chart);
+  }
+}
+
+// The beat finding runs on a pool of threads that several songs share; how they fare must never show.
+TEST(SongAnalysis, ASongHasTheSameBeatsEveryTimeWhileOthersShareThePool) {
+  const AudioClipPtr clip = AudioClip::FromMp3("", EncodeMp3(Drums(40, 131)));
+  const BeatGrid first = AnalyzeSong(*clip)->beatGrid;
+  ASSERT_THAT(first.beats, testing::SizeIs(testing::Gt(60u)));
+  std::vector<BeatGrid> grids(12);
+  {
+    std::vector<std::jthread> songs;
+    for (BeatGrid& grid : grids) songs.emplace_back([&] { grid = AnalyzeSong(*clip)->beatGrid; });
+  }
+  EXPECT_THAT(grids, testing::Each(first));
 }
 
 TEST(AnalysisCache, KeepsASongWholeAndInsideItsFolder) {

@@ -12,7 +12,12 @@ class PlayableChartTest : public CoreTest {
  protected:
   static std::vector<NoteData> Playable(const std::string& rows) {
     const std::string text = Table("Id|Line|StartTime|EndTime|Background|TurningTrack|TurningTime\n" + rows);
-    return PlayableChart(TableParser::ParseValue<NoteData>(text).value());
+    return PlayableChart(TableParser::ParseValue<NoteData>(text).value(), "Notes/test");
+  }
+  static std::vector<int> Starts(const std::vector<NoteData>& chart) {
+    std::vector<int> starts;
+    for (const NoteData& note : chart) starts.push_back(note.StartTime);
+    return starts;
   }
 };
 
@@ -36,6 +41,36 @@ TEST_F(PlayableChartTest, KeepsWhatIsValidOfAHold) {
 TEST_F(PlayableChartTest, ACueThatRepeatsTheLastIsNoCue) {
   const auto chart = Playable("1101|1|1000||2\n1101|1|2000||2\n1101|1|3000||3\n1101|1|4000\n1101|1|5000||3");
   EXPECT_THAT(StyleCuesOf(chart), ElementsAre(StyleCue{1, 2}, StyleCue{3, 3}));
+}
+
+TEST_F(PlayableChartTest, ATileThatWouldOverlapTheOneBeforeItInItsLaneIsLeftOutAndCounted) {
+  // A hold takes its lane to its end; another lane, or a later tile, is free.
+  const auto chart = Playable(
+      "1101|1|100\n1101|1|100||2\n1101|2|100\n1201|1|200|600\n1101|1|400\n1101|1|600\n1101|1|601\n1101|3|"
+      "500");
+  EXPECT_THAT(Starts(chart), ElementsAre(100, 100, 200, 601, 500));
+  EXPECT_THAT(StyleCuesOf(chart), ElementsAre(StyleCue{0.1, 2}));
+  EXPECT_TRUE(chart.back().isEndNote);
+  EXPECT_EQ(LogLineBack(0),
+            "[ERROR]--[Chart] Notes/test: 3 tiles would overlap the one before them in their lane, and are "
+            "left out");
+}
+
+TEST_F(PlayableChartTest, ThousandsOfTilesAtOneInstantLeaveOnePerLaneAndAChartTooBusyToPlayIsRefused) {
+  std::vector<NoteData> chart;
+  for (int i = 0; i < 20'000; ++i) chart.push_back({.Line = 1 + i % 4, .StartTime = 5000, .Id = kTapTileId});
+  EXPECT_THAT(PlayableChart(chart, "Notes/crowd"), testing::SizeIs(4));
+
+  // Ten a second in every lane can still be played; one more in a second cannot.
+  std::vector<NoteData> busy;
+  for (int i = 0; i < kMostTilesInASecond; ++i)
+    busy.push_back({.Line = 1 + i % 4, .StartTime = 1000 + i * 25, .Id = kTapTileId});
+  EXPECT_THAT(PlayableChart(busy), testing::SizeIs(kMostTilesInASecond));
+  busy.push_back({.Line = 1, .StartTime = 1999, .Id = kTapTileId});
+  EXPECT_THAT(PlayableChart(busy, "Notes/rush"), testing::IsEmpty());
+  EXPECT_EQ(
+      LogLineBack(0),
+      "[ERROR]--[Chart] Notes/rush is refused: 41 tiles within one second are more than anyone can play");
 }
 
 }  // namespace
