@@ -31,8 +31,9 @@ struct Entry {
   std::string stem;
 };
 
+// A song is only ever its own file: "1001" must not find "11001".
 bool MatchesLoosely(AssetBundleType type, const Entry& entry, const std::string& search) {
-  if (type == AssetBundleType::MusicBGM) return entry.stem.ends_with(search);
+  if (type == AssetBundleType::MusicBGM) return false;
   return entry.name.find(type == AssetBundleType::GameBg ? search + "." : search) != std::string::npos;
 }
 

@@ -17,7 +17,7 @@ namespace lanefall::inline resources {
 enum class AssetBundleType {
   GameBg = 0,    // "gamebg": a name that holds the search name and a full stop
   Atlas = 1,     // an archive for each atlas, named after it in lower case
-  MusicBGM = 2,  // "songs": a name that ends with the search name, less its extension
+  MusicBGM = 2,  // "songs": the file of the search name, less its folders and extension
   MuiscFx = 3,   // "fx": a name that holds the search name
 };
 

@@ -19,17 +19,23 @@ class AudioChannels : public SiteTest {
  protected:
   void SetUp() override {
     PackSounds("fx", {"a.mp3", "ba.mp3", "c.mp3", "D.mp3"});
-    PackSounds("songs", {"x1003.mp3"});
+    // A song is served from the archive by its whole name, and 1004 is not 11004.
+    PackSounds("songs", {{"1003.mp3", mp3}, {"11004.mp3", SilentMp3(2)}});
     Ship(1, {{kTable, "shipped"}}, {{"Songs/1004.mp3", mp3}});
     PublishResources({{"Songs/1001.mp3", mp3}, {"Songs/1002.mp3", mp3}});
     ASSERT_TRUE(Start());
   }
 
   void PackSounds(const char* archive, std::initializer_list<const char*> names) {
+    std::vector<std::pair<std::string, std::string>> sounds;
+    for (const char* name : names) sounds.emplace_back(name, mp3);
+    PackSounds(archive, sounds);
+  }
+  void PackSounds(const char* archive, const std::vector<std::pair<std::string, std::string>>& sounds) {
     create_directories(settings.package / "AssetBundle");
     zip_t* file = zip_open((settings.package / "AssetBundle" / archive).c_str(), ZIP_CREATE, nullptr);
-    for (const char* name : names)
-      zip_file_add(file, name, zip_source_buffer(file, mp3.data(), mp3.size(), 0), 0);
+    for (const auto& [name, bytes] : sounds)
+      zip_file_add(file, name.c_str(), zip_source_buffer(file, bytes.data(), bytes.size(), 0), 0);
     zip_close(file);
   }
 
