@@ -109,6 +109,19 @@ TEST_F(AudioChannels, APreviewLoopsItsPartAndTheRoundThenPlaysTheWholeSong) {
   EXPECT_TRUE(Mgr().GetSpectrumData(100).empty());
 }
 
+// A song's cover and chart carry its name too, so the preview follows the path of its audio.
+TEST_F(AudioChannels, APreviewFollowsTheDownloadOfItsOwnAudio) {
+  server.Serve("resources/Images/1001.jpg", std::string(4000, 'j'));
+  server.SetFault("resources/Images/1001.jpg", Fault::StallsHalfway);
+  ResourceManager::Instance().LoadTexture(first.File, {});
+  ASSERT_TRUE(StepUntil([] { return ResmgrNative::Instance().queue.GetRunTask("Images/1001") == 0.5f; }));
+  EXPECT_EQ(Mgr().TryGetAudioProcess(first.File), 0);
+
+  Mgr().PlayTryListenBGM(first, true, 0, 0);
+  ASSERT_TRUE(StepUntil([&] { return Mgr().IsTryListenSong(first.Name); }));
+  EXPECT_EQ(Mgr().TryGetAudioProcess(first.File), 1);
+}
+
 TEST_F(AudioChannels, WhatArrivesLateDoesNotTakeThePlayer) {
   const SongData builtIn = Song(1003);
   Mgr().PlayBGMMusic(first);

@@ -142,6 +142,30 @@ TEST_F(Download, FilesAreListedByFolderAndTasksAreCounted) {
   EXPECT_FALSE(resmgr.SaveToCache("../outside", "x"));
 }
 
+TEST_F(Download, HeldFilesAreReadAsEachReaderWants) {
+  Ship(1, {{kTable, "shipped"}}, {{"Notes/empty.txt", ""}, {"Notes/a.txt", "a"}});
+  ASSERT_TRUE(Start());
+  ResmgrNative& resmgr = ResmgrNative::Instance();
+  using Text = std::optional<std::string>;
+  const auto read = [&](auto load, const std::string& path) {
+    return Await<Text>([&](auto answer) { (resmgr.*load)("resources", path, answer); });
+  };
+  EXPECT_EQ(read(&ResmgrNative::BeginLoadAssetData, "Notes/empty.txt"), "");
+  EXPECT_EQ(read(&ResmgrNative::BeginLoadString, "Notes/a.txt"), "a");
+  EXPECT_EQ(read(&ResmgrNative::BeginLoadTextAsset, "Notes/empty.txt"), std::nullopt);
+  EXPECT_FALSE(resmgr.CheckFileExist("resources", "Notes/empty.txt")) << "to be downloaded by the next load";
+
+  bool answered = false;
+  resmgr.BeginLoadString("resources", "Notes/empty.txt", [&](Text) { answered = true; });
+  EXPECT_EQ(
+      Await<Text>([&](auto answer) { resmgr.LoadFromStreamingAssets("resources/Notes/a.txt", answer); }),
+      "a");
+  EXPECT_FALSE(answered);
+  ASSERT_TRUE(resmgr.SaveToCache("x/y.txt", "kept"));
+  EXPECT_EQ(Await<Text>([&](auto answer) { resmgr.LoadFromStreamingAssetsCache("x/y.txt", answer); }),
+            "kept");
+}
+
 TEST_F(Download, ACallbackMayClearTheQueue) {
   server.SetFault("resources/Notes/2.txt", Fault::StallsAtOnce);
   ResmgrNative& resmgr = ResmgrNative::Instance();

@@ -74,7 +74,11 @@ UnrulyServer::UnrulyServer() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
 }
 
 UnrulyServer::~UnrulyServer() {
-  stopping_ = true;
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  stop_.notify_all();
   shutdown(socket_, SHUT_RDWR);
   thread_.join();
   for (std::thread& trickler : tricklers_) trickler.join();
@@ -127,8 +131,9 @@ bool UnrulyServer::Answer(int client, const std::string& request) {
 void UnrulyServer::Trickle(int client, std::string response) {
   const size_t body = response.find("\r\n\r\n") + 4;
   if (send(client, response.data(), body, MSG_NOSIGNAL) < 0) return;
-  for (size_t next = body; next < response.size() && !stopping_; ++next) {
-    std::this_thread::sleep_for(trickle);
+  for (size_t next = body; next < response.size(); ++next) {
+    std::unique_lock lock(mutex_);
+    if (stop_.wait_for(lock, trickle, [this] { return stopping_; })) return;
     if (send(client, &response[next], 1, MSG_NOSIGNAL) < 0) return;
   }
 }

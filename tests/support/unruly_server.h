@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -64,7 +64,8 @@ class UnrulyServer {
   std::mutex mutex_;
   std::map<std::string, Resource> resources_;
   std::thread thread_;
-  std::atomic<bool> stopping_ = false;
+  bool stopping_ = false;
+  std::condition_variable stop_;
   std::vector<std::thread> tricklers_;
   // The lines that are kept open.
   std::vector<int> stalled_;
