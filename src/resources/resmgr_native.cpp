@@ -131,8 +131,14 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
                                   const DownResult& result) {
   // Looked up anew, since a version check may have replaced the set meanwhile.
   VerInfo* record = verLocal.FindGroup(group);
-  if (record && result.Succeeded()) {
-    record->Add({path, result.hash, result.size, ResState_UseDownloaded});
+  ResInfo* file = record ? record->Find(path) : nullptr;
+  if (record && !file && result.Succeeded()) file = &record->Add({.name = path});
+  if (file && result.Succeeded()) {
+    // A hash that no list gave would hold the next download to this copy, which may be the wrong one.
+    if (!file->hash.empty()) file->hash = result.hash;
+    if (file->size > 0) file->size = result.size;
+    file->state = ResState_UseDownloaded;
+    file->needupdate = false;
     verLocal.Save();
   }
   Shared<ResourceEvents>().onDownloadResult.Raise(result.Succeeded());
