@@ -134,9 +134,8 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
   ResInfo* file = record ? record->Find(path) : nullptr;
   if (record && !file && result.Succeeded()) file = &record->Add({.name = path});
   if (file && result.Succeeded()) {
-    // A hash that no list gave would hold the next download to this copy, which may be the wrong one.
-    if (!file->hash.empty()) file->hash = result.hash;
-    if (file->size > 0) file->size = result.size;
+    // The hash and size stay those of the list, which the download has matched. One that no list gave would
+    // hold the next download to this copy, which may be the wrong one.
     file->state = ResState_UseDownloaded;
     file->needupdate = false;
     verLocal.Save();
@@ -191,12 +190,12 @@ void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::stri
           AssetBundleMgr::Instance().GetAssetBundle<AudioClipPtr>(AssetBundleType::MusicBGM, name)) {
     return onLoad(std::move(builtIn));
   }
+  const auto onDownloaded = [] {
+    const GameDataMgr& round = GameDataMgr::Instance();
+    if (round.tryListenSongData) Shared<ResourceEvents>().onSongLoadSuccess.Raise(round.loadingSongId);
+  };
   DownloadAndRead<AudioClipPtr>(group, path, AudioDecoder(path), std::move(onLoad), std::move(onProgress),
-                                [] {
-                                  const GameDataMgr& round = GameDataMgr::Instance();
-                                  if (round.tryListenSongData)
-                                    Shared<ResourceEvents>().onSongLoadSuccess.Raise(round.loadingSongId);
-                                });
+                                onDownloaded);
 }
 
 void ResmgrNative::LoadAssetImageAsync(const std::string& group, const std::string& path,

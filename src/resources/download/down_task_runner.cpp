@@ -30,8 +30,15 @@ void DownTaskRunner::Send() {
   request_.reset();
   handler_.reset();
   request_ = std::make_unique<WebRequest>(task_.url);
+  text_.clear();
   if (!task_.file.empty()) {
     handler_ = std::make_unique<DownloadTaskHandler>(task_.file, *request_, task_.size, task_.hash);
+  } else {
+    request_->onData = [this](std::string_view data) {
+      if (text_.size() + data.size() > kLongestAnswer) return false;
+      text_ += data;
+      return true;
+    };
   }
   bytesSeen_ = 0;
   quietSeconds_ = 0;
@@ -63,7 +70,7 @@ void DownTaskRunner::Update(double seconds) {
 
 void DownTaskRunner::TakeAnswer() {
   DownResult result =
-      handler_ ? handler_->Finish() : DownResult{.error = request_->Error(), .text = request_->TakeBody()};
+      handler_ ? handler_->Finish() : DownResult{.error = request_->Error(), .text = std::move(text_)};
   if (handler_ && handler_->StartsAgain() && --triesLeft_ > 0) {
     GameLog::Debug("(ResmgrNative) {} again from its start: {}", task_.path, result.error);
     return Send();

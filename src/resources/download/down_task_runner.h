@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/net/web_request.h"
 #include "resources/download/down_task.h"
@@ -22,6 +23,8 @@ class DownTaskRunner {
   // player would wait for.
   static constexpr double kLeastSeconds = 20;
   static constexpr double kSlowestBytesPerSecond = 32 << 10;
+  // A plain request's answer, a list of files, is held in memory; a longer one is not a list of ours.
+  static constexpr size_t kLongestAnswer = 4 << 20;
 
   // Sends the request. The task must outlive the runner.
   explicit DownTaskRunner(const DownTask& task);
@@ -48,6 +51,8 @@ class DownTaskRunner {
   std::unique_ptr<DownloadTaskHandler> handler_;
   std::unique_ptr<WebRequest> request_;  // After the handler that it calls, so that it ends first.
   std::optional<DownResult> result_;
+  // The answer to a plain request, so far.
+  std::string text_;
   std::uint64_t bytesSeen_ = 0;
   double quietSeconds_ = 0;
   double seconds_ = 0;
