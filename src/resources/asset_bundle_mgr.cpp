@@ -6,6 +6,7 @@
 #include "engine/base/problems.h"
 #include "engine/storage/archive.h"
 #include "resources/decode_texture.h"
+#include "resources/version/version_text.h"
 
 namespace lanefall::inline resources {
 namespace {
@@ -72,6 +73,7 @@ struct AssetBundleMgr::Bundle {
   std::vector<Entry> entries;
   std::map<std::string, AudioClipPtr, std::less<>> clips;
   std::map<std::string, TexturePtr, std::less<>> textures;
+  std::map<std::string, std::optional<std::string>, std::less<>> hashes;
   AtlasPtr atlas;
 };
 
@@ -100,6 +102,15 @@ void AssetBundleMgr::DestoryAssetBundle(AssetBundleType type, std::string_view n
 bool AssetBundleMgr::Has(AssetBundleType type, std::string_view name) {
   const Bundle* bundle = Open(type, name);
   return bundle && (type == AssetBundleType::Atlas || bundle->Find(type, name));
+}
+
+std::optional<std::string> AssetBundleMgr::GetAssetHash(AssetBundleType type, std::string_view name) {
+  Bundle* bundle = Open(type, name);
+  if (!bundle) return std::nullopt;
+  if (const auto known = bundle->hashes.find(name); known != bundle->hashes.end()) return known->second;
+  const Entry* entry = bundle->Find(type, name);
+  const auto bytes = entry ? bundle->archive->Read(entry->path) : std::nullopt;
+  return bundle->hashes[std::string(name)] = bytes ? std::optional(FileHash(*bytes)) : std::nullopt;
 }
 
 template <>

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ class AssetBundleMgr : public Singleton<AssetBundleMgr> {
   template <class T>
   T GetAssetBundle(AssetBundleType type, std::string_view name);
   bool Has(AssetBundleType type, std::string_view name);
+  // The hash of an asset's bytes, as the version lists give a file's. Nothing when there is no such asset.
+  std::optional<std::string> GetAssetHash(AssetBundleType type, std::string_view name);
 
   // The folder of the archives.
   std::filesystem::path assetBundlePath;

@@ -186,9 +186,22 @@ void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::strin
 void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::string& path,
                                        std::function<void(AudioClipPtr)> onLoad, OnProgress onProgress) {
   const std::string name = fs::path(path).stem();
-  if (auto builtIn =
-          AssetBundleMgr::Instance().GetAssetBundle<AudioClipPtr>(AssetBundleType::MusicBGM, name)) {
-    return onLoad(std::move(builtIn));
+  AssetBundleMgr& archives = AssetBundleMgr::Instance();
+  const auto fromArchive = [name] {
+    return AssetBundleMgr::Instance().GetAssetBundle<AudioClipPtr>(AssetBundleType::MusicBGM, name);
+  };
+  // A song of the archive plays from it, unless the server lists another copy. That one is fetched, and the
+  // archive's stands in while it cannot be had.
+  const ResInfo* listed = verLocal.FindFile(group, path);
+  if (!listed || listed->state != ResState_UseDownloaded) {
+    const auto shipped = archives.GetAssetHash(AssetBundleType::MusicBGM, name);
+    const bool changed = shipped && listed && !listed->hash.empty() && listed->hash != *shipped;
+    if (shipped && !changed) {
+      if (auto clip = fromArchive()) return onLoad(std::move(clip));
+    }
+    if (changed) {
+      onLoad = [onLoad, fromArchive](AudioClipPtr clip) { onLoad(clip ? std::move(clip) : fromArchive()); };
+    }
   }
   const auto onDownloaded = [] {
     const GameDataMgr& round = GameDataMgr::Instance();

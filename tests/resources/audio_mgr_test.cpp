@@ -84,6 +84,26 @@ TEST_F(AudioChannels, SongsLoadFromTheServerTheArchiveAndThePackageAndSetTheStar
   EXPECT_THAT(results, ElementsAre(true));
 }
 
+TEST_F(AudioChannels, ABuiltInSongThatTheServerChangedIsFetchedWhileTheArchiveStandsIn) {
+  const SongData builtIn = Song(1003);
+  const auto length = [&] { return Preload(builtIn) ? Mgr().GetMusicLength() : 0; };
+  Publish(3, {{kTable, "shipped"}}, {{"Songs/1003.mp3", mp3}});
+  ASSERT_TRUE(Start());
+  EXPECT_NEAR(length(), 20, 0.1);
+  EXPECT_THAT(server.Requests("resources/Songs/1003.mp3"), testing::IsEmpty()) << "the copy that it has";
+
+  Publish(4, {{kTable, "shipped"}}, {{"Songs/1003.mp3", SilentMp3(5)}});
+  server.SetFault("resources/Songs/1003.mp3", Fault::NotFound);
+  ASSERT_TRUE(Start());
+  EXPECT_NEAR(length(), 20, 0.1);
+  server.SetFault("resources/Songs/1003.mp3", Fault::None);
+  ASSERT_TRUE(Start());
+  EXPECT_NEAR(length(), 5, 0.1);
+  server.SetFault("resources/Songs/1003.mp3", Fault::NotFound);
+  ASSERT_TRUE(Start());
+  EXPECT_NEAR(length(), 5, 0.1);
+}
+
 TEST_F(AudioChannels, ACachedSongThatIsDamagedOrMissingIsFetchedAgain) {
   ASSERT_TRUE(Preload(first) && Preload(second));
   ReplaceFile(Cached("resources/Songs/1001.mp3"), "not a song");
