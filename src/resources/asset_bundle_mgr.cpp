@@ -6,6 +6,7 @@
 #include "engine/base/problems.h"
 #include "engine/storage/archive.h"
 #include "resources/decode_texture.h"
+#include "resources/version/version_text.h"
 
 namespace lanefall::inline resources {
 namespace {
@@ -31,8 +32,9 @@ struct Entry {
   std::string stem;
 };
 
+// A song is only ever its own file: "1001" must not find "11001".
 bool MatchesLoosely(AssetBundleType type, const Entry& entry, const std::string& search) {
-  if (type == AssetBundleType::MusicBGM) return entry.stem.ends_with(search);
+  if (type == AssetBundleType::MusicBGM) return false;
   return entry.name.find(type == AssetBundleType::GameBg ? search + "." : search) != std::string::npos;
 }
 
@@ -71,6 +73,7 @@ struct AssetBundleMgr::Bundle {
   std::vector<Entry> entries;
   std::map<std::string, AudioClipPtr, std::less<>> clips;
   std::map<std::string, TexturePtr, std::less<>> textures;
+  std::map<std::string, std::optional<std::string>, std::less<>> hashes;
   AtlasPtr atlas;
 };
 
@@ -99,6 +102,15 @@ void AssetBundleMgr::DestoryAssetBundle(AssetBundleType type, std::string_view n
 bool AssetBundleMgr::Has(AssetBundleType type, std::string_view name) {
   const Bundle* bundle = Open(type, name);
   return bundle && (type == AssetBundleType::Atlas || bundle->Find(type, name));
+}
+
+std::optional<std::string> AssetBundleMgr::GetAssetHash(AssetBundleType type, std::string_view name) {
+  Bundle* bundle = Open(type, name);
+  if (!bundle) return std::nullopt;
+  if (const auto known = bundle->hashes.find(name); known != bundle->hashes.end()) return known->second;
+  const Entry* entry = bundle->Find(type, name);
+  const auto bytes = entry ? bundle->archive->Read(entry->path) : std::nullopt;
+  return bundle->hashes[std::string(name)] = bytes ? std::optional(FileHash(*bytes)) : std::nullopt;
 }
 
 template <>

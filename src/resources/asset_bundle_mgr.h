@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ namespace lanefall::inline resources {
 enum class AssetBundleType {
   GameBg = 0,    // "gamebg": a name that holds the search name and a full stop
   Atlas = 1,     // an archive for each atlas, named after it in lower case
-  MusicBGM = 2,  // "songs": a name that ends with the search name, less its extension
+  MusicBGM = 2,  // "songs": the file of the search name, less its folders and extension
   MuiscFx = 3,   // "fx": a name that holds the search name
 };
 
@@ -37,6 +38,8 @@ class AssetBundleMgr : public Singleton<AssetBundleMgr> {
   template <class T>
   T GetAssetBundle(AssetBundleType type, std::string_view name);
   bool Has(AssetBundleType type, std::string_view name);
+  // The hash of an asset's bytes, as the version lists give a file's. Nothing when there is no such asset.
+  std::optional<std::string> GetAssetHash(AssetBundleType type, std::string_view name);
 
   // The folder of the archives.
   std::filesystem::path assetBundlePath;

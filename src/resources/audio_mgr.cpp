@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "core/const.h"
 #include "core/game_log.h"
 #include "core/language/language_manager.h"
 #include "core/records/record_data_mgr.h"
@@ -166,8 +167,10 @@ void AudioMgr::OnPreviewLoaded(const std::string& name, const Cue& cue, AudioCli
   waitTryListen = isLoadingTryListenSong = false;
 }
 
-float AudioMgr::TryGetAudioProcess(std::string_view name) const {
-  return ResmgrNative::Instance().queue.GetRunTask(name).value_or(IsTryListenSong(name) ? 1 : 0);
+float AudioMgr::TryGetAudioProcess(std::string_view file) const {
+  // By the path of the song's audio, since its cover and chart have the same name.
+  const auto downloading = ResmgrNative::Instance().queue.GetRunTask("/" + Const::GetSongPath(file));
+  return downloading.value_or(IsPlaying(file) ? 1 : 0);
 }
 
 void AudioMgr::PlaySoundFx(std::string_view id, bool attackFx, bool playWithBGM, bool overlap) {

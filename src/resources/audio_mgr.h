@@ -61,9 +61,9 @@ class AudioMgr : public MonoSingleton<AudioMgr> {
   void PlayTryListenBGM(const SongData& song, bool loop, float startTime, float endTime);
   // A preview that is still loading will not start.
   void StopTryListenBGM() { waitTryListen = false; }
-  // The progress of the running download whose address holds `name`; without one, 1 for the playing preview,
-  // else 0.
-  float TryGetAudioProcess(std::string_view name) const;
+  // The progress of the running download of the song's audio, by the song's `File`; without one, 1 while that
+  // audio plays, else 0.
+  float TryGetAudioProcess(std::string_view file) const;
   // Whether the song of this `Name` was the last one started, and is playing.
   bool IsTryListenSong(std::string_view name) const { return tryListenSong == name && IsPlaying(); }
 

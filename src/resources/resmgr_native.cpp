@@ -29,17 +29,20 @@ std::optional<std::string> DecodeText(std::string bytes) {
   return bytes;
 }
 
-// Reads and decodes on a worker thread. The answer is empty when either fails.
-template <class T>
-void ReadInBackground(const Object* owner, fs::path file, std::function<T(std::string)> decode,
-                      std::function<void(T)> onLoad) {
-  const auto result = std::make_shared<T>();
-  Shared<Workers>().Run(
-      owner,
-      [result, file = std::move(file), decode = std::move(decode)](std::stop_token) {
-        if (auto bytes = ReadFile(file)) *result = decode(std::move(*bytes));
-      },
-      [result, onLoad = std::move(onLoad)] { onLoad(std::move(*result)); });
+std::optional<std::string> AsBytes(std::string bytes) { return bytes; }
+
+LoadStreamingAssets::Decoder<AudioClipPtr> AudioDecoder(const std::string& path) {
+  return [name = fs::path(path).stem().string()](std::string bytes) {
+    return AudioClip::FromMp3(name, std::move(bytes));
+  };
+}
+
+LoadStreamingAssets::Decoder<TexturePtr> ImageDecoder(const std::string& path) {
+  return [path](std::string bytes) { return DecodeTexture(bytes, path); };
+}
+
+LoadStreamingAssets::Decoder<std::shared_ptr<Archive>> BundleDecoder(const std::string& path) {
+  return [path](std::string bytes) { return Archive::FromBytes(path, std::move(bytes)); };
 }
 
 }  // namespace
@@ -64,10 +67,6 @@ void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> on
 
 void ResmgrNative::MergeRemote(const RemoteVersion& remote) {
   GameLog::Debug("(ver)onInitRemote");
-  for (const auto& [name, group] : remote.groups) {
-    if (!group.list) continue;
-    for (const FileList::Line& line : group.list->lines) servedHashes_[name + "/" + line.name] = line.hash;
-  }
   verLocal.MergeRemote(remote);
   verLocal.Save();
 }
@@ -118,10 +117,12 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
   file->needupdate = true;
 
   const std::string served = group + "/" + path;
+  // Whatever the start has fetched, the device's list knows what the file must be.
   queue.Load({.url = UrlOf(served),
               .path = served,
               .file = cacheurl / served,
-              .hash = servedHashes_[served],
+              .hash = file->hash,
+              .size = file->size,
               .record = std::bind_front(&ResmgrNative::RecordDownload, this, group, path)},
              std::move(onDown), std::move(onProgress));
 }
@@ -130,8 +131,13 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
                                   const DownResult& result) {
   // Looked up anew, since a version check may have replaced the set meanwhile.
   VerInfo* record = verLocal.FindGroup(group);
-  if (record && result.Succeeded()) {
-    record->Add({path, result.hash, result.size, ResState_UseDownloaded});
+  ResInfo* file = record ? record->Find(path) : nullptr;
+  if (record && !file && result.Succeeded()) file = &record->Add({.name = path});
+  if (file && result.Succeeded()) {
+    // The hash and size stay those of the list, which the download has matched. One that no list gave would
+    // hold the next download to this copy, which may be the wrong one.
+    file->state = ResState_UseDownloaded;
+    file->needupdate = false;
     verLocal.Save();
   }
   Shared<ResourceEvents>().onDownloadResult.Raise(result.Succeeded());
@@ -139,28 +145,33 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
 
 template <class T>
 void ResmgrNative::Read(const std::string& group, const std::string& path, Decoder<T> decode,
-                        std::function<void(T)> onLoad) {
+                        std::function<void(T)> onLoad, bool markLost) {
   const ResInfo* file = verLocal.FindFile(group, path);
   const fs::path& folder = file && file->state == ResState_UseDownloaded ? cacheurl : localurl;
-  ReadInBackground<T>(this, folder / group / path, std::move(decode), [this, group, path, onLoad](T loaded) {
-    if (ResInfo* lost = loaded ? nullptr : verLocal.FindFile(group, path)) {
+  const auto onRead = [this, group, path, onLoad, markLost](T loaded) {
+    if (ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path)) {
       GameLog::Error("加载失败:{}/{}", group, path);
       lost->state = ResState_UseRemote;
       lost->needupdate = true;
       verLocal.Save();
     }
     onLoad(std::move(loaded));
-  });
+  };
+  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, folder / group / path, std::move(decode), onRead);
 }
 
 template <class T>
 void ResmgrNative::DownloadAndRead(const std::string& group, const std::string& path, Decoder<T> decode,
                                    std::function<void(T)> onLoad, OnProgress onProgress,
                                    std::function<void()> onDownloaded) {
-  if (CheckFileExist(group, path)) return Read<T>(group, path, std::move(decode), std::move(onLoad));
+  const ResInfo* file = verLocal.FindFile(group, path);
+  if (file && file->state != ResState_UseRemote && !file->needupdate) {
+    return Read<T>(group, path, std::move(decode), std::move(onLoad));
+  }
+  // A copy that the server has changed is read from where it is until the new one has come whole.
   const auto onDown = [=, this](const DownResult& result) {
-    if (!result.Succeeded()) return onLoad(T());
-    if (onDownloaded) onDownloaded();
+    if (!result.Succeeded() && !CheckFileExist(group, path)) return onLoad(T());
+    if (result.Succeeded() && onDownloaded) onDownloaded();
     Read<T>(group, path, decode, onLoad);
   };
   Download(group, path, onDown, std::move(onProgress));
@@ -175,27 +186,79 @@ void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::strin
 void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::string& path,
                                        std::function<void(AudioClipPtr)> onLoad, OnProgress onProgress) {
   const std::string name = fs::path(path).stem();
-  if (auto builtIn =
-          AssetBundleMgr::Instance().GetAssetBundle<AudioClipPtr>(AssetBundleType::MusicBGM, name)) {
-    return onLoad(std::move(builtIn));
+  AssetBundleMgr& archives = AssetBundleMgr::Instance();
+  const auto fromArchive = [name] {
+    return AssetBundleMgr::Instance().GetAssetBundle<AudioClipPtr>(AssetBundleType::MusicBGM, name);
+  };
+  // A song of the archive plays from it, unless the server lists another copy. That one is fetched, and the
+  // archive's stands in while it cannot be had.
+  const ResInfo* listed = verLocal.FindFile(group, path);
+  if (!listed || listed->state != ResState_UseDownloaded) {
+    const auto shipped = archives.GetAssetHash(AssetBundleType::MusicBGM, name);
+    const bool changed = shipped && listed && !listed->hash.empty() && listed->hash != *shipped;
+    if (shipped && !changed) {
+      if (auto clip = fromArchive()) return onLoad(std::move(clip));
+    }
+    if (changed) {
+      onLoad = [onLoad, fromArchive](AudioClipPtr clip) { onLoad(clip ? std::move(clip) : fromArchive()); };
+    }
   }
-  const auto decode = [name](std::string bytes) { return AudioClip::FromMp3(name, std::move(bytes)); };
-  DownloadAndRead<AudioClipPtr>(group, path, decode, std::move(onLoad), std::move(onProgress), [] {
+  const auto onDownloaded = [] {
     const GameDataMgr& round = GameDataMgr::Instance();
     if (round.tryListenSongData) Shared<ResourceEvents>().onSongLoadSuccess.Raise(round.loadingSongId);
-  });
+  };
+  DownloadAndRead<AudioClipPtr>(group, path, AudioDecoder(path), std::move(onLoad), std::move(onProgress),
+                                onDownloaded);
 }
 
 void ResmgrNative::LoadAssetImageAsync(const std::string& group, const std::string& path,
                                        std::function<void(TexturePtr)> onLoad) {
-  const auto decode = [path](std::string bytes) { return DecodeTexture(bytes, path); };
-  DownloadAndRead<TexturePtr>(group, path, decode, std::move(onLoad), {});
+  DownloadAndRead<TexturePtr>(group, path, ImageDecoder(path), std::move(onLoad), {});
 }
 
 void ResmgrNative::LoadAssetBundleAsync(const std::string& group, const std::string& path,
                                         std::function<void(std::shared_ptr<Archive>)> onLoad) {
-  const auto decode = [path](std::string bytes) { return Archive::FromBytes(path, std::move(bytes)); };
-  DownloadAndRead<std::shared_ptr<Archive>>(group, path, decode, std::move(onLoad), {});
+  DownloadAndRead<std::shared_ptr<Archive>>(group, path, BundleDecoder(path), std::move(onLoad), {});
+}
+
+void ResmgrNative::BeginLoadTextAsset(const std::string& group, const std::string& path, OnText onLoad) {
+  Read<std::optional<std::string>>(group, path, DecodeText, std::move(onLoad));
+}
+
+void ResmgrNative::BeginLoadAssetAudio(const std::string& group, const std::string& path,
+                                       std::function<void(AudioClipPtr)> onLoad) {
+  Read<AudioClipPtr>(group, path, AudioDecoder(path), std::move(onLoad));
+}
+
+void ResmgrNative::BeginLoadAssetImage(const std::string& group, const std::string& path,
+                                       std::function<void(TexturePtr)> onLoad) {
+  Read<TexturePtr>(group, path, ImageDecoder(path), std::move(onLoad));
+}
+
+void ResmgrNative::BeginLoadAssetBundle(const std::string& group, const std::string& path,
+                                        std::function<void(std::shared_ptr<Archive>)> onLoad) {
+  Read<std::shared_ptr<Archive>>(group, path, BundleDecoder(path), std::move(onLoad));
+}
+
+void ResmgrNative::BeginLoadString(const std::string& group, const std::string& path, OnText onLoad) {
+  const auto onRead = [onLoad](std::optional<std::string> text) {
+    if (text && !text->empty()) onLoad(std::move(text));
+  };
+  Read<std::optional<std::string>>(group, path, AsBytes, onRead, /*markLost=*/false);
+}
+
+void ResmgrNative::BeginLoadAssetData(const std::string& group, const std::string& path, OnText onLoad) {
+  Read<std::optional<std::string>>(group, path, AsBytes, std::move(onLoad), /*markLost=*/false);
+}
+
+void ResmgrNative::LoadFromStreamingAssets(const std::string& path, OnText onLoad) {
+  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, localurl / path, AsBytes,
+                                                                          std::move(onLoad));
+}
+
+void ResmgrNative::LoadFromStreamingAssetsCache(const std::string& path, OnText onLoad) {
+  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, cacheurl / path, AsBytes,
+                                                                          std::move(onLoad));
 }
 
 bool ResmgrNative::SaveToCache(std::string_view path, std::string_view data) const {
@@ -203,10 +266,10 @@ bool ResmgrNative::SaveToCache(std::string_view path, std::string_view data) con
 }
 
 void ResmgrNative::LoadHeldText(const std::string& group, const std::string& path, OnText onLoad) {
-  using Text = std::optional<std::string>;
-  Read<Text>(group, path, DecodeText, [=, this](Text text) {
+  BeginLoadTextAsset(group, path, [=, this](std::optional<std::string> text) {
     if (text) return onLoad(std::move(text));
-    ReadInBackground<Text>(this, localurl / group / path, DecodeText, onLoad);
+    streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, localurl / group / path,
+                                                                            DecodeText, onLoad);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "resources/download/download_queue.h"
+#include "resources/load_streaming_assets.h"
 #include "resources/version/local_version.h"
 
 namespace lanefall::inline engine {
@@ -51,22 +52,41 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   void Download(const std::string& group, const std::string& path, OnDownResult onDown,
                 OnProgress onProgress = {});
 
-  // Each reads and decodes a file off the main thread, after downloading it if the device lacks it; a file
-  // that the server has merely changed is read from where it is. They answer nothing when they fail, and a
-  // file that turned out missing or damaged is downloaded again by the next load.
+  // Each reads and decodes a file off the main thread, after downloading it if the device lacks it or the
+  // server has changed it. While the new copy is on its way the old one stays, and it is read when the new
+  // one cannot be had. They answer nothing when they fail, and a file that turned out missing or damaged is
+  // downloaded again by the next load.
   void LoadAssetTextAsync(const std::string& group, const std::string& path, OnText onLoad,
                           OnProgress onProgress = {});
   void LoadAssetAudioAsync(const std::string& group, const std::string& path,
                            std::function<void(AudioClipPtr)> onLoad, OnProgress onProgress = {});
   void LoadAssetImageAsync(const std::string& group, const std::string& path,
                            std::function<void(TexturePtr)> onLoad);
-
-  // The same for a file that is wanted as an archive. A text is a file's bytes as they stand.
+  // The same for a file that is wanted as an archive.
   void LoadAssetBundleAsync(const std::string& group, const std::string& path,
                             std::function<void(std::shared_ptr<Archive>)> onLoad);
+
+  // Read a listed file from where the device holds it, the package or the version cache, without downloading.
+  // A text is a file's bytes as they stand. A text, picture or archive that cannot be had is downloaded by
+  // the next load that may download.
+  void BeginLoadTextAsset(const std::string& group, const std::string& path, OnText onLoad);
+  void BeginLoadAssetAudio(const std::string& group, const std::string& path,
+                           std::function<void(AudioClipPtr)> onLoad);
+  void BeginLoadAssetImage(const std::string& group, const std::string& path,
+                           std::function<void(TexturePtr)> onLoad);
+  void BeginLoadAssetBundle(const std::string& group, const std::string& path,
+                            std::function<void(std::shared_ptr<Archive>)> onLoad);
+  // Answers only when there is a text, and marks nothing.
+  void BeginLoadString(const std::string& group, const std::string& path, OnText onLoad);
+  // The bytes as they stand, or nothing.
+  void BeginLoadAssetData(const std::string& group, const std::string& path, OnText onLoad);
   // Reads a listed text without downloading. When its downloaded copy is lost the package's stands in, and
   // the next version check fetches it again.
   void LoadHeldText(const std::string& group, const std::string& path, OnText onLoad);
+
+  // A file of the package, and one of the version cache, by its path there.
+  void LoadFromStreamingAssets(const std::string& path, OnText onLoad);
+  void LoadFromStreamingAssetsCache(const std::string& path, OnText onLoad);
 
   // Writes a file of the version cache, which no list comes to know of. False when it cannot.
   bool SaveToCache(std::string_view path, std::string_view data) const;
@@ -82,21 +102,22 @@ class ResmgrNative : public Singleton<ResmgrNative> {
 
  private:
   template <class T>
-  using Decoder = std::function<T(std::string bytes)>;
+  using Decoder = LoadStreamingAssets::Decoder<T>;
 
   void MergeRemote(const RemoteVersion& remote);
   void RecordDownload(const std::string& group, const std::string& path, const DownResult& result);
+  // Reads a listed file from where its state says. `markLost` has a file that cannot be read downloaded by
+  // the next load.
   template <class T>
   void Read(const std::string& group, const std::string& path, Decoder<T> decode,
-            std::function<void(T)> onLoad);
+            std::function<void(T)> onLoad, bool markLost = true);
   template <class T>
   void DownloadAndRead(const std::string& group, const std::string& path, Decoder<T> decode,
                        std::function<void(T)> onLoad, OnProgress onProgress,
                        std::function<void()> onDownloaded = {});
 
   std::string remoteurl_;
-  // By "group/name", as the server has listed them in this run. Those of an earlier run may be out of date.
-  std::map<std::string, std::string> servedHashes_;
+  LoadStreamingAssets streamingAssetsMgr_;
 };
 
 }  // namespace lanefall::inline resources

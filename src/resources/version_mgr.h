@@ -17,7 +17,8 @@ class VersionMgr : public MonoSingleton<VersionMgr> {
  public:
   void Init() override;
 
-  // Always ends in `OnVersionFinish`, in a later frame, whatever the server does. It may be called again.
+  // Always ends in `OnVersionFinish`, in a later frame and within 15 seconds, whatever the server does. It
+  // may be called again.
   void StartVersionCheck();
   void DownLoadFinish() { OnVersionFinish.Raise(); }
 
@@ -35,8 +36,15 @@ class VersionMgr : public MonoSingleton<VersionMgr> {
   void Update() override;
 
  private:
-  Routine GoOnWithoutServer(std::shared_ptr<bool> waitRemote);
-  void DownloadChangedConfig();
+  // One call of `StartVersionCheck`.
+  struct Run {
+    // The server's lists have not been merged.
+    bool waitRemote = true;
+    bool finished = false;
+  };
+
+  Routine GoOnWithoutServer(std::shared_ptr<Run> run);
+  void DownloadChangedConfig(std::shared_ptr<Run> run);
 };
 
 }  // namespace lanefall::inline resources

@@ -5,6 +5,7 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "core/tables/song_data.h"
+#include "engine/base/clock.h"
 #include "engine/engine.h"
 #include "engine/storage/files.h"
 #include "engine/toolkit/input.h"
@@ -17,6 +18,7 @@
 #include "resources/audio_mgr.h"
 #include "resources/version/version_text.h"
 #include "resources/version_mgr.h"
+#include "support/unruly_server.h"
 
 namespace lanefall {
 namespace {
@@ -33,15 +35,17 @@ class StartUp : public Journey {
     folder = copy;
   }
 
-  // Puts a configuration file on the copied server, as a new release.
-  void Publish(const std::string& name, const std::string& text) {
+  // Puts a file on the copied server, as a new release.
+  void Publish(const std::string& name, const std::string& text,
+               const std::string& group = Const::RES_GROUP_CONFIG) {
     const fs::path site = settings.serverTree / "android";
-    const fs::path listFile = site / GroupFileName(Const::RES_GROUP_CONFIG);
+    const fs::path listFile = site / GroupFileName(group);
     FileList list = FileList::Parse(*ReadFile(listFile), FileList::Format::Published).value();
     GroupIndex index = GroupIndex::Parse(*ReadFile(site / Const::FILE_VERSION)).value();
     list.ver = ++index.ver;
+    std::erase_if(list.lines, [&](const FileList::Line& line) { return line.name == name; });
     list.lines.push_back({name, FileHash(text), static_cast<int>(text.size())});
-    ReplaceFile(site / Const::RES_GROUP_CONFIG / name, text);
+    ReplaceFile(site / group / name, text);
     ReplaceFile(listFile, list.ToText(FileList::Format::Published));
     ReplaceFile(site / Const::FILE_VERSION, index.ToText());
   }
@@ -77,6 +81,50 @@ TEST_F(StartUp, ATableChangedOnTheServerIsInUseAfterTheNextStartAndThenOffline) 
     StartAtHome();
     EXPECT_EQ(ConfigInt(ConfigEntry::kReviveSeconds), 77);
   }
+}
+
+// The device learns of the change at one start, while the old chart still plays when the server is gone.
+TEST_F(StartUp, AChartChangedOnTheServerIsPlayedAsSoonAsItCanBeHad) {
+  UseCopy(settings.serverTree);
+  constexpr int kSong = 1002;
+  LoadSong(kSong);
+  const size_t shipped = GameDataMgr::Instance().songNoteData.size();
+  const std::string path = Const::GetNotePath(SongDataManager::Instance().GetItem(kSong)->Note);
+  std::string chart = *ReadFile(settings.package / Const::RES_GROUP_RES / path);
+  // The two lines of titles and the first ten tiles.
+  size_t end = 0;
+  for (int line = 0; line < 12; ++line) end = chart.find('\n', end) + 1;
+  chart.resize(end);
+  Publish(path, chart, Const::RES_GROUP_RES);
+  Quit();
+  StartAtHome();
+  Quit();
+
+  const std::string server = settings.server;
+  settings.server = UnrulyServer().Address();
+  LoadSong(kSong);
+  EXPECT_EQ(GameDataMgr::Instance().songNoteData.size(), shipped);
+  Quit();
+  settings.server = server;
+  LoadSong(kSong);
+  EXPECT_LE(GameDataMgr::Instance().songNoteData.size(), 10u);
+}
+
+TEST_F(StartUp, AServerThatTricklesHoldsTheStartNoLongerThanOneThatIsNotThere) {
+  const double usual = [&] {
+    StartAtHome();
+    return Shared<Clock>().UnscaledTime();
+  }();
+  Quit();
+  UnrulyServer server;
+  const std::string versions = *ReadFile(settings.serverTree / "android" / Const::FILE_VERSION);
+  server.Serve(Const::FILE_VERSION, versions);
+  server.SetFault(Const::FILE_VERSION, UnrulyServer::Fault::Trickles);
+  server.trickle = std::chrono::seconds(4);
+  settings.server = server.Address();
+  // A byte of the version file every four seconds, as a poor line can give.
+  StartAtHome();
+  EXPECT_LT(Shared<Clock>().UnscaledTime(), usual + 16);
 }
 
 TEST_F(StartUp, ALateOrganicAnswerChecksTheVersionAgainButStartsNothing) {

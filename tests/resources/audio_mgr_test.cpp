@@ -19,17 +19,23 @@ class AudioChannels : public SiteTest {
  protected:
   void SetUp() override {
     PackSounds("fx", {"a.mp3", "ba.mp3", "c.mp3", "D.mp3"});
-    PackSounds("songs", {"x1003.mp3"});
+    // A song is served from the archive by its whole name, and 1004 is not 11004.
+    PackSounds("songs", {{"1003.mp3", mp3}, {"11004.mp3", SilentMp3(2)}});
     Ship(1, {{kTable, "shipped"}}, {{"Songs/1004.mp3", mp3}});
     PublishResources({{"Songs/1001.mp3", mp3}, {"Songs/1002.mp3", mp3}});
     ASSERT_TRUE(Start());
   }
 
   void PackSounds(const char* archive, std::initializer_list<const char*> names) {
+    std::vector<std::pair<std::string, std::string>> sounds;
+    for (const char* name : names) sounds.emplace_back(name, mp3);
+    PackSounds(archive, sounds);
+  }
+  void PackSounds(const char* archive, const std::vector<std::pair<std::string, std::string>>& sounds) {
     create_directories(settings.package / "AssetBundle");
     zip_t* file = zip_open((settings.package / "AssetBundle" / archive).c_str(), ZIP_CREATE, nullptr);
-    for (const char* name : names)
-      zip_file_add(file, name, zip_source_buffer(file, mp3.data(), mp3.size(), 0), 0);
+    for (const auto& [name, bytes] : sounds)
+      zip_file_add(file, name.c_str(), zip_source_buffer(file, bytes.data(), bytes.size(), 0), 0);
     zip_close(file);
   }
 
@@ -78,6 +84,26 @@ TEST_F(AudioChannels, SongsLoadFromTheServerTheArchiveAndThePackageAndSetTheStar
   EXPECT_THAT(results, ElementsAre(true));
 }
 
+TEST_F(AudioChannels, ABuiltInSongThatTheServerChangedIsFetchedWhileTheArchiveStandsIn) {
+  const SongData builtIn = Song(1003);
+  const auto length = [&] { return Preload(builtIn) ? Mgr().GetMusicLength() : 0; };
+  Publish(3, {{kTable, "shipped"}}, {{"Songs/1003.mp3", mp3}});
+  ASSERT_TRUE(Start());
+  EXPECT_NEAR(length(), 20, 0.1);
+  EXPECT_THAT(server.Requests("resources/Songs/1003.mp3"), testing::IsEmpty()) << "the copy that it has";
+
+  Publish(4, {{kTable, "shipped"}}, {{"Songs/1003.mp3", SilentMp3(5)}});
+  server.SetFault("resources/Songs/1003.mp3", Fault::NotFound);
+  ASSERT_TRUE(Start());
+  EXPECT_NEAR(length(), 20, 0.1);
+  server.SetFault("resources/Songs/1003.mp3", Fault::None);
+  ASSERT_TRUE(Start());
+  EXPECT_NEAR(length(), 5, 0.1);
+  server.SetFault("resources/Songs/1003.mp3", Fault::NotFound);
+  ASSERT_TRUE(Start());
+  EXPECT_NEAR(length(), 5, 0.1);
+}
+
 TEST_F(AudioChannels, ACachedSongThatIsDamagedOrMissingIsFetchedAgain) {
   ASSERT_TRUE(Preload(first) && Preload(second));
   ReplaceFile(Cached("resources/Songs/1001.mp3"), "not a song");
@@ -101,6 +127,19 @@ TEST_F(AudioChannels, APreviewLoopsItsPartAndTheRoundThenPlaysTheWholeSong) {
   EXPECT_NEAR(Mgr().GetMusicPlayedTime(), 8, 0.1);
   EXPECT_EQ(Mgr().GetSpectrumData(64).size(), 64u);
   EXPECT_TRUE(Mgr().GetSpectrumData(100).empty());
+}
+
+// A song's cover and chart carry its name too, so the preview follows the path of its audio.
+TEST_F(AudioChannels, APreviewFollowsTheDownloadOfItsOwnAudio) {
+  server.Serve("resources/Images/1001.jpg", std::string(4000, 'j'));
+  server.SetFault("resources/Images/1001.jpg", Fault::StallsHalfway);
+  ResourceManager::Instance().LoadTexture(first.File, {});
+  ASSERT_TRUE(StepUntil([] { return ResmgrNative::Instance().queue.GetRunTask("Images/1001") == 0.5f; }));
+  EXPECT_EQ(Mgr().TryGetAudioProcess(first.File), 0);
+
+  Mgr().PlayTryListenBGM(first, true, 0, 0);
+  ASSERT_TRUE(StepUntil([&] { return Mgr().IsTryListenSong(first.Name); }));
+  EXPECT_EQ(Mgr().TryGetAudioProcess(first.File), 1);
 }
 
 TEST_F(AudioChannels, WhatArrivesLateDoesNotTakeThePlayer) {

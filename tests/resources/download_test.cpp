@@ -1,4 +1,5 @@
 #include "engine/base/clock.h"
+#include "resources/download/down_task_runner.h"
 #include "resources/site_test.h"
 
 namespace lanefall {
@@ -44,23 +45,39 @@ TEST_F(Download, AServerThatIgnoresTheRangeStartsTheFileAgain) {
   EXPECT_EQ(TryChart(Fault::IgnoresRange), chart);
 }
 
-TEST_F(Download, NoBadAnswerToAResumedRequestEndsUpInTheFile) {
-  for (const Fault fault : {Fault::NotFound, Fault::BadRequest, Fault::RangeRefused, Fault::NotAFile,
-                            Fault::ShortRange, Fault::WrongRange, Fault::Empty}) {
+// After a cut, an odd answer leaves what was fetched for the next request, while one that belongs to another
+// part or another copy of the file has it fetched from its first byte. Nothing odd ends up in the file.
+TEST_F(Download, AnOddAnswerToAResumedRequestKeepsThePartAndAWrongPartStartsAgain) {
+  struct Case {
+    Fault fault;
+    bool kept;
+  };
+  for (const auto [fault, kept] :
+       {Case{Fault::NotFound, true}, Case{Fault::BadRequest, true}, Case{Fault::NotAFile, true},
+        Case{Fault::ShortRange, true}, Case{Fault::RangeRefused, false}, Case{Fault::NoContentRange, false},
+        Case{Fault::Empty, false}}) {
     SCOPED_TRACE(static_cast<int>(fault));
     fs::remove_all(Cached(""));
     ASSERT_TRUE(Start());
+    server.Serve(kChart, chart);
     TryChart(Fault::CutShort);
     EXPECT_EQ(TryChart(fault), "(none)");
     EXPECT_FALSE(fs::exists(Cached(kChart)));
     EXPECT_EQ(TryChart(Fault::None), chart);
+    EXPECT_EQ(server.Requests(kChart).back() > 0, kept);
   }
 }
 
-TEST_F(Download, ATemporaryFileThatIsTooLongIsDropped) {
+TEST_F(Download, APartFromAnotherPlaceHasTheFileFetchedWholeAtOnce) {
+  TryChart(Fault::CutShort);
+  EXPECT_EQ(TryChart(Fault::WrongRange), chart);
+  EXPECT_THAT(server.Requests(kChart), ElementsAre(0, 2000, 0));
+}
+
+TEST_F(Download, ATemporaryFileThatIsTooLongIsFetchedAgainFromItsStart) {
   ReplaceFile(Cached(kChart) += ".temp", chart + "and more");
-  EXPECT_EQ(TryChart(Fault::None), "(none)");
   EXPECT_EQ(TryChart(Fault::None), chart);
+  EXPECT_THAT(server.Requests(kChart), ElementsAre(4008, 0));
 }
 
 TEST_F(Download, AStalledTransferIsResumedTwiceAndThenGivenUp) {
@@ -125,6 +142,30 @@ TEST_F(Download, FilesAreListedByFolderAndTasksAreCounted) {
   EXPECT_FALSE(resmgr.SaveToCache("../outside", "x"));
 }
 
+TEST_F(Download, HeldFilesAreReadAsEachReaderWants) {
+  Ship(1, {{kTable, "shipped"}}, {{"Notes/empty.txt", ""}, {"Notes/a.txt", "a"}});
+  ASSERT_TRUE(Start());
+  ResmgrNative& resmgr = ResmgrNative::Instance();
+  using Text = std::optional<std::string>;
+  const auto read = [&](auto load, const std::string& path) {
+    return Await<Text>([&](auto answer) { (resmgr.*load)("resources", path, answer); });
+  };
+  EXPECT_EQ(read(&ResmgrNative::BeginLoadAssetData, "Notes/empty.txt"), "");
+  EXPECT_EQ(read(&ResmgrNative::BeginLoadString, "Notes/a.txt"), "a");
+  EXPECT_EQ(read(&ResmgrNative::BeginLoadTextAsset, "Notes/empty.txt"), std::nullopt);
+  EXPECT_FALSE(resmgr.CheckFileExist("resources", "Notes/empty.txt")) << "to be downloaded by the next load";
+
+  bool answered = false;
+  resmgr.BeginLoadString("resources", "Notes/empty.txt", [&](Text) { answered = true; });
+  EXPECT_EQ(
+      Await<Text>([&](auto answer) { resmgr.LoadFromStreamingAssets("resources/Notes/a.txt", answer); }),
+      "a");
+  EXPECT_FALSE(answered);
+  ASSERT_TRUE(resmgr.SaveToCache("x/y.txt", "kept"));
+  EXPECT_EQ(Await<Text>([&](auto answer) { resmgr.LoadFromStreamingAssetsCache("x/y.txt", answer); }),
+            "kept");
+}
+
 TEST_F(Download, ACallbackMayClearTheQueue) {
   server.SetFault("resources/Notes/2.txt", Fault::StallsAtOnce);
   ResmgrNative& resmgr = ResmgrNative::Instance();
@@ -133,11 +174,93 @@ TEST_F(Download, ACallbackMayClearTheQueue) {
   EXPECT_TRUE(Await<bool>([](auto idle) { Queue().WaitForTaskFinish([idle]() mutable { idle(true); }); }));
 }
 
-TEST_F(Download, AChartThatTheServerChangedIsStillReadFromTheDevice) {
+// A chart that the device's list names, as the server's lists gave it at an earlier start.
+class ListedDownload : public Download {
+ protected:
+  void SetUp() override {
+    Download::SetUp();
+    Publish(2, {{kTable, "shipped"}}, {{"Notes/1.txt", chart}});
+    ASSERT_TRUE(Start());
+    // This start asks for no list, since the device's are up to date.
+    ASSERT_TRUE(Start());
+    results.clear();
+  }
+
+  // Changes the chart on the server, as a new release.
+  void Change(int ver, const std::string& bytes) {
+    Publish(ver, {{kTable, "shipped"}}, {{"Notes/1.txt", bytes}});
+    ASSERT_TRUE(Start());
+  }
+
+  std::string Temp() const { return ReadFile(Cached(kChart) += ".temp").value_or("(none)"); }
+};
+
+TEST_F(ListedDownload, WrongBytesOfTheRightLengthAreNeverKept) {
+  EXPECT_THAT(server.Requests("resources.ver.txt"), ElementsAre(0));
+  EXPECT_EQ(TryChart(Fault::WrongBytes), "(none)");
+  EXPECT_THAT(results, ElementsAre(false));
+  EXPECT_FALSE(fs::exists(Cached(kChart)));
+  EXPECT_EQ(Temp(), "(none)");
   EXPECT_EQ(TryChart(Fault::None), chart);
-  PublishResources({{"Notes/1.txt", "another"}});
+}
+
+TEST_F(ListedDownload, NoMoreIsWrittenThanTheListGives) {
+  EXPECT_EQ(TryChart(Fault::Oversized), chart);
+  EXPECT_EQ(fs::file_size(Cached(kChart)), chart.size());
+}
+
+TEST_F(ListedDownload, ACutFollowedByAWholeFileCalledAPartStartsAgain) {
+  TryChart(Fault::CutShort);
+  EXPECT_EQ(TryChart(Fault::NoContentRange), "(none)");
+  EXPECT_THAT(results, ElementsAre(false, false));
+  EXPECT_FALSE(fs::exists(Cached(kChart)));
+  EXPECT_EQ(TryChart(Fault::None), chart);
+  EXPECT_THAT(server.Requests(kChart), ElementsAre(0, 2000, 0, 0, 0));
+}
+
+TEST_F(ListedDownload, AWholeTemporaryFileIsCheckedAndTakenOrFetchedAgain) {
+  // And a second chart, of the same length.
+  Publish(3, {{kTable, "shipped"}}, {{"Notes/1.txt", chart}, {"Notes/2.txt", chart}});
   ASSERT_TRUE(Start());
-  EXPECT_EQ(LoadText("Notes/1"), chart);
+  std::string damaged = chart;
+  damaged[10] = 'x';
+  ReplaceFile(Cached(kChart) += ".temp", chart);
+  ReplaceFile(Cached("resources/Notes/2.txt.temp"), damaged);
+
+  EXPECT_EQ(TryChart(Fault::None), chart);
+  EXPECT_THAT(server.Requests(kChart), ElementsAre(4000));
+  server.Serve("resources/Notes/2.txt", chart);
+  EXPECT_EQ(LoadText("Notes/2"), chart);
+  EXPECT_THAT(server.Requests("resources/Notes/2.txt"), ElementsAre(4000, 0));
+  EXPECT_THAT(results, ElementsAre(true, true));
+}
+
+TEST_F(ListedDownload, AChangedChartIsFetchedAgainAndTheOldOneServesWhileItCannotBe) {
+  EXPECT_EQ(TryChart(Fault::None), chart);
+  Change(3, "changed");
+  EXPECT_EQ(TryChart(Fault::StallsHalfway), chart);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(TryChart(Fault::None), "changed");
+
+  Change(4, "changed again");
+  settings.device.network = Reachability::None;
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(TryChart(Fault::None), "changed");
+  settings.device.network = Reachability::Wifi;
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(TryChart(Fault::None), "changed again");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(TryChart(Fault::NotFound), "changed again");
+}
+
+TEST_F(ListedDownload, AServerThatTricklesIsGivenUpInATimeFittedToTheFile) {
+  const double start = Shared<Clock>().UnscaledTime();
+  EXPECT_EQ(TryChart(Fault::Trickles), "(none)");
+  const double seconds = Shared<Clock>().UnscaledTime() - start;
+  EXPECT_GT(seconds, DownTaskRunner::kLeastSeconds);
+  EXPECT_LT(seconds, DownTaskRunner::kLeastSeconds + 1);
+  EXPECT_THAT(server.Requests(kChart), ElementsAre(0));
+  EXPECT_EQ(TryChart(Fault::None), chart);
 }
 
 }  // namespace

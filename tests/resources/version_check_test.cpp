@@ -1,3 +1,4 @@
+#include "engine/base/clock.h"
 #include "resources/site_test.h"
 
 namespace lanefall {
@@ -43,7 +44,9 @@ TEST_P(SpoiledUpdate, IsMadeUpForByTheNextStart) {
   const std::string changed(4000, 'c');
   Publish(2, {{kTable, changed}});
   server.SetFault(path, fault);
+  const double start = Shared<Clock>().UnscaledTime();
   ASSERT_TRUE(Start());
+  EXPECT_LT(Shared<Clock>().UnscaledTime() - start, 16) << "no longer than a server that is not there";
   EXPECT_EQ(Table(), "shipped");
   EXPECT_FALSE(fs::exists(Cached(kServedTable)));
   EXPECT_THAT(results, testing::Each(false));
@@ -58,7 +61,22 @@ INSTANTIATE_TEST_SUITE_P(Each, SpoiledUpdate,
                          testing::Combine(testing::Values("allver-182.ver.txt", "config-182.ver.txt",
                                                           "config-182/Tables/Prices.txt"),
                                           testing::Values(NotFound, RangeRefused, NotAFile, CutShort,
-                                                          WrongBytes, Empty, StallsAtOnce, StallsHalfway)));
+                                                          WrongBytes, Empty, StallsAtOnce, StallsHalfway,
+                                                          Trickles)));
+
+TEST_F(VersionCheck, AGroupListOfAnotherVersionIsAskedForAgain) {
+  Publish(2, {{kTable, "changed"}});
+  const std::string list = fmt::format("Ver:3|FileCount:1\n{}|{}|7\n", kTable, FileHash("changed"));
+  server.Serve(kConfigList, list);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "shipped");
+  EXPECT_THAT(server.Requests(kServedTable), IsEmpty());
+
+  Publish(2, {{kTable, "changed"}});
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "changed");
+  EXPECT_EQ(server.Requests(kConfigList).size(), 2u);
+}
 
 TEST_F(VersionCheck, StartsWithNoServerAndWithNoNetwork) {
   Publish(2, {{kTable, "changed"}});

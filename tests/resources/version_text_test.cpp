@@ -37,5 +37,17 @@ TEST(VersionText, CacheKeepsStatesMarksAndOrder) {
   EXPECT_EQ(record.CacheText(), text);
 }
 
+TEST(VersionText, TheLargestCountsStayWhatTheyAre) {
+  const auto index = GroupIndex::Parse("Ver:2147483647\ng|h|2147483647\n");
+  ASSERT_TRUE(index);
+  EXPECT_EQ(index->lines.at(0).fileCount, 2147483647);
+  VerInfo record;
+  record.Read(FileList::Parse("Ver:2147483647|FileCount:2147483647\na|h|1|1\n", Format::Cached).value(),
+              Format::Cached);
+  record.Add({.name = "b"});
+  EXPECT_EQ(record.groupfilecount, 2147483647);
+  EXPECT_EQ(record.CacheText(), "Ver:2147483647|FileCount:2147483647\na|h|1|1\nb||0|1\n");
+}
+
 }  // namespace
 }  // namespace lanefall

@@ -43,6 +43,10 @@ std::string ResponseFor(const std::string& file, Fault fault, size_t first, bool
   if (fault == Fault::NotAFile) return Response("203 Non-Authoritative Information", "<html>sign in</html>");
   if (fault == Fault::Empty) return Response("200 OK", "");
   if (fault == Fault::IgnoresRange) return Response("200 OK", file);
+  if (fault == Fault::NoContentRange) return Response("206 Partial Content", file);
+  if (fault == Fault::Oversized) {
+    return fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{}{}", file, std::string(1 << 20, '+'));
+  }
   if (fault == Fault::RangeRefused || first >= file.size()) return Response("416 Range Not Satisfiable", "");
 
   const size_t rest = file.size() - first;
@@ -70,8 +74,15 @@ UnrulyServer::UnrulyServer() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
 }
 
 UnrulyServer::~UnrulyServer() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+  }
+  stop_.notify_all();
   shutdown(socket_, SHUT_RDWR);
   thread_.join();
+  for (std::thread& trickler : tricklers_) trickler.join();
+  for (const int client : stalled_) close(client);
   close(socket_);
 }
 
@@ -92,15 +103,13 @@ std::vector<size_t> UnrulyServer::Requests(const std::string& path) {
 }
 
 void UnrulyServer::Listen() {
-  std::vector<int> stalled;
   for (int client; (client = accept(socket_, nullptr, nullptr)) >= 0;) {
     if (Answer(client, ReadRequest(client))) {
-      stalled.push_back(client);
+      stalled_.push_back(client);
     } else {
       close(client);
     }
   }
-  for (const int client : stalled) close(client);
 }
 
 bool UnrulyServer::Answer(int client, const std::string& request) {
@@ -111,8 +120,22 @@ bool UnrulyServer::Answer(int client, const std::string& request) {
   Resource& resource = resources_[Between(request, "GET /android/", ' ')];
   resource.requests.push_back(first);
   const std::string response = ResponseFor(resource.bytes, resource.fault, first, !range.empty());
+  if (resource.fault == Fault::Trickles) {
+    tricklers_.emplace_back(&UnrulyServer::Trickle, this, client, response);
+    return true;
+  }
   send(client, response.data(), response.size(), MSG_NOSIGNAL);
   return resource.fault == Fault::StallsAtOnce || resource.fault == Fault::StallsHalfway;
+}
+
+void UnrulyServer::Trickle(int client, std::string response) {
+  const size_t body = response.find("\r\n\r\n") + 4;
+  if (send(client, response.data(), body, MSG_NOSIGNAL) < 0) return;
+  for (size_t next = body; next < response.size(); ++next) {
+    std::unique_lock lock(mutex_);
+    if (stop_.wait_for(lock, trickle, [this] { return stopping_; })) return;
+    if (send(client, &response[next], 1, MSG_NOSIGNAL) < 0) return;
+  }
 }
 
 }  // namespace lanefall

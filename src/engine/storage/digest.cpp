@@ -19,6 +19,24 @@ std::string Sha1(std::string_view bytes) {
   return digest;
 }
 
+Sha1Stream::Sha1Stream() : context_(EVP_MD_CTX_new()) {
+  EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_), EVP_sha1(), nullptr);
+}
+
+Sha1Stream::~Sha1Stream() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context_)); }
+
+void Sha1Stream::Add(std::string_view bytes) {
+  EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(context_), bytes.data(), bytes.size());
+}
+
+std::string Sha1Stream::Finish() {
+  std::string digest(SHA_DIGEST_LENGTH, '\0');
+  auto* context = static_cast<EVP_MD_CTX*>(context_);
+  EVP_DigestFinal_ex(context, Out(digest), nullptr);
+  EVP_DigestInit_ex(context, EVP_sha1(), nullptr);
+  return digest;
+}
+
 std::string ToBase64(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4, '\0');
   EVP_EncodeBlock(Out(text), In(bytes), static_cast<int>(bytes.size()));

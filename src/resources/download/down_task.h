@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lanefall::inline resources {
 
@@ -21,17 +22,29 @@ struct DownResult {
 using OnDownResult = std::function<void(const DownResult&)>;
 using OnProgress = std::function<void(float)>;
 
-// A request for the download queue.
+// A request for the download queue, and those who wait for its answer.
 struct DownTask {
+  // Everyone who asks for the address is answered, in the order they asked.
+  void AddLoadListener(OnDownResult onload) {
+    if (onload) onLoad.push_back(std::move(onload));
+  }
+  void AddProgressListener(OnProgress progress) {
+    if (progress) onProgress.push_back(std::move(progress));
+  }
+
   std::string url;
   // The path on the server, by which the analytics know a song.
   std::string path;
   // Where the answer is stored. Without one it is a plain request, whose answer is handed over as text.
   std::filesystem::path file;
-  // What the file must hash to, if that is known.
+  // What the file must be, as the device's list gives it: empty and 0 where the list does not know.
   std::string hash;
-  // Called once, ahead of the callers, however many have asked for the address.
+  int size = 0;
+  // Called once, ahead of the listeners, however many have asked for the address.
   OnDownResult record;
+
+  std::vector<OnDownResult> onLoad;
+  std::vector<OnProgress> onProgress;
 };
 
 }  // namespace lanefall::inline resources

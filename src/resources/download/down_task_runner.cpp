@@ -27,35 +27,76 @@ std::optional<int> SongIdOf(std::string_view path) {
 DownTaskRunner::DownTaskRunner(const DownTask& task) : task_(task) { Send(); }
 
 void DownTaskRunner::Send() {
+  request_.reset();
+  handler_.reset();
   request_ = std::make_unique<WebRequest>(task_.url);
-  if (!task_.file.empty()) handler_ = std::make_unique<DownloadTaskHandler>(task_.file, *request_);
+  text_.clear();
+  if (!task_.file.empty()) {
+    handler_ = std::make_unique<DownloadTaskHandler>(task_.file, *request_, task_.size, task_.hash);
+  } else {
+    request_->onData = [this](std::string_view data) {
+      if (text_.size() + data.size() > kLongestAnswer) return false;
+      text_ += data;
+      return true;
+    };
+  }
   bytesSeen_ = 0;
   quietSeconds_ = 0;
   request_->Send();
   if (const auto song = SongIdOf(task_.path)) Shared<ResourceEvents>().onSongLoadRequest.Raise(*song);
 }
 
+double DownTaskRunner::TimeLimit() const {
+  const double size = task_.size > 0 ? task_.size : handler_ ? handler_->FileSize() : 0;
+  return kLeastSeconds + size / kSlowestBytesPerSecond;
+}
+
 void DownTaskRunner::Update(double seconds) {
   if (IsDone()) return;
+  if (request_->IsDone()) return TakeAnswer();
+  seconds_ += seconds;
+  if (seconds_ > TimeLimit()) return GiveUp("the server is too slow");
+
   const bool moved = std::exchange(bytesSeen_, request_->ReceivedBytes()) != request_->ReceivedBytes();
   quietSeconds_ = moved ? 0 : quietSeconds_ + seconds;
   if (quietSeconds_ <= kStallSeconds) return;
-  request_->Abort();
-  if (--triesLeft_ > 0) Send();
+  if (--triesLeft_ <= 0) {
+    GameLog::Debug("(GameLog)=> 下载超过三次结束 {} : {}", task_.path, Progress());
+    return GiveUp("the transfer stalled");
+  }
+  Abort();
+  Send();
 }
 
-DownResult DownTaskRunner::Finish() {
-  if (triesLeft_ == 0) {
-    GameLog::Debug("(GameLog)=> 下载超过三次结束 {} : {}", task_.path, Progress());
-    return {.error = "the transfer stalled"};
+void DownTaskRunner::TakeAnswer() {
+  DownResult result =
+      handler_ ? handler_->Finish() : DownResult{.error = request_->Error(), .text = std::move(text_)};
+  if (handler_ && handler_->StartsAgain() && --triesLeft_ > 0) {
+    GameLog::Debug("(ResmgrNative) {} again from its start: {}", task_.path, result.error);
+    return Send();
   }
-  DownResult result = handler_ ? handler_->Finish(task_.hash)
-                               : DownResult{.error = request_->Error(), .text = request_->TakeBody()};
-  if (result.Succeeded()) return result;
-  GameLog::Debug("Download Error {}", result.error);
-  if (const auto song = SongIdOf(task_.path))
-    Shared<ResourceEvents>().onSongLoadFail.Raise(*song, result.error);
-  return result;
+  if (!result.Succeeded()) {
+    GameLog::Debug("Download Error {}", result.error);
+    if (const auto song = SongIdOf(task_.path))
+      Shared<ResourceEvents>().onSongLoadFail.Raise(*song, result.error);
+  }
+  result_ = std::move(result);
+}
+
+void DownTaskRunner::GiveUp(std::string why) {
+  Abort();
+  result_ = DownResult{.error = std::move(why)};
+}
+
+DownResult DownTaskRunner::Finish() { return std::move(result_).value_or(DownResult{.error = "not done"}); }
+
+void DownTaskRunner::Abort() {
+  request_->Abort();
+  if (handler_) handler_->Clean();
+}
+
+void DownTaskRunner::CleanTemp() {
+  if (handler_) handler_->CleanTemp();
 }
 
 }  // namespace lanefall::inline resources

@@ -13,12 +13,11 @@ namespace lanefall::inline resources {
 struct DownloadQueue::Job {
   void ReportProgress() const {
     // A copy, since a listener may ask for the same address again.
-    for (const OnProgress& listener : std::vector(onProgress)) Guarded([&] { listener(runner->Progress()); });
+    for (const OnProgress& listener : std::vector(task.onProgress))
+      Guarded([&] { listener(runner->Progress()); });
   }
 
   DownTask task;
-  std::vector<OnDownResult> onload;
-  std::vector<OnProgress> onProgress;
   std::optional<DownTaskRunner> runner;
 };
 
@@ -35,10 +34,14 @@ void DownloadQueue::Load(DownTask task, OnDownResult onload, OnProgress onProgre
     job = jobs_.insert(job, std::make_shared<Job>());
     ++taskState.taskcount;
   }
-  // The later caller may know a hash that the earlier did not.
-  (*job)->task = std::move(task);
-  if (onload) (*job)->onload.push_back(std::move(onload));
-  if (onProgress) (*job)->onProgress.push_back(std::move(onProgress));
+  if (!(*job)->runner) {
+    // The later caller's list may be the newer.
+    task.onLoad = std::move((*job)->task.onLoad);
+    task.onProgress = std::move((*job)->task.onProgress);
+    (*job)->task = std::move(task);
+  }
+  (*job)->task.AddLoadListener(std::move(onload));
+  (*job)->task.AddProgressListener(std::move(onProgress));
 }
 
 void DownloadQueue::Update() {
@@ -77,7 +80,7 @@ void DownloadQueue::Deliver(Job& job) {
     GameLog::Debug("(GameLog)=> 下载完成 {} : {}", job.task.path, job.runner->Progress());
   job.ReportProgress();
   if (job.task.record) Guarded([&] { job.task.record(result); });
-  for (const OnDownResult& onload : job.onload) Guarded([&] { onload(result); });
+  for (const OnDownResult& onload : job.task.onLoad) Guarded([&] { onload(result); });
 }
 
 void DownloadQueue::WaitForTaskFinish(std::function<void()> finish) { onIdle_.push_back(std::move(finish)); }
@@ -88,7 +91,7 @@ void DownloadQueue::ClearTask() {
 
 std::optional<float> DownloadQueue::GetRunTask(std::string_view text) const {
   for (const auto& job : jobs_) {
-    if (!job->runner || job->task.url.find(text) == std::string::npos) continue;
+    if (!job->runner || job->task.path.find(text) == std::string::npos) continue;
     return job->runner->HasFailed() ? std::nullopt : std::optional(job->runner->Progress());
   }
   return std::nullopt;

@@ -39,7 +39,7 @@ class DownloadQueue {
   // back.
   void ClearTask();
 
-  // The progress of the first running request whose address holds `text`, unless that has failed.
+  // The progress of the first running request whose path on the server holds `text`, unless that has failed.
   std::optional<float> GetRunTask(std::string_view text) const;
 
   int TaskCount() const;

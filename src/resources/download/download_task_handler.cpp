@@ -13,9 +13,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/registry.h"
 #include "engine/net/web_request.h"
-#include "engine/storage/files.h"
 #include "resources/resource_events.h"
-#include "resources/version/version_text.h"
 
 namespace lanefall::inline resources {
 namespace fs = std::filesystem;
@@ -25,6 +23,7 @@ constexpr int kWholeFile = 200;
 constexpr int kPartOfFile = 206;
 constexpr int kRangeBeyondEnd = 416;
 constexpr float kDiskFullToastSeconds = 2;
+constexpr size_t kReadPiece = 1 << 16;
 
 struct ContentRange {
   std::uint64_t first = 0;
@@ -42,44 +41,78 @@ std::optional<ContentRange> ParseContentRange(const std::string& header) {
 
 }  // namespace
 
-DownloadTaskHandler::DownloadTaskHandler(fs::path file, WebRequest& request)
-    : file_(std::move(file)), temp_(file_.string() + ".temp"), request_(request) {
-  std::error_code missing;
-  const auto held = fs::file_size(temp_, missing);
-  curFileSize_ = missing ? 0 : held;
+DownloadTaskHandler::DownloadTaskHandler(fs::path file, WebRequest& request, int size, std::string hash)
+    : file_(std::move(file)),
+      temp_(file_.string() + ".temp"),
+      request_(request),
+      listedSize_(std::max(size, 0)),
+      listedHash_(std::move(hash)) {
+  if (listedSize_ > 0) totalFileSize_ = listedSize_;
+  HashHeldBytes();
+  mLocalFileSize_ = curFileSize_;
   request.SetHeader("Range", fmt::format("bytes={}-", curFileSize_));
   request.onHeaders = [this] { OnHeaders(); };
   request.onData = [this](std::string_view data) { return OnData(data); };
 }
 
-float DownloadTaskHandler::Progress() const {
-  if (totalFileSize_.value_or(0) == 0) return 0;
-  return std::min(1.0f, static_cast<float>(curFileSize_) / static_cast<float>(*totalFileSize_));
+// What an earlier request fetched is hashed now, a piece at a time, so that the finished file need not be
+// read again.
+void DownloadTaskHandler::HashHeldBytes() {
+  std::error_code missing;
+  const std::uint64_t held = fs::file_size(temp_, missing);
+  if (missing || held == 0) return;
+  if (held > Limit()) {
+    GameLog::Debug("(DownTaskHandler) {} is longer than its file", temp_.string());
+    return CleanTemp();
+  }
+  std::ifstream in(temp_, std::ios::binary);
+  std::string piece(kReadPiece, '\0');
+  while (in && curFileSize_ < held) {
+    in.read(piece.data(), std::ssize(piece));
+    sha1_.Add(std::string_view(piece).substr(0, in.gcount()));
+    curFileSize_ += in.gcount();
+  }
+  if (curFileSize_ != held) CleanTemp();
+}
+
+float DownloadTaskHandler::DownloadProgress() const {
+  if (FileSize() == 0) return 0;
+  return std::min(1.0f, static_cast<float>(curFileSize_) / static_cast<float>(FileSize()));
+}
+
+std::uint64_t DownloadTaskHandler::Limit() const {
+  if (listedSize_ > 0) return listedSize_;
+  return totalFileSize_.value_or(kLargestUnlistedFile);
 }
 
 void DownloadTaskHandler::OnHeaders() {
   const int status = request_.Status();
-  if (status != kWholeFile && status != kPartOfFile) {
-    refusal_ = fmt::format("unexpected status {}", status);
-    return;
-  }
-  if (status == kWholeFile) curFileSize_ = 0;
-  if (const auto length = request_.ContentLength()) totalFileSize_ = curFileSize_ + *length;
-
-  const auto range = ParseContentRange(request_.ResponseHeader("Content-Range"));
-  if (status == kPartOfFile && range) {
-    if (range->first != curFileSize_) {
-      refusal_ = "the server sent another range";
-      return;
+  const auto length = request_.ContentLength();
+  if (status == kWholeFile) {
+    if (listedSize_ > 0 && length && *length != listedSize_) {
+      return Refuse(fmt::format("the server announces {} bytes of a file of {}", *length, listedSize_));
     }
-    if (range->total) totalFileSize_ = range->total;
+    if (length) totalFileSize_ = *length;
+    // The whole file, whatever was asked for: what is held goes.
+    curFileSize_ = 0;
+    sha1_.Finish();
+  } else if (status == kPartOfFile) {
+    // Only the rest of this very file can be added to what is held.
+    const auto range = ParseContentRange(request_.ResponseHeader("Content-Range"));
+    if (!range || range->first != curFileSize_ || !range->total ||
+        (listedSize_ > 0 && *range->total != listedSize_)) {
+      return Refuse("the server sent another part", /*startAgain=*/true);
+    }
+    totalFileSize_ = range->total;
+  } else {
+    return Refuse(fmt::format("unexpected status {}", status));
   }
 
   std::error_code shownByOpen;
   fs::create_directories(temp_.parent_path(), shownByOpen);
   stream_.open(temp_, std::ios::binary | (curFileSize_ == 0 ? std::ios::trunc : std::ios::app));
   if (!stream_) return FailToWrite();
-  GameLog::Debug("(ResmgrNative)Total File Size  {} {}", FileSize(), curFileSize_);
+  GameLog::Debug("(ResmgrNative)Total File Size  {} {} {}", FileSize(), mLocalFileSize_, length.value_or(0));
   lastTime_ = Shared<Clock>().UnscaledTime();
   lastDataSize_ = curFileSize_;
   StartDownloadEvent();
@@ -87,64 +120,100 @@ void DownloadTaskHandler::OnHeaders() {
 
 bool DownloadTaskHandler::OnData(std::string_view data) {
   if (!refusal_.empty()) return false;
+  const std::uint64_t room = Limit() - std::min(Limit(), curFileSize_);
+  if (data.size() > room) {
+    data = data.substr(0, room);
+    reachedLimit_ = true;
+  }
   if (!stream_.write(data.data(), std::ssize(data)).flush()) {
     FailToWrite();
     return false;
   }
+  sha1_.Add(data);
   curFileSize_ += data.size();
   MeasureSpeed();
-  return true;
+  return !reachedLimit_;
 }
 
 void DownloadTaskHandler::MeasureSpeed() {
   const double seconds = Shared<Clock>().UnscaledTime() - lastTime_;
   if (seconds < 1) return;
-  bytesPerSecond_ = (curFileSize_ - std::exchange(lastDataSize_, curFileSize_)) / seconds;
+  downloadSpeed_ = (curFileSize_ - std::exchange(lastDataSize_, curFileSize_)) / seconds;
   lastTime_ += seconds;
 }
 
-double DownloadTaskHandler::Speed() const { return std::floor(bytesPerSecond_ / 1024 * 100) / 100; }
+double DownloadTaskHandler::Speed() const { return std::floor(downloadSpeed_ / 1024 * 100) / 100; }
+
+void DownloadTaskHandler::Refuse(std::string why, bool startAgain) {
+  refusal_ = std::move(why);
+  startAgain_ = startAgain;
+}
 
 void DownloadTaskHandler::FailToWrite() {
   refusal_ = "cannot write " + temp_.filename().string();
   writeFailed_ = true;
 }
 
-DownResult DownloadTaskHandler::Finish(std::string_view hash) {
-  if (stream_.is_open()) {
-    stream_.close();
-    if (!stream_) FailToWrite();
-  }
+void DownloadTaskHandler::Clean() {
+  downloadSpeed_ = 0;
+  if (!stream_.is_open()) return;
+  stream_.close();
+  if (!stream_) FailToWrite();
+}
+
+DownResult DownloadTaskHandler::Finish() {
+  Clean();
   if (writeFailed_) {
     Shared<ResourceEvents>().onToast.Raise(LanguageManager::GetValidatedString("disk_full"),
                                            kDiskFullToastSeconds);
+    // A file that lacks a piece must not be resumed either.
+    return Discard(refusal_);
   }
-  if (!refusal_.empty()) return Discard(refusal_);
-  if (request_.Status() == kRangeBeyondEnd) return Discard(request_.Error());
+  if (startAgain_) return Discard(refusal_);
+  if (request_.Status() == kRangeBeyondEnd) return TakeWholeTemp();
+  if (reachedLimit_) return totalFileSize_ ? Commit() : Discard("the file is too large");
+  if (!refusal_.empty()) return {.error = refusal_};
   if (!request_.Succeeded()) return {.error = request_.Error()};
-  return Commit(hash);
+  return Commit();
 }
 
-DownResult DownloadTaskHandler::Commit(std::string_view hash) {
-  const std::optional<std::string> written = ReadFile(temp_);
-  if (!written) GameLog::Debug("(DownTaskHandler) Download Failure {}", temp_.string());
-  const std::string_view bytes = written ? *written : std::string_view();
-  if (bytes.empty()) return Discard("下载size==0" + request_.Url());
-  if (totalFileSize_ && bytes.size() != *totalFileSize_) {
-    return Discard(fmt::format("got {} bytes of {}", bytes.size(), *totalFileSize_));
-  }
-  DownResult whole{.hash = FileHash(bytes), .size = static_cast<int>(bytes.size())};
-  if (!hash.empty() && whole.hash != hash) return Discard("the file is not the one that the server lists");
+// The server has nothing beyond what is held. That is the file if it is the listed one.
+DownResult DownloadTaskHandler::TakeWholeTemp() {
+  DownResult taken = listedSize_ > 0 && curFileSize_ == listedSize_ ? Commit() : Discard(request_.Error());
+  startAgain_ = !taken.Succeeded();
+  return taken;
+}
 
+DownResult DownloadTaskHandler::Commit() {
+  if (curFileSize_ == 0) {
+    GameLog::Debug("(DownTaskHandler) Download Failure {}", temp_.string());
+    return Discard("下载size==0" + request_.Url());
+  }
+  if (FileSize() > 0 && curFileSize_ != FileSize()) {
+    // Short of its end, it may yet be finished.
+    return {.error = fmt::format("got {} bytes of {}", curFileSize_, FileSize())};
+  }
+  DownResult whole{.hash = ToBase64(sha1_.Finish()), .size = static_cast<int>(curFileSize_)};
+  if (!listedHash_.empty() && whole.hash != listedHash_) {
+    return Discard("the file is not the one that the list names");
+  }
   std::error_code error;
   fs::rename(temp_, file_, error);
-  return error ? Discard(error.message()) : whole;
+  if (error) return Discard(error.message());
+  return whole;
 }
 
 DownResult DownloadTaskHandler::Discard(std::string error) {
+  CleanTemp();
+  return {.error = std::move(error)};
+}
+
+void DownloadTaskHandler::CleanTemp() {
+  if (stream_.is_open()) stream_.close();
   std::error_code ignored;
   fs::remove(temp_, ignored);
-  return {.error = std::move(error)};
+  curFileSize_ = 0;
+  sha1_.Finish();
 }
 
 }  // namespace lanefall::inline resources

@@ -21,22 +21,6 @@ std::optional<GroupIndex> ReadIndex(const fs::path& file) {
   return text && !text->empty() ? GroupIndex::Parse(*text) : std::nullopt;
 }
 
-std::optional<VerInfo> ReadGroup(const fs::path& folder, const GroupIndex::Line& line,
-                                 FileList::Format format) {
-  const auto text = ReadFile(folder / GroupFileName(line.group));
-  const auto list = text ? FileList::Parse(*text, format) : std::nullopt;
-  if (!list) return std::nullopt;
-  if (format == FileList::Format::Published) {
-    if (FileHash(*text) != line.hash) GameLog::Debug("(Ver)hash 不匹配:{}", line.group);
-    if (list->fileCount != line.fileCount) GameLog::Debug("文件数量不匹配:{}", line.group);
-  }
-  VerInfo record;
-  record.grouphash = line.hash;
-  record.groupfilecount = line.fileCount;
-  record.Read(*list, format);
-  return record;
-}
-
 // After an update of the application its files win; otherwise the cache knows better.
 void MergeBuiltIn(const VerInfo& builtIn, VerInfo& cached) {
   const bool packageIsNewer = cached.listverid < builtIn.listverid;
@@ -51,16 +35,20 @@ struct Changes {
   int updated = 0;
 };
 
-void MergeServerList(const FileList& list, VerInfo& record, Changes& changes) {
-  for (const FileList::Line& line : list.lines) {
-    ResInfo* known = record.Find(line.name);
+// A changed file takes the server's hash and size at once, so that its download is checked against them; its
+// mark says that the copy on the device is another.
+void MergeServerList(const std::vector<RemoteVersion::FileInfo>& files, VerInfo& record, Changes& changes) {
+  for (const RemoteVersion::FileInfo& served : files) {
+    ResInfo* known = record.Find(served.name);
     if (!known) {
-      GameLog::Debug("(ver)add:{}", line.name);
+      GameLog::Debug("(ver)add:{}", served.name);
       ++changes.added;
-      record.Add({line.name, line.hash, line.size, ResState_UseRemote, true});
-    } else if (known->hash != line.hash || known->size != line.size) {
-      GameLog::Debug("(ver)update:{}", line.name);
+      record.Add({served.name, served.hash, served.length, ResState_UseRemote, true});
+    } else if (known->hash != served.hash || known->size != served.length) {
+      GameLog::Debug("(ver)update:{}", served.name);
       ++changes.updated;
+      known->hash = served.hash;
+      known->size = served.length;
       known->needupdate = true;
     }
   }
@@ -72,39 +60,71 @@ LocalVersion::LocalVersion(const fs::path& package, fs::path cache, std::vector<
     : cache_(std::move(cache)), groupNames_(std::move(groups)) {
   ReadBuiltIn(package);
   groups_ = builtIn_;
-  if (!MergeCache()) Save();
+  MergeLocalVer(cache_, kCacheIndex);
 }
 
 void LocalVersion::ReadBuiltIn(const fs::path& package) {
-  const auto index = ReadIndex(package / Const::FILE_VERSION);
-  if (!index) return LogError("(ver) cannot read {}", (package / Const::FILE_VERSION).string());
-  ver = index->ver;
-  for (const GroupIndex::Line& line : index->lines) {
-    if (std::ranges::count(groupNames_, line.group) == 0) continue;
-    if (auto record = ReadGroup(package, line, FileList::Format::Published)) {
-      if (record->listverid != ver) GameLog::Debug("版本不匹配:{}", line.group);
-      builtIn_[line.group] = std::move(*record);
-    } else {
-      LogError("(ver) cannot read the built-in list of {}", line.group);
+  const fs::path indexFile = package / Const::FILE_VERSION;
+  const auto index = ReadFile(indexFile);
+  if (!index || !InitGroups(*index)) return LogError("(ver) cannot read {}", indexFile.string());
+  for (const auto& [name, record] : std::map(builtIn_)) {
+    const auto text = ReadFile(package / GroupFileName(name));
+    if (text && FileHash(*text) != record.grouphash) GameLog::Debug("(Ver)hash 不匹配:{}", name);
+    if (!text || !InitGroupOne(*text, name)) {
+      LogError("(ver) cannot read the built-in list of {}", name);
+      builtIn_.erase(name);
     }
   }
   GameLog::Debug("(ver)InitEmbedVer LoadFinish.");
 }
 
-bool LocalVersion::MergeCache() {
-  const auto index = ReadIndex(cache_ / kCacheIndex);
+bool LocalVersion::InitGroups(std::string_view txt) {
+  const auto index = GroupIndex::Parse(txt);
   if (!index) return false;
+  ver = index->ver;
+  for (const GroupIndex::Line& line : index->lines) {
+    if (std::ranges::count(groupNames_, line.group) == 0) continue;
+    VerInfo& record = builtIn_[line.group] = VerInfo();
+    record.grouphash = line.hash;
+    record.groupfilecount = line.fileCount;
+  }
+  return true;
+}
+
+bool LocalVersion::InitGroupOne(std::string_view txt, const std::string& group) {
+  const auto list = FileList::Parse(txt, FileList::Format::Published);
+  if (!list) return false;
+  VerInfo& record = builtIn_.at(group);
+  if (list->ver != ver) GameLog::Debug("版本不匹配:{}", group);
+  if (list->fileCount != record.groupfilecount) GameLog::Debug("文件数量不匹配:{}", group);
+  record.Read(*list, FileList::Format::Published);
+  return true;
+}
+
+void LocalVersion::MergeLocalVer(const fs::path& path, std::string_view filename) {
+  const bool exists = fs::exists(path / filename);
+  GameLog::Debug("(ver) {} {}", filename, exists ? "exists" : "does not exist");
+  if (!exists || !ReadLocalVer(path, filename)) Save();
+}
+
+bool LocalVersion::ReadLocalVer(const fs::path& path, std::string_view filename) {
+  const auto index = ReadIndex(path / filename);
+  if (!index) {
+    LogError("ReadLocalVer---------------------Error {}", (path / filename).string());
+    return false;
+  }
   if (index->ver != ver)
     GameLog::Debug(index->ver < ver ? "(ver)储存版本旧了,使用嵌入" : "(ver)储存版本新，覆盖嵌入");
   for (const GroupIndex::Line& line : index->lines) {
     const auto builtIn = builtIn_.find(line.group);
-    auto cached = ReadGroup(cache_, line, FileList::Format::Cached);
-    if (builtIn == builtIn_.end() || !cached || cached->Files().empty()) {
+    VerInfo cached;
+    cached.grouphash = line.hash;
+    if (builtIn == builtIn_.end() || !cached.ReadLocal(path / GroupFileName(line.group))) {
       GameLog::Debug("Group读取失败:{}", line.group);
       continue;
     }
-    MergeBuiltIn(builtIn->second, *cached);
-    groups_[line.group] = std::move(*cached);
+    MergeBuiltIn(builtIn->second, cached);
+    groups_[line.group] = std::move(cached);
   }
   return true;
 }
@@ -148,21 +168,22 @@ bool LocalVersion::IsBehind(std::string_view group, int serverVer) {
 
 void LocalVersion::MergeRemote(const RemoteVersion& remote) {
   ver = remote.ver;
-  for (const std::string& name : groupNames_) {
-    if (!FindGroup(name) && !remote.groups.contains(name))
-      LogWarning("group:{} 在服务器和本地均不存在", name);
-  }
   Changes changes;
-  for (const auto& [name, served] : remote.groups) {
-    if (IsBehind(name, remote.ver) && !served.list) continue;
+  for (const std::string& name : groupNames_) {
+    const RemoteVersion::Group* served = remote.FindGroup(name);
+    if (!served) {
+      if (!FindGroup(name)) LogWarning("group:{} 在服务器和本地均不存在", name);
+      continue;
+    }
+    if (IsBehind(name, remote.ver) && !served->listed) continue;
     VerInfo& record = groups_[name];
     if (remote.ver < record.listverid) {
       GameLog::Debug("(ResmgrNative) Local version > Remote version {}", name);
       continue;
     }
-    record.grouphash = served.hash;
+    record.grouphash = served->hash;
     record.listverid = remote.ver;
-    if (served.list) MergeServerList(*served.list, record, changes);
+    if (served->listed) MergeServerList(served->files, record, changes);
   }
   GameLog::Debug("(ver)Addcount:{},Updatecount:{}", changes.added, changes.updated);
 }
@@ -176,18 +197,26 @@ void LocalVersion::Save() {
       LogWarning("指定的Group:{} 不存在于版本库中，无法保存", name);
       continue;
     }
-    saved &= Write(GroupFileName(name), record->CacheText());
+    saved &= SaveGroup(name);
     index.lines.push_back({name, record->grouphash, record->groupfilecount});
   }
   // After a failure the old index stays, with the old lists that it names.
-  if (saved && Write(kCacheIndex, index.ToText())) return GameLog::Debug("(ver)SaveLocalVer 生成全部信息");
+  std::string text = index.ToText();
+  if (saved && (written_[kCacheIndex] == text || ReplaceFile(cache_ / kCacheIndex, text))) {
+    written_[kCacheIndex] = std::move(text);
+    return GameLog::Debug("(ver)SaveLocalVer 生成全部信息");
+  }
   Shared<ResourceEvents>().onToast.Raise("The phone is full of storage space", kStorageToastSeconds);
 }
 
-bool LocalVersion::Write(const std::string& name, std::string text) {
-  if (written_[name] == text) return true;
-  if (!ReplaceFile(cache_ / name, text)) return false;
-  written_[name] = std::move(text);
+bool LocalVersion::SaveGroup(const std::string& group) {
+  const VerInfo* record = FindGroup(group);
+  if (!record) return false;
+  std::string text = record->CacheText();
+  const std::string file = GroupFileName(group);
+  if (written_[file] == text) return true;
+  if (!record->SaveLocal(cache_ / file)) return false;
+  written_[file] = std::move(text);
   return true;
 }
 

@@ -30,19 +30,29 @@ class LocalVersion {
   // Whether the server, at this version, has a list of the group that the device has not seen.
   bool IsBehind(std::string_view group, int serverVer);
 
-  // Adds the server's new files and marks its changed ones. A group whose newer list could not be had keeps
-  // its version, so that the next check asks again.
+  // Adds the server's new files and marks its changed ones, taking the hash and size that the server lists
+  // for them. A group whose newer list could not be had keeps its version, so that the next check asks again.
   void MergeRemote(const RemoteVersion& remote);
 
   // Writes what has changed of the version cache, each file in one step. The player is told when that fails.
   void Save();
+  // Writes the cached list of one group, unless it is unchanged. False when it cannot.
+  bool SaveGroup(const std::string& group);
+
+  // Read the package's list of groups, which gives the version, and the list of one group's files. A group
+  // whose list is malformed is left out. False for a malformed text.
+  bool InitGroups(std::string_view txt);
+  bool InitGroupOne(std::string_view txt, const std::string& group);
+  // Merges the version cache in `path` over the package's lists, or writes it there when it has no readable
+  // index `filename`.
+  void MergeLocalVer(const std::filesystem::path& path, std::string_view filename);
+  // False when there is no readable index.
+  bool ReadLocalVer(const std::filesystem::path& path, std::string_view filename);
 
   int ver = 0;
 
  private:
   void ReadBuiltIn(const std::filesystem::path& package);
-  bool MergeCache();
-  bool Write(const std::string& name, std::string text);
 
   std::filesystem::path cache_;
   std::vector<std::string> groupNames_;

@@ -2,20 +2,40 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
-
-#include "resources/version/version_text.h"
+#include <string_view>
+#include <vector>
 
 namespace lanefall::inline resources {
 
 // What the resource server has told one version check.
 struct RemoteVersion {
-  struct Group {
+  // A file as the server lists it.
+  struct FileInfo {
+    std::string name;
     std::string hash;
-    // Nothing when it was not asked for, or could not be had.
-    std::optional<FileList> list;
+    int length = 0;
   };
+
+  struct Group {
+    // Takes the server's list of the group's files, as far as it agrees with the list of groups. False when
+    // the list is malformed, or is that of another version; the group then has no list.
+    bool Read(std::string_view txt, int serverVer);
+
+    std::string group;
+    std::string hash;
+    int filecount = 0;
+    // Of its own list, 0 until that is read.
+    int ver = 0;
+    // In the order the list gives them.
+    std::vector<FileInfo> files;
+    // Whether the list was asked for and could be had.
+    bool listed = false;
+  };
+
+  // Takes the server's list of groups. False when it is malformed.
+  bool ReadVerAll(std::string_view txt);
+  const Group* FindGroup(std::string_view name) const;
 
   int ver = 0;
   std::map<std::string, Group, std::less<>> groups;

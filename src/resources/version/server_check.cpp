@@ -25,21 +25,16 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
 
  private:
   void OnIndex(const DownResult& answer) {
-    const auto index = answer.Succeeded() ? GroupIndex::Parse(answer.text) : std::nullopt;
-    if (!index) {
+    if (!answer.Succeeded() || !remote_.ReadVerAll(answer.text)) {
       GameLog::Debug("ssss  error {}", answer.Succeeded() ? "malformed version file" : answer.error);
       return onload_(std::nullopt);
-    }
-    remote_.ver = index->ver;
-    for (const GroupIndex::Line& line : index->lines) {
-      if (std::ranges::count(groups_, line.group) > 0) remote_.groups[line.group].hash = line.hash;
     }
     for (const std::string& group : groups_) AskForList(group);
     AnswerIfComplete();
   }
 
   void AskForList(const std::string& group) {
-    if (!remote_.groups.contains(group)) return LogWarning("(ver)指定的group:{} 在资源服务器上不存在", group);
+    if (!remote_.FindGroup(group)) return LogWarning("(ver)指定的group:{} 在资源服务器上不存在", group);
     if (!resmgr_.verLocal.IsBehind(group, remote_.ver)) return GameLog::Debug("(ver)group未改变:{}", group);
     ++awaited_;
     resmgr_.LoadFromRemote(GroupFileName(group),
@@ -47,16 +42,14 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
   }
 
   void OnList(const std::string& group, const DownResult& answer) {
-    std::optional<FileList>& list = remote_.groups[group].list;
-    if (answer.Succeeded() && !answer.text.empty())
-      list = FileList::Parse(answer.text, FileList::Format::Published);
-    if (!list) {
+    RemoteVersion::Group& served = remote_.groups[group];
+    if (!answer.Succeeded() || answer.text.empty()) {
       LogWarning("下载{}错误", resmgr_.UrlOf(GroupFileName(group)));
-    } else {
-      if (list->ver != remote_.ver) GameLog::Debug("ver 不匹配:{}", group);
-      if (list->fileCount != std::ssize(list->lines)) GameLog::Debug("FileCount 不匹配:{}", group);
+    } else if (!served.Read(answer.text, remote_.ver) && served.ver == 0) {
+      LogWarning("(ver) the server's list of {} is malformed", group);
     }
     --awaited_;
+    GameLog::Debug("groupcount={}|{}", awaited_, group);
     AnswerIfComplete();
   }
 

@@ -1,6 +1,9 @@
 #include "resources/version/ver_info.h"
 
+#include <limits>
+
 #include "core/util/strings.h"
+#include "engine/storage/files.h"
 
 namespace lanefall::inline resources {
 namespace {
@@ -24,7 +27,8 @@ ResInfo* VerInfo::Find(std::string_view name) {
 }
 
 ResInfo& VerInfo::Add(ResInfo file) {
-  if (!Find(file.name)) ++groupfilecount;
+  // A list may claim any count.
+  if (!Find(file.name) && groupfilecount < std::numeric_limits<int>::max()) ++groupfilecount;
   return Put(std::move(file));
 }
 
@@ -51,6 +55,18 @@ std::string VerInfo::CacheText() const {
     list.lines.push_back({file.name, file.hash, file.size, flags});
   }
   return list.ToText(FileList::Format::Cached);
+}
+
+bool VerInfo::ReadLocal(const std::filesystem::path& filename) {
+  const auto text = ReadFile(filename);
+  const auto list = text ? FileList::Parse(*text, FileList::Format::Cached) : std::nullopt;
+  if (!list) return false;
+  Read(*list, FileList::Format::Cached);
+  return !files_.empty();
+}
+
+bool VerInfo::SaveLocal(const std::filesystem::path& filename) const {
+  return ReplaceFile(filename, CacheText());
 }
 
 }  // namespace lanefall::inline resources

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,12 +44,18 @@ class VerInfo {
   // In the order they were added.
   const std::vector<ResInfo>& Files() const { return files_; }
   ResInfo* Find(std::string_view name);
-  // Counts a file that the record's list did not name. One of the same name is replaced.
+  // Counts a file that the record's list did not name, as far as the count goes. One of the same name is
+  // replaced.
   ResInfo& Add(ResInfo file);
 
   // Takes the list's version and its files.
   void Read(const FileList& list, FileList::Format format);
   std::string CacheText() const;
+
+  // Reads a list of the version cache. True when it names a file.
+  bool ReadLocal(const std::filesystem::path& filename);
+  // Writes the record as a list of the version cache. False when it cannot.
+  bool SaveLocal(const std::filesystem::path& filename) const;
 
   std::string grouphash;
   int groupfilecount = 0;
