@@ -110,16 +110,19 @@ TEST_F(Effects, ThePointsOfATurningHoldLieOnItAndBurstFromTheBottomUp) {
   EXPECT_TRUE(hold.GetNode().Get("Dot").ActiveSelf());
   EXPECT_EQ(Root().Get<Image>("LaneLines/Left").GetColor(), Color::FromHex(0xD6F4FF));
 
+  // A point that the press has reached is not hidden, but cut away with the part of the hold that is used up.
   const Node& burst = hold.GetNode().Get("PointBurst");
-  for (std::size_t left = points.size(); left > 1; --left) {
+  const Node& unused = hold.GetNode().Get("Mask2Rect");
+  for (std::size_t point = points.size(); point-- > 0;) {
+    const Vec2 at = points[point]->GetNode().AnchoredPosition();
     WaitUntil(
         [&] {
           Game().Play(drive::Driver::kFrame);
-          return PointsOf(hold).size() < left;
+          return burst.AnchoredPosition() == at;
         },
         3);
-    EXPECT_EQ(PointsOf(hold).size(), left - 1);
-    EXPECT_EQ(burst.AnchoredPosition(), points[left - 1]->GetNode().AnchoredPosition());
+    EXPECT_EQ(PointsOf(hold).size(), points.size());
+    EXPECT_GE(unused.WorldRect().min.y, points[point]->GetNode().WorldRect().Center().y);
     Game().Play(drive::Driver::kFrame);
     EXPECT_TRUE(
         std::ranges::any_of(burst.GetComponentsInChildren<ParticleSystem>(), &ParticleSystem::ParticleCount));

@@ -52,9 +52,7 @@ std::vector<float> PointHeights(float holdHeight) {
       std::max(kFewestPoints, static_cast<int>((holdHeight - kPointlessLength) / kPointStretch) + 1);
   std::vector<float> heights;
   for (int i = 0; i < count; ++i) {
-    const float height =
-        Lerp(kFirstPoint, holdHeight - kLastPointFromTop, static_cast<float>(i) / (count - 1));
-    if (height > 0 && height < holdHeight) heights.push_back(height);
+    heights.push_back(Lerp(kFirstPoint, holdHeight - kLastPointFromTop, static_cast<float>(i) / (count - 1)));
   }
   std::ranges::sort(heights, std::greater());
   return heights;

@@ -8,11 +8,10 @@ namespace lanefall::inline play {
 LANEFALL_COMPONENT(LineUIForChangeImage);
 
 void LineUIForChangeImage::Init(const TurningPath& path) {
-  constexpr int kEndRows = 4;
   ChangeMeshImage::Init(path);
   waitAddVertexList_ = LineRows(path, GetNode().Size().x);
   // A cue may show the line for the first time in the middle of its fall.
-  ReserveQuads(waitAddVertexList_.size() + kEndRows);
+  ReserveRows(waitAddVertexList_.size());
 }
 
 void LineUIForChangeImage::BuildMesh(Mesh& mesh) {

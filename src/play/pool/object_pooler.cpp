@@ -48,7 +48,11 @@ void Tell(const ObjectPooler::GameObjectContainer& container, void (IPoolable::*
 
 }  // namespace
 
-ObjectPooler::ObjectPooler() { Shared<World>().onSceneLoaded.Bind(this, &ObjectPooler::OnSceneLoaded); }
+ObjectPooler::ObjectPooler() {
+  constexpr std::size_t kLongestKey = 64;
+  key_.reserve(kLongestKey);
+  Shared<World>().onSceneLoaded.Bind(this, &ObjectPooler::OnSceneLoaded);
+}
 
 void ObjectPooler::OnSceneLoaded() {
   GameLog::Debug("Resetting Object Pools");

@@ -1,6 +1,7 @@
 #include "play/turning/change_mesh_image.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/scene/fields.h"
 
@@ -10,7 +11,17 @@ LANEFALL_COMPONENT(ChangeMeshImage);
 
 void ChangeMeshImage::Init(const TurningPath& path) {
   path_ = path;
+  // A tile is set up out of sight, and its strip built when it comes into view: that costs the frame nothing.
+  ReserveRows(path.WaitAddVertexList().size());
   SetMeshDirty();
+}
+
+void ChangeMeshImage::ReserveRows(std::size_t rows) {
+  constexpr std::size_t kBorderRows = 2, kCorners = 4;
+  addVertexList_.reserve(rows + kBorderRows);
+  v2List_.reserve(2 * (rows + kBorderRows) + kCorners);
+  uvsList_.reserve(2 * (rows + kBorderRows) + kCorners);
+  ReserveQuads(rows + kBorderRows + 1);
 }
 
 SpriteBorder ChangeMeshImage::GetAdjustedBorders(SpriteBorder border, Vec2 size) {
@@ -68,7 +79,10 @@ void ChangeMeshImage::GenerateMeshNew(Mesh& mesh) {
   addVertexList_.clear();
   SetNewVertex(std::span(borderRows).first(borders));
   SetNewVertex(rows);
-  std::ranges::stable_sort(addVertexList_, std::greater(), &VertexPair::leftHeight);
+  // Sorting in place: a strip may be built in any frame, and that must not cost memory.
+  std::ranges::sort(addVertexList_, [](const VertexPair& a, const VertexPair& b) {
+    return std::tie(a.leftHeight, a.rightHeight) > std::tie(b.leftHeight, b.rightHeight);
+  });
   WriteVerticesUvs(std::span(borderRows).first(borders));
 
   // The top of the strip stands in the lane of its highest turn, not in its own.

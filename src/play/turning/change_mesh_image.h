@@ -41,6 +41,8 @@ class ChangeMeshImage : public Graphic {
   virtual void WriteVerticesUvs(std::span<const VertexPair> borderRows);
   // Adds rows to the mesh.
   void SetNewVertex(std::span<const VertexPair> pairs);
+  // Makes room for a mesh of this many rows between its ends.
+  void ReserveRows(std::size_t rows);
 
   // Where a point of the strip lies in the texture; `across` and `height` are fractions of the strip.
   Vec2 UvAt(float across, float height) const;
