@@ -129,6 +129,30 @@ TEST_F(Effects, ThePointsOfATurningHoldLieOnItAndBurstFromTheBottomUp) {
   }
 }
 
+TEST_F(Effects, TheDecorationsOfAHoldAreCutToTheLanesItsTurnsReach) {
+  StartAtHome();
+  NoteData note = HoldNote(2, 1000, 3200);
+  note.TurningTrack = {1, 3};
+  note.TurningTime = {1600, 2400};
+  StartSong(kFirstSong, {note, HoldNote(4, 1000, 1600)});
+  WaitUntil([] { return PathItem::OnField().size() == 2; });
+
+  const auto cutOf = [](const PathItem& hold) { return hold.GetNode().Get("MaskRect").WorldRect(); };
+  const Node& turning = PathItem::OnField()[0]->GetNode();
+  const Rect straight = PathItem::OnField()[1]->GetNode().WorldRect();
+  const Rect lane = turning.WorldRect(), cut = cutOf(*PathItem::OnField()[0]);
+  // One lane further on either side: a tile and the gap between two.
+  const float pitch = (straight.min.x - lane.min.x) / 2;
+  EXPECT_NEAR(cut.min.x, lane.min.x - pitch, 0.5);
+  EXPECT_NEAR(cut.max.x, lane.max.x + pitch, 0.5);
+  EXPECT_NEAR(cut.min.y, lane.min.y, 0.5);
+  EXPECT_NEAR(cut.max.y, lane.max.y, 0.5);
+  EXPECT_EQ(cutOf(*PathItem::OnField()[1]), straight);
+  const Rect root = turning.Get("RectRoot").WorldRect();
+  EXPECT_NEAR(root.min.x, lane.min.x, 0.5) << "what is cut stays over the tile";
+  EXPECT_NEAR(root.max.x, lane.max.x, 0.5);
+}
+
 // A scene's id, and a material that its colour file tints.
 class EachScene : public Effects, public testing::WithParamInterface<std::pair<int, std::string>> {};
 INSTANTIATE_TEST_SUITE_P(Effects, EachScene,
