@@ -10,8 +10,9 @@ constexpr float kSlope = 2;
 constexpr int kElbowSteps = 40;
 // How much higher one side of a line's bend lies than the other.
 constexpr float kLineWidth = 20;
-// The elbows, in canvas units. The inner side of a bend is rounded small, the outer side large; the large
-// one starts above the bend, and the nudges pull the middle of each curve outward.
+// The elbows, in canvas units. The inner side of a bend is rounded small, the outer side large, and the large
+// one starts above the bend. A nudge moves the middle of a curve back towards the lane that it leaves, so
+// that the curve leaves it straight.
 constexpr float kOuterStart = 50, kOuterHeight = 150, kInnerHeight = 40;
 constexpr float kOuterWidth = 30, kInnerWidth = 10;
 constexpr float kOuterNudge = 15, kInnerNudge = 5;
