@@ -38,8 +38,8 @@ void LineUIForChangeImage::FillJiuGongUv() {
                  {right, bottom}}};
 }
 
-void LineUIForChangeImage::WriteVerticesUvs(std::span<const VertexPair> borderRows) {
-  ChangeMeshImage::WriteVerticesUvs(borderRows);
+void LineUIForChangeImage::WriteVerticesUvs() {
+  ChangeMeshImage::WriteVerticesUvs();
   FillJiuGongUv();
   // Every stretch between two rows shows the middle of the texture once.
   for (std::size_t k = 0; k < addVertexList_.size(); ++k) {

@@ -17,7 +17,7 @@ class LineUIForChangeImage : public ChangeMeshImage {
  protected:
   void BuildMesh(Mesh& mesh) override;
   std::span<const VertexPair> Rows() const override { return waitAddVertexList_; }
-  void WriteVerticesUvs(std::span<const VertexPair> borderRows) override;
+  void WriteVerticesUvs() override;
 
  private:
   // The texture's corners on the sprite's left and right edges: inner bottom, inner top, then the top end

@@ -83,7 +83,7 @@ void ChangeMeshImage::GenerateMeshNew(Mesh& mesh) {
   std::ranges::sort(addVertexList_, [](const VertexPair& a, const VertexPair& b) {
     return std::tie(a.leftHeight, a.rightHeight) > std::tie(b.leftHeight, b.rightHeight);
   });
-  WriteVerticesUvs(std::span(borderRows).first(borders));
+  WriteVerticesUvs();
 
   // The top of the strip stands in the lane of its highest turn, not in its own.
   if (v2List_.size() >= 6 && v2List_[3].x != v2List_[5].x) {
@@ -101,7 +101,7 @@ void ChangeMeshImage::GenerateMeshNew(Mesh& mesh) {
   }
 }
 
-void ChangeMeshImage::WriteVerticesUvs(std::span<const VertexPair> /*borderRows*/) {
+void ChangeMeshImage::WriteVerticesUvs() {
   v2List_.clear();
   uvsList_.clear();
   const auto add = [this](Vec2 position) {

@@ -36,9 +36,8 @@ class ChangeMeshImage : public Graphic {
   virtual std::span<const VertexPair> Rows() const { return path_.WaitAddVertexList(); }
   // Fills `v2List_` with the positions, in fractions of the node, and `uvsList_` with their texture
   // coordinates, in the order top left, top right, the left and right of each row of `addVertexList_` (which
-  // runs from the top down), bottom left, bottom right. `borderRows` are the rows that stand for the
-  // sprite's borders.
-  virtual void WriteVerticesUvs(std::span<const VertexPair> borderRows);
+  // runs from the top down), bottom left, bottom right.
+  virtual void WriteVerticesUvs();
   // Adds rows to the mesh.
   void SetNewVertex(std::span<const VertexPair> pairs);
   // Makes room for a mesh of this many rows between its ends.
