@@ -110,20 +110,47 @@ TEST_F(Effects, ThePointsOfATurningHoldLieOnItAndBurstFromTheBottomUp) {
   EXPECT_TRUE(hold.GetNode().Get("Dot").ActiveSelf());
   EXPECT_EQ(Root().Get<Image>("LaneLines/Left").GetColor(), Color::FromHex(0xD6F4FF));
 
+  // A point that the press has reached is not hidden, but cut away with the part of the hold that is used up.
   const Node& burst = hold.GetNode().Get("PointBurst");
-  for (std::size_t left = points.size(); left > 1; --left) {
+  const Node& unused = hold.GetNode().Get("Mask2Rect");
+  for (std::size_t point = points.size(); point-- > 0;) {
+    const Vec2 at = points[point]->GetNode().AnchoredPosition();
     WaitUntil(
         [&] {
           Game().Play(drive::Driver::kFrame);
-          return PointsOf(hold).size() < left;
+          return burst.AnchoredPosition() == at;
         },
         3);
-    EXPECT_EQ(PointsOf(hold).size(), left - 1);
-    EXPECT_EQ(burst.AnchoredPosition(), points[left - 1]->GetNode().AnchoredPosition());
+    EXPECT_EQ(PointsOf(hold).size(), points.size());
+    EXPECT_GE(unused.WorldRect().min.y, points[point]->GetNode().WorldRect().Center().y);
     Game().Play(drive::Driver::kFrame);
     EXPECT_TRUE(
         std::ranges::any_of(burst.GetComponentsInChildren<ParticleSystem>(), &ParticleSystem::ParticleCount));
   }
+}
+
+TEST_F(Effects, TheDecorationsOfAHoldAreCutToTheLanesItsTurnsReach) {
+  StartAtHome();
+  NoteData note = HoldNote(2, 1000, 3200);
+  note.TurningTrack = {1, 3};
+  note.TurningTime = {1600, 2400};
+  StartSong(kFirstSong, {note, HoldNote(4, 1000, 1600)});
+  WaitUntil([] { return PathItem::OnField().size() == 2; });
+
+  const auto cutOf = [](const PathItem& hold) { return hold.GetNode().Get("MaskRect").WorldRect(); };
+  const Node& turning = PathItem::OnField()[0]->GetNode();
+  const Rect straight = PathItem::OnField()[1]->GetNode().WorldRect();
+  const Rect lane = turning.WorldRect(), cut = cutOf(*PathItem::OnField()[0]);
+  // One lane further on either side: a tile and the gap between two.
+  const float pitch = (straight.min.x - lane.min.x) / 2;
+  EXPECT_NEAR(cut.min.x, lane.min.x - pitch, 0.5);
+  EXPECT_NEAR(cut.max.x, lane.max.x + pitch, 0.5);
+  EXPECT_NEAR(cut.min.y, lane.min.y, 0.5);
+  EXPECT_NEAR(cut.max.y, lane.max.y, 0.5);
+  EXPECT_EQ(cutOf(*PathItem::OnField()[1]), straight);
+  const Rect root = turning.Get("RectRoot").WorldRect();
+  EXPECT_NEAR(root.min.x, lane.min.x, 0.5) << "what is cut stays over the tile";
+  EXPECT_NEAR(root.max.x, lane.max.x, 0.5);
 }
 
 // A scene's id, and a material that its colour file tints.

@@ -12,7 +12,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/fonts.h"
 #include "engine/text/unicode.h"
-#include "platform/device.h"
 
 namespace lanefall::inline core {
 namespace {
@@ -23,15 +22,15 @@ constexpr auto kEnglish = "English";
 
 struct LanguageState {
   bool initiated = false;
-  std::vector<LanguageData> file;
-  Dictionary english;
-  Dictionary current;
+  std::vector<LanguageData> AllLanguageText;
+  Dictionary defaultDict;
+  Dictionary dict;
   std::string language = kEnglish;
   bool rightToLeft = false;
 
-  // By font and language.
-  std::map<std::pair<Font, std::string>, bool> fontCovers;
-  std::map<Font, float> fontScales;
+  // By font and language: whether the font lacks a letter of the language.
+  std::map<std::pair<Font, std::string>, bool> fontOverride;
+  std::map<Font, float> fontSpecificScales;
 
   Event<const std::string&> willChange;
   Event<const std::string&> changed;
@@ -41,7 +40,7 @@ struct LanguageState {
 LanguageState& State() { return Shared<LanguageState>(); }
 
 const std::vector<LanguageData>& LanguageFile() {
-  std::vector<LanguageData>& file = State().file;
+  std::vector<LanguageData>& file = State().AllLanguageText;
   if (!file.empty()) return file;
   auto* source = FindShared<TextSource>();
   if (const std::string* text = source ? source->LoadText(Const::GetLanguagePath()) : nullptr) {
@@ -67,10 +66,10 @@ LanguageState& Ready() {
   LanguageState& state = State();
   if (state.initiated || !Launch::Instance().isConfigFinish) return state;
   state.initiated = true;
-  state.english = LoadDictionary(kEnglish);
+  state.defaultDict = LoadDictionary(kEnglish);
 
   const std::string stored = Shared<Preferences>().GetString(RecordKey::kUsedLanguage);
-  const std::string language = stored.empty() ? Shared<Device>().Facts().language : stored;
+  const std::string language = stored.empty() ? SystemLanguage() : stored;
   LanguageManager::UseLanguage(language);
   LogInfo("Use {} language: {}", stored.empty() ? "system" : "prefs", language);
   return state;
@@ -78,10 +77,10 @@ LanguageState& Ready() {
 
 const std::string* FindText(std::string_view key) {
   const LanguageState& state = Ready();
-  for (const Dictionary* dictionary : {&state.current, &state.english}) {
+  for (const Dictionary* dictionary : {&state.dict, &state.defaultDict}) {
     if (const auto found = dictionary->find(key); found != dictionary->end()) return &found->second;
   }
-  if (!state.file.empty() && !key.empty()) ReportProblem("missing text key", key);
+  if (!state.AllLanguageText.empty() && !key.empty()) ReportProblem("missing text key", key);
   return nullptr;
 }
 
@@ -153,11 +152,11 @@ std::string LanguageManager::InsertString(std::string_view original, std::string
 void LanguageManager::UseLanguage(std::string_view language) {
   std::string name = LanguageNameOf(language);
   LanguageState& state = Ready();
-  state.current = LoadDictionary(name);
-  if (state.current.empty()) name = kEnglish;
+  state.dict = LoadDictionary(name);
+  if (state.dict.empty()) name = kEnglish;
   state.language = name;
   state.rightToLeft = name == "Arabic";
-  if (!state.file.empty()) Shared<Preferences>().SetString(RecordKey::kUsedLanguage, name);
+  if (!state.AllLanguageText.empty()) Shared<Preferences>().SetString(RecordKey::kUsedLanguage, name);
   Shared<FontLibrary>().SetLanguage(LanguageTag(name));
 
   state.willChange(name);
@@ -165,7 +164,7 @@ void LanguageManager::UseLanguage(std::string_view language) {
   state.settled();
 }
 
-void LanguageManager::UseDictionary(Dictionary dictionary) { Ready().current = std::move(dictionary); }
+void LanguageManager::UseDictionary(Dictionary dictionary) { Ready().dict = std::move(dictionary); }
 const std::string& LanguageManager::UsedLanguage() { return Ready().language; }
 bool LanguageManager::RightToLeft() { return Ready().rightToLeft; }
 void LanguageManager::SetRightToLeft(bool rightToLeft) { Ready().rightToLeft = rightToLeft; }
@@ -190,23 +189,25 @@ std::string LanguageManager::GetNatvieLangName(std::string_view langName) {
 
 bool LanguageManager::ValidateFont(Font font, const std::function<bool(char32_t)>& hasGlyph) {
   LanguageState& state = Ready();
-  const auto [entry, isNew] = state.fontCovers.try_emplace({font, state.language});
-  if (!isNew) return entry->second;
+  const auto [entry, isNew] = state.fontOverride.try_emplace({font, state.language});
+  if (!isNew) return !entry->second;
 
   // A font need not have the curly apostrophe or the two special spaces.
   const auto shows = [&](char32_t c) {
     return c == U'\u2019' || c == U'\u200B' || c == U'\u00A0' || hasGlyph(c);
   };
-  const Dictionary& texts = state.current.empty() ? state.english : state.current;
-  entry->second = std::ranges::all_of(
+  const Dictionary& texts = state.dict.empty() ? state.defaultDict : state.dict;
+  entry->second = !std::ranges::all_of(
       texts, [&](const auto& text) { return std::ranges::all_of(ToUtf32(text.second), shows); });
-  return entry->second;
+  return !entry->second;
 }
 
 float LanguageManager::GetFontSpecificScale(Font font) {
-  return State().fontScales.try_emplace(font, 1.0f).first->second;
+  return State().fontSpecificScales.try_emplace(font, 1.0f).first->second;
 }
 
-void LanguageManager::SetFontSpecificScale(Font font, float scale) { State().fontScales[font] = scale; }
+void LanguageManager::SetFontSpecificScale(Font font, float scale) {
+  State().fontSpecificScales[font] = scale;
+}
 
 }  // namespace lanefall::inline core

@@ -50,8 +50,12 @@ inline constexpr std::array<const char*, kLanguageCount> kLanguageNativeNames{
     "हिंदी"};
 
 // The name for a code in any case, as "pt-BR", or for the system's plain "Chinese". Anything else is taken to
-// be a name already. The game need not speak the language.
+// be a name already. A code names a language, never a country: "AR" is Arabic, and "SA" nothing. The game
+// need not speak the language.
 std::string LanguageNameOf(std::string_view nameOrCode);
+
+// The device's language by that name, for every rule that goes by it.
+std::string SystemLanguage();
 
 // A row of the language file.
 struct LanguageData {

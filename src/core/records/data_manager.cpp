@@ -108,7 +108,7 @@ std::string DataManager::GetCountryCode() {
 std::string DataManager::GetSIMCountryCode() { return Shared<Device>().Facts().simCountry; }
 
 std::string DataManager::Language() {
-  const std::string system = LanguageNameOf(Shared<Device>().Facts().language);
+  const std::string system = SystemLanguage();
   return Stored().GetString(kLanguage, LanguageManager::GetLangIndex(system) >= 0 ? system : "English");
 }
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "core/language/languages.h"
 #include "core/launch.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "core/util/strings.h"
-#include "platform/device.h"
 
 namespace lanefall::inline core {
 namespace {
@@ -26,8 +26,6 @@ bool IsSeenIn(std::string_view country) {
       });
 }
 
-const std::string& SystemLanguage() { return Shared<Device>().Facts().language; }
-
 }  // namespace
 
 bool RecordDataMgr::IsInIp(bool removeAsia) {
@@ -43,7 +41,7 @@ bool RecordDataMgr::IsInIp(bool removeAsia) {
   }
   // The Arabic countries are in the configuration; until that is there, the stricter test answers for both.
   if (removeAsia && Launch::Instance().isConfigFinish) {
-    return SystemLanguage() == "Arabic" ||
+    return core::SystemLanguage() == "Arabic" ||
            std::ranges::any_of(ConfigList(ConfigEntry::kArabicCountries), IsSeenIn);
   }
   const std::string campaign = GetRecordDataStr(RecordKey::kAfChannelName);
@@ -53,8 +51,9 @@ bool RecordDataMgr::IsInIp(bool removeAsia) {
 
 bool RecordDataMgr::IsInTargetIp(std::string_view targetIp, bool removeInIpApi) {
   if (!removeInIpApi && IsInIp()) return false;
+  const std::string language = SystemLanguage();
   return IsSeenIn(targetIp) || std::ranges::any_of(kLanguageOfCountry, [&](const auto& pair) {
-           return Strings::EqualIgnoringCase(pair.first, targetIp) && pair.second == SystemLanguage();
+           return Strings::EqualIgnoringCase(pair.first, targetIp) && pair.second == language;
          });
 }
 

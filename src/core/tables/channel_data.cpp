@@ -3,6 +3,7 @@
 #include "core/en_us.h"
 #include "core/records/record_data_mgr.h"
 #include "engine/base/log.h"
+
 namespace lanefall::inline core {
 
 void ChannelData::Describe(Columns& columns) {
@@ -25,7 +26,9 @@ bool ChannelDataManager::CheckChangeChannel() {
   for (const ChannelData& channel : GetAllItem()) fingerprint += channel.Name + EnUs::Number(channel.Percent);
   RecordDataMgr& records = RecordDataMgr::Instance();
   records.SetRecordDataStr(RecordKey::kChannelData, fingerprint);
-  if (fingerprint == records.GetRecordDataStr(RecordKey::kLastChannelData)) return false;
+  // A new save has no table yet to tell this one from.
+  const std::string last = records.GetRecordDataStr(RecordKey::kLastChannelData);
+  if (last.empty() || fingerprint == last) return false;
   LogError("表格更新");
   return true;
 }

@@ -23,7 +23,8 @@ class ChannelDataManager : public TableManager<ChannelData, ChannelDataManager> 
   // The channel that a draw from 0 to 1 falls on, with the shares laid end to end; null beyond them.
   const ChannelData* PickByShare(float draw) const;
 
-  // Whether the table differs from the one last saved. Only the first call of a run can say so.
+  // Whether the table differs from the one last saved; never before one has been saved. Only the first call
+  // of a run can say so.
   bool CheckChangeChannel();
   // Remembers the table that was checked.
   void SaveChannelData();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/const.h"
+#include "core/language/languages.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/global_data.h"
 #include "core/util/strings.h"
@@ -52,7 +53,7 @@ Market Market::Current() {
           .android = device.system == OperatingSystem::Android,
           .simCountry = records.GetRecordDataStr(RecordKey::kGameSIMCountry),
           .ipCountry = records.GetRecordDataStr(RecordKey::kCountryCodeByIp),
-          .systemLanguage = device.language,
+          .systemLanguage = SystemLanguage(),
           .channel = records.GameChannel(),
           .arabicCountries = ConfigList(ConfigEntry::kArabicCountries)};
 }

@@ -98,7 +98,11 @@ void DrawList::Add(const Mesh& mesh, const Affine& toWorld, Color tint, const Ma
   }
   // A texture cannot be read while it is drawn into.
   if (state.texture && state.texture == passes_.back().target) return;
-  Place(Pack(mesh, toWorld, paint, state.clip), state);
+  bool inside = false;
+  const Piece piece = Pack(mesh, toWorld, paint, state.clip, &inside);
+  // A clip that cuts nothing off need not part this mesh from its neighbours' batch.
+  if (inside) state.clip = clips_.front();
+  Place(piece, state);
 }
 
 void DrawList::PushClip(const Rect& rect) { clips_.push_back(clips_.back().Intersection(ToScreen(rect))); }
@@ -139,7 +143,8 @@ void DrawList::End() {
   }
 }
 
-DrawList::Piece DrawList::Pack(const Mesh& mesh, Affine toWorld, const Paint& paint, const Rect& clip) {
+DrawList::Piece DrawList::Pack(const Mesh& mesh, Affine toWorld, const Paint& paint, const Rect& clip,
+                               bool* inside) {
   toWorld.origin += offset_;
   if (mesh.snapToPixels) toWorld.origin = Rounded(toWorld.origin);
 
@@ -155,6 +160,7 @@ DrawList::Piece DrawList::Pack(const Mesh& mesh, Affine toWorld, const Paint& pa
     vertices_.push_back({position, vertex.uv, packed});
   }
 
+  if (inside) *inside = bounds.Intersection(clip) == bounds;
   bounds = bounds.Intersection(clip);
   if (bounds.Empty()) {
     vertices_.resize(firstVertex);

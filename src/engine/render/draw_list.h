@@ -116,8 +116,9 @@ class DrawList {
 
   struct Paint;
 
-  // Gives a piece of no triangles when none would show.
-  Piece Pack(const Mesh& mesh, Affine toWorld, const Paint& paint, const Rect& clip);
+  // Gives a piece of no triangles when none would show. `inside` tells whether the clip leaves the whole of
+  // it.
+  Piece Pack(const Mesh& mesh, Affine toWorld, const Paint& paint, const Rect& clip, bool* inside = nullptr);
   void Place(const Piece& piece, const State& state);
   std::size_t BatchFor(const Rect& bounds, const State& state);
   bool Overlaps(const Chain& chain, const Rect& bounds) const;

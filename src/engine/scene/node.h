@@ -35,6 +35,8 @@ class Node final : public Object {
   // Spares a top node when another scene is loaded.
   void KeepAcrossScenes() { keptAcrossScenes_ = true; }
 
+  // Unique among the nodes of a run; none has 0.
+  int InstanceId() const { return instanceId_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   // The names from the top of the scene, joined by '/'.
@@ -205,6 +207,8 @@ class Node final : public Object {
   void MarkActivity(std::vector<Component*>& affected);
   void End();
 
+  static inline int lastInstanceId_ = 0;
+  const int instanceId_ = ++lastInstanceId_;
   std::string name_;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;  // Owned.

@@ -28,12 +28,14 @@ std::vector<VertexPair> StartCreateNode(std::span<const VertexPair> guides) {
   return rows;
 }
 
-// Adds the strip's guides, and moves every row onto the tile and onto a whole `lane`.
-void SortWaitVertListHandler(std::vector<VertexPair>& rows, std::span<const VertexPair> guides, float lane) {
+// Adds the strip's guides, and moves every row onto the tile and onto a whole lane, `roadOffset` line widths
+// apart.
+void SortWaitVertListHandler(std::vector<VertexPair>& rows, std::span<const VertexPair> guides,
+                             float roadOffset) {
   rows.insert(rows.end(), guides.begin(), guides.end());
   for (VertexPair& row : rows) {
-    row = {Clamp01(row.leftHeight), Clamp01(row.rightHeight), std::nearbyint(row.leftOffset) * lane,
-           std::nearbyint(row.rightOffset) * lane};
+    row = {Clamp01(row.leftHeight), Clamp01(row.rightHeight), std::nearbyint(row.leftOffset) * roadOffset,
+           std::nearbyint(row.rightOffset) * roadOffset};
   }
   std::ranges::sort(rows, {},
                     [](const VertexPair& row) { return std::pair(row.leftHeight, row.rightHeight); });
@@ -52,9 +54,7 @@ std::vector<float> PointHeights(float holdHeight) {
       std::max(kFewestPoints, static_cast<int>((holdHeight - kPointlessLength) / kPointStretch) + 1);
   std::vector<float> heights;
   for (int i = 0; i < count; ++i) {
-    const float height =
-        Lerp(kFirstPoint, holdHeight - kLastPointFromTop, static_cast<float>(i) / (count - 1));
-    if (height > 0 && height < holdHeight) heights.push_back(height);
+    heights.push_back(Lerp(kFirstPoint, holdHeight - kLastPointFromTop, static_cast<float>(i) / (count - 1)));
   }
   std::ranges::sort(heights, std::greater());
   return heights;

@@ -12,7 +12,8 @@ namespace lanefall::inline play {
 std::vector<VertexPair> LineRows(const TurningPath& path, float width);
 
 // How far above its bottom edge the points of a hold stand, from the highest down. They are spread evenly
-// between a fixed distance from either end; a hold too short for one of those goes without it.
+// between a fixed distance from either end; on a hold too short for that, what falls off the tile is cut
+// away with it.
 std::vector<float> PointHeights(float holdHeight);
 
 }  // namespace lanefall::inline play

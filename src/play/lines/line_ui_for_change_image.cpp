@@ -8,40 +8,53 @@ namespace lanefall::inline play {
 LANEFALL_COMPONENT(LineUIForChangeImage);
 
 void LineUIForChangeImage::Init(const TurningPath& path) {
-  constexpr int kEndRows = 4;
-  rows_ = LineRows(path, GetNode().Size().x);
+  ChangeMeshImage::Init(path);
+  waitAddVertexList_ = LineRows(path, GetNode().Size().x);
   // A cue may show the line for the first time in the middle of its fall.
-  ReserveQuads(rows_.size() + kEndRows);
-  SetMeshDirty();
+  ReserveRows(waitAddVertexList_.size());
 }
 
 void LineUIForChangeImage::BuildMesh(Mesh& mesh) {
-  const Rect rect = GetNode().LocalRect();
-  if (!sprite_ || rect.Empty()) return;
-  mesh.texture = sprite_->texture;
+  if (GetSprite()) GenerateMeshNew(mesh);
+}
 
-  const auto addRow = [&](const VertexPair& row, float v) {
-    const std::uint32_t left =
-        mesh.AddVertex({rect.min + row.Left(rect.Size()), sprite_->UvAt({0, v}), kWhite});
-    mesh.AddVertex({rect.min + row.Right(rect.Size()), sprite_->UvAt({1, v}), kWhite});
-    if (left == 0) return;
-    mesh.AddTriangle(left - 2, left - 1, left);
-    mesh.AddTriangle(left, left - 1, left + 1);
-  };
+void LineUIForChangeImage::FillJiuGongUv() {
+  const Sprite& sprite = *GetSprite();
+  const Rect& uv = sprite.uv;
+  const float innerBottom = sprite.UvAt({0, sprite.border.bottom / sprite.size.y}).y;
+  const float innerTop = sprite.UvAt({0, 1 - sprite.border.top / sprite.size.y}).y;
+  const float left = uv.min.x, right = uv.max.x, bottom = uv.min.y, top = uv.max.y;
+  jiuGongUv_ = {{{left, innerBottom},
+                 {right, innerBottom},
+                 {left, innerTop},
+                 {right, innerTop},
+                 {left, top},
+                 {right, top},
+                 {left, innerTop},
+                 {right, innerTop},
+                 {left, innerBottom},
+                 {right, innerBottom},
+                 {left, bottom},
+                 {right, bottom}}};
+}
 
-  const SpriteBorder& border = sprite_->border;
-  const float innerBottom = border.bottom / sprite_->size.y, innerTop = 1 - border.top / sprite_->size.y;
-  // The ends give way to a turn that reaches into them.
-  const VertexPair middle = VertexPair::Level(0.5f, 0);
-  const VertexPair &first = rows_.empty() ? middle : rows_.front(),
-                   &last = rows_.empty() ? middle : rows_.back();
-
-  addRow(VertexPair::Level(0, 0), 0);
-  addRow(VertexPair::Level(std::min(border.bottom / rect.Height(), first.leftHeight), 0), innerBottom);
-  for (std::size_t i = 0; i < rows_.size(); ++i) addRow(rows_[i], i % 2 == 0 ? innerTop : innerBottom);
-  addRow(VertexPair::Level(std::max(1 - border.top / rect.Height(), last.leftHeight), last.leftOffset),
-         innerTop);
-  addRow(VertexPair::Level(1, last.leftOffset), 1);
+void LineUIForChangeImage::WriteVerticesUvs() {
+  ChangeMeshImage::WriteVerticesUvs();
+  FillJiuGongUv();
+  // Every stretch between two rows shows the middle of the texture once.
+  for (std::size_t k = 0; k < addVertexList_.size(); ++k) {
+    const std::size_t pair = k % 2 == 0 ? 0 : 2;
+    uvsList_[2 + 2 * k] = jiuGongUv_[pair];
+    uvsList_[3 + 2 * k] = jiuGongUv_[pair + 1];
+  }
+  // The ends of a sliced sprite stay at the ends of the line.
+  const SpriteBorder& border = GetSprite()->border;
+  if (border.bottom <= 0 && border.top <= 0) return;
+  const std::size_t last = uvsList_.size() - 4;
+  for (std::size_t i = 0; i < 4; ++i) {
+    uvsList_[i] = jiuGongUv_[4 + i];
+    uvsList_[last + i] = jiuGongUv_[8 + i];
+  }
 }
 
 }  // namespace lanefall::inline play

@@ -50,6 +50,9 @@ void PointLineHandler::Configure(Fields& fields) {
   fields.Read("dot", dot_);
   fields.Read("point", pointList_.emplace_back());
   fields.Read("pointEffect", pointEffect_);
+  fields.Read("maskRect", maskRect_);
+  fields.Read("rectRoot", rectRoot_);
+  fields.Read("mask2Rect", mask2Rect_);
 }
 
 void PointLineHandler::OnCreate() {
@@ -58,10 +61,25 @@ void PointLineHandler::OnCreate() {
 }
 
 void PointLineHandler::Init() {
+  PlaceMasks();
   line_->Init(Tile().Path());
   PlacePoints();
   PickPointEffect();
   OnBgChaned();
+}
+
+void PointLineHandler::PlaceMasks() {
+  const PathItem& tile = Tile();
+  const float width = tile.Width(), height = tile.Height();
+  const TurnReach reach = tile.IsTurning() ? ReachOf(tile.noteData) : TurnReach{};
+  // A hold may turn both ways, so the cut grows to either side as far as its turns reach.
+  const float lane = width + TurningPath::kLaneGap;
+  const float shift = (reach.right - reach.left) * lane / 2;
+  maskRect_->SetSize({width + (reach.left + reach.right) * lane, height});
+  maskRect_->SetAnchoredPosition({shift, height / 2});
+  mask2Rect_->SetOffsets({0, 0}, {0, 0});
+  rectRoot_->SetSize({width, height});
+  rectRoot_->SetAnchoredPosition({-shift, 0});
 }
 
 void PointLineHandler::PlacePoints() {
@@ -70,7 +88,8 @@ void PointLineHandler::PlacePoints() {
   while (pointList_.size() < heights.size())
     pointList_.emplace_back(pattern.Clone(pattern.Parent()).Require<Image>());
 
-  pointsAhead_ = heights.size();
+  pointCount_ = heights.size();
+  effectIndex_ = kNoEffect;
   for (std::size_t i = 0; i < heights.size(); ++i) {
     pointList_[i]->GetNode().SetAnchoredPosition(
         {Tile().Path().CentreOffset(heights[i]).value_or(0), heights[i]});
@@ -113,21 +132,26 @@ void PointLineHandler::DressLine(const BlockData& block) {
 void PointLineHandler::DressPoints(const BlockData& block) {
   std::size_t at = 0;
   for (std::size_t i = 0; i < pointList_.size(); ++i) {
-    ShowPicture(*pointList_[i], i < pointsAhead_ ? NextName(block.PointListRes, at) : std::string_view());
+    ShowPicture(*pointList_[i], i < pointCount_ ? NextName(block.PointListRes, at) : std::string_view());
   }
 }
 
-// Of the points that one frame passes, only the highest bursts.
+// A point is not hidden when the press reaches it: the cut of `mask2Rect` follows the press over it. Of the
+// points that one frame passes, only the highest bursts.
 void PointLineHandler::LateUpdate() {
-  if (!Tile().Held()) return;
-  const Node* reached = nullptr;
-  for (; pointsAhead_ > 0; --pointsAhead_) {
-    Node& point = pointList_[pointsAhead_ - 1]->GetNode();
-    if (Tile().PressedLength() <= point.AnchoredPosition().y) break;
-    if (point.ActiveSelf()) reached = &point;
-    point.SetActive(false);
+  const PathItem& tile = Tile();
+  if (tile.Untouched() || !tile.IsHold()) return;
+  const float pressed = tile.PressedLength();
+  mask2Rect_->SetOffsets({0, std::min(pressed, tile.Height())}, {0, 0});
+  if (!tile.Held() || !usePointEffect_) return;
+
+  for (std::size_t i = 0; i < std::min(pointCount_, effectIndex_); ++i) {
+    const Node& point = pointList_[i]->GetNode();
+    if (!point.ActiveSelf() || pressed <= std::abs(point.AnchoredPosition().y)) continue;
+    PlayPointEffect(point.AnchoredPosition());
+    effectIndex_ = i;
+    return;
   }
-  if (reached && usePointEffect_) PlayPointEffect(reached->AnchoredPosition());
 }
 
 void PointLineHandler::PlayPointEffect(Vec2 position) {
@@ -135,7 +159,7 @@ void PointLineHandler::PlayPointEffect(Vec2 position) {
   const std::span<Node* const> bursts = usePointEffect_->Children();
   const SkinData* skin = GameDataMgr::Instance().skinData;
   const bool whole = bursts.empty() || (skin && skin->SkinId == kWholeBurstSkin);
-  const Node* next = whole ? usePointEffect_.Get() : bursts[nextBurst_++ % bursts.size()];
+  const Node* next = whole ? usePointEffect_.Get() : bursts[endNoteIndex_++ % bursts.size()];
   for (Node* burst : bursts) burst->SetActive(whole || burst == next);
   PlayParticles(*next);
 }

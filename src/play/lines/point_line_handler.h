@@ -20,6 +20,9 @@ class LineUIForChangeImage;
 // `line` follows the turns, and `lineGroup` holds the images of a pattern that repeats up a straight hold.
 // `point` is copied as often as the hold needs. `pointEffect` lists effects, of which the click effect picks
 // one by name; that one's children play by turns.
+//
+// All of them stand in `rectRoot`, which lies over the tile. It is cut by `maskRect` to the tile's height and
+// to the lanes that its turns reach, and by `mask2Rect` to the part that the press has not used up.
 class PointLineHandler : public TilePart {
  public:
   void Configure(Fields& fields) override;
@@ -30,6 +33,8 @@ class PointLineHandler : public TilePart {
 
  private:
   void Init();
+  // Widens the cut to the lanes of the turns, and keeps what it holds over the tile.
+  void PlaceMasks();
   void PlacePoints();
   void PickPointEffect();
 
@@ -38,17 +43,20 @@ class PointLineHandler : public TilePart {
   void DressPoints(const BlockData& block);
   void PlayPointEffect(Vec2 position);
 
+  Ref<Node> maskRect_, rectRoot_, mask2Rect_;
   Ref<LineUIForChangeImage> line_;
   Ref<Node> lineGroup_;
   Ref<Image> dot_;
   std::vector<Ref<Node>> pointEffect_;
   Ref<Node> usePointEffect_;
 
-  // From the top down. The first `pointsAhead_` are on the hold and have not been reached; the rest are
-  // hidden.
+  // From the top down. The first `pointCount_` stand on the hold; the rest are hidden.
   std::vector<Ref<Image>> pointList_;
-  std::size_t pointsAhead_ = 0;
-  std::size_t nextBurst_ = 0;
+  std::size_t pointCount_ = 0;
+  // The last point that burst; each bursts once, from the bottom up.
+  static constexpr std::size_t kNoEffect = 100;
+  std::size_t effectIndex_ = kNoEffect;
+  std::size_t endNoteIndex_ = 0;
 };
 
 }  // namespace lanefall::inline play

@@ -6,89 +6,206 @@
 namespace lanefall::inline play {
 namespace {
 
-constexpr auto kRootPoolName = "Pooled Objects";
+std::string_view NameOf(ResType type) {
+  switch (type) {
+    case ResType::uiWnd:
+      return "uiWnd";
+    case ResType::uiWndItem:
+      return "uiWndItem";
+    case ResType::audioClipMuisc:
+      return "audioClipMuisc";
+    case ResType::audioClipFx:
+      return "audioClipFx";
+    case ResType::audioFever:
+      return "audioFever";
+    case ResType::player:
+      return "player";
+    case ResType::path:
+      return "path";
+    case ResType::pathItem:
+      return "pathItem";
+    case ResType::effect:
+      return "effect";
+    case ResType::roleSkin:
+      return "roleSkin";
+    case ResType::weapon:
+      return "weapon";
+    case ResType::tex:
+      return "tex";
+    case ResType::mat:
+      return "mat";
+    case ResType::animator:
+      return "animator";
+  }
+  return "unknown";
+}
 
-void TellPoolables(const Node& object, void (IPoolable::*tell)()) {
-  for (const auto& component : object.Components()) {
-    if (auto* poolable = dynamic_cast<IPoolable*>(component.get())) (poolable->*tell)();
+void Tell(const ObjectPooler::GameObjectContainer& container, void (IPoolable::*tell)()) {
+  for (const auto& [component, poolable] : container.PoolingEnabledComponents) {
+    if (component) (poolable->*tell)();
   }
 }
 
 }  // namespace
 
-ObjectPooler::ObjectPooler() { Shared<World>().onSceneLoaded.Bind(this, &ObjectPooler::Reset); }
+ObjectPooler::ObjectPooler() {
+  constexpr std::size_t kLongestKey = 64;
+  key_.reserve(kLongestKey);
+  Shared<World>().onSceneLoaded.Bind(this, &ObjectPooler::OnSceneLoaded);
+}
+
+void ObjectPooler::OnSceneLoaded() {
+  GameLog::Debug("Resetting Object Pools");
+  Reset();
+}
 
 Node* ObjectPooler::Spawn(ResType type, std::string_view name, Node* parent) {
-  ObjectPool& pool = PoolOf(type, name);
-  if (!pool.source) {
-    GameLog::Error("Object pool entry '{}' needs a prefab attached", name);
-    return nullptr;
+  key_.assign(NameOf(type)).append("_").append(name);
+  ObjectPool* pool = GetPoolForPrefab(key_);
+  if (!pool) {
+    pool = &Pools.emplace_back();
+    pool->ObjectToPool = ResourceManager::Instance().Load<TemplatePtr>(type, name);
+    pool->PoolName = key_;
+    pool->resType = type;
   }
-  if (!parent) parent = &Store();
 
-  Node* object = FindFree(pool);
-  if (object) {
-    // One that is free only because its parent is hidden must start afresh too.
-    object->SetActive(false);
-    object->SetParent(parent);
-  } else {
-    object = pool.items.emplace_back(InstantiateInactive(pool.source, parent)).Get();
+  if (GameObjectContainer* free = FindFreePoolItem(*pool)) {
+    ++pool->Recycles;
+    ++free->Spawns;
+    RecycleItem(*free, parent);
+    return free->Object.Get();
   }
-  object->SetActive(true);
-  TellPoolables(*object, &IPoolable::Spawn);
-  return object;
+  if (!pool->ShouldExpand) return nullptr;
+  GameObjectContainer* made = CreatePooledObject(*pool);
+  ++pool->Expands;
+  if (!made) return nullptr;
+  ++made->Spawns;
+  RecycleItem(*made, parent);
+  return made->Object.Get();
 }
 
 std::vector<Node*> ObjectPooler::PreSpawn(ResType type, std::string_view name, int count, bool show) {
+  // Each stays active until the end, so the pool grows until it holds `count` of them.
   std::vector<Node*> objects;
-  while (std::ssize(objects) < count) {
-    Node* object = Spawn(type, name);
-    if (!object) break;
-    objects.push_back(object);
+  for (int i = 0; i < count; ++i) {
+    if (Node* object = Spawn(type, name)) objects.push_back(object);
   }
-  for (Node* object : objects) object->SetActive(show);
+  if (!show) {
+    for (Node* object : objects) object->SetActive(false);
+  }
   return objects;
 }
 
 void ObjectPooler::Despawn(Node* object) {
   if (!object) return;
-  TellPoolables(*object, &IPoolable::Despawn);
+  if (GameObjectContainer* container = GetContainer(object->InstanceId())) {
+    ++container->Despawns;
+    Tell(*container, &IPoolable::Despawn);
+  }
   object->SetActive(false);
 }
 
 void ObjectPooler::Reset() {
-  for (ObjectPool& pool : pools_) {
-    for (const Ref<Node>& object : std::exchange(pool.items, {})) {
-      if (object) object->Destroy();
+  for (ObjectPool& pool : Pools) {
+    for (GameObjectContainer* container : pool.Items) {
+      if (container->Object) container->Object->Destroy();
+      container->Object = {};
+      container->Pool = nullptr;
+      container->PoolingEnabledComponents.clear();
     }
+    pool.Items.clear();
+    pool.ParentPoolObject = {};
+  }
+  Map.clear();
+}
+
+void ObjectPooler::CreatePools() {
+  for (ObjectPool& pool : Pools) {
+    for (int i = 0; i < pool.AmountToPool; ++i) CreatePooledObject(pool);
   }
 }
 
-ObjectPooler::ObjectPool& ObjectPooler::PoolOf(ResType type, std::string_view name) {
-  for (ObjectPool& pool : pools_) {
-    if (pool.type == type && pool.name == name) return pool;
-  }
-  pools_.push_back({type, std::string(name), ResourceManager::Instance().Load<TemplatePtr>(type, name), {}});
-  return pools_.back();
-}
-
-Node* ObjectPooler::FindFree(ObjectPool& pool) {
-  std::erase_if(pool.items, [](const Ref<Node>& object) { return !object; });
-  for (std::size_t looks = pool.items.size(); looks > 0; --looks) {
-    Node& object = *pool.items[pool.next++ % pool.items.size()];
-    if (!object.ActiveInHierarchy()) return &object;
+ObjectPooler::ObjectPool* ObjectPooler::GetPoolForPrefab(std::string_view id) {
+  for (ObjectPool& pool : Pools) {
+    if (pool.Id == id) return &pool;
   }
   return nullptr;
 }
 
-// It is active, or all that stands in it would count as free; so it lies far off the screen instead.
-Node& ObjectPooler::Store() {
-  constexpr Vec2 kOffScreen{-1e5f, -1e5f};
-  if (!store_) {
-    store_ = Node::Create(kRootPoolName);
-    store_->SetAnchoredPosition(kOffScreen);
+ObjectPooler::GameObjectContainer* ObjectPooler::GetContainer(int instanceId) {
+  const auto found = Map.find(instanceId);
+  return found == Map.end() ? nullptr : &found->second;
+}
+
+ObjectPooler::GameObjectContainer* ObjectPooler::CreatePooledObject(ObjectPool& pool) {
+  // Initialised even without a template, so that the next `Spawn` finds this pool rather than make another.
+  if (!pool.Initialized) {
+    pool.Id = pool.PoolName;
+    pool.Initialized = true;
   }
-  return *store_;
+  if (!pool.ObjectToPool) {
+    GameLog::Error("Object pool entry '{}' needs a prefab attached", pool.PoolName);
+    return nullptr;
+  }
+
+  if (!pool.ParentPoolObject) pool.ParentPoolObject = GetParentPoolObject(pool.PoolName);
+  Node& object = InstantiateInactive(pool.ObjectToPool, pool.ParentPoolObject.Get());
+  GameObjectContainer& container = Map[object.InstanceId()];
+  container.Pool = &pool;
+  container.Object = object;
+  container.ObjectId = object.InstanceId();
+  for (const auto& component : object.Components()) {
+    if (auto* poolable = dynamic_cast<IPoolable*>(component.get()))
+      container.PoolingEnabledComponents.push_back({*component, poolable});
+  }
+  pool.Items.push_front(&container);
+  ++pool.Created;
+  return &container;
+}
+
+Node& ObjectPooler::GetParentPoolObject(std::string_view name) {
+  if (name.empty()) name = RootPoolName;
+  if (Node* found = Shared<World>().Root().Search(name); found && found->ActiveInHierarchy()) return *found;
+
+  const bool isRoot = name == RootPoolName;
+  Node& made = Node::Create(std::string(name), isRoot ? nullptr : &GetParentPoolObject(RootPoolName));
+  // What stands active in it is in use, so it is kept out of sight rather than hidden.
+  constexpr Vec2 kOffScreen{-1e5f, -1e5f};
+  if (isRoot) made.SetAnchoredPosition(kOffScreen);
+  return made;
+}
+
+ObjectPooler::GameObjectContainer* ObjectPooler::FindFreePoolItem(ObjectPool& pool) {
+  for (std::size_t turn = 0; turn < pool.Items.size(); ++turn) {
+    pool.Items.splice(pool.Items.end(), pool.Items, pool.Items.begin());
+    GameObjectContainer& container = *pool.Items.back();
+    if (!container.Object) {
+      DestroyContainer(container);
+    } else if (container.Object->ActiveInHierarchy()) {
+      ++container.TimesSkipped;
+    } else {
+      ++container.TimesSelected;
+      return &container;
+    }
+  }
+  return nullptr;
+}
+
+void ObjectPooler::RecycleItem(GameObjectContainer& container, Node* parent) {
+  ObjectPool& pool = *container.Pool;
+  if (!parent && !pool.ParentPoolObject) pool.ParentPoolObject = GetParentPoolObject(pool.PoolName);
+  Node& object = *container.Object;
+  // One that is free only because its parent is hidden must start afresh too.
+  object.SetActive(false);
+  object.SetParent(parent ? parent : pool.ParentPoolObject.Get());
+  object.SetActive(true);
+  ++container.Cycles;
+  Tell(container, &IPoolable::Spawn);
+}
+
+void ObjectPooler::DestroyContainer(GameObjectContainer& container) {
+  if (container.Pool) container.Pool->Items.remove(&container);
+  Map.erase(container.ObjectId);
 }
 
 }  // namespace lanefall::inline play

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/toolkit/control.h"
+#include "play/pool/i_poolable.h"
 
 namespace lanefall::inline engine {
 class Image;
@@ -11,7 +12,7 @@ namespace lanefall::inline play {
 // One coin of the gold rain, the root of the pooled template "GameItemGold". Like a note tile it is anchored
 // to the bottom of its lane by its bottom edge. It falls once `GameDataMgr::StartGoldItem` is set, a touch
 // collects it, and the last one to leave the screen ends the rain.
-class GoldPathItem : public Control {
+class GoldPathItem : public Control, public IPoolable {
  public:
   void Init(bool isLast);
 

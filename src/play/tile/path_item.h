@@ -6,6 +6,7 @@
 #include "core/tables/note_data.h"
 #include "engine/base/event.h"
 #include "engine/scene/node.h"
+#include "play/pool/i_poolable.h"
 #include "play/turning/turning_path.h"
 
 namespace lanefall::inline play {
@@ -25,7 +26,7 @@ class VagueArea;
 //
 // This class holds what the tile is and how far it has got. The work is done by the components beside it:
 // `TileFall`, `TileJudge`, `HoldFill`, `TileLook` and `TileRevive`.
-class PathItem : public Component {
+class PathItem : public Component, public IPoolable {
  public:
   enum class ClickType {
     Init,           // untouched

@@ -9,82 +9,129 @@ namespace {
 constexpr float kSlope = 2;
 constexpr int kElbowSteps = 40;
 // How much higher one side of a line's bend lies than the other.
-constexpr float kLineBend = 20;
+constexpr float kLineWidth = 20;
+// The elbows, in canvas units. The inner side of a bend is rounded small, the outer side large, and the large
+// one starts above the bend. A nudge moves the middle of a curve back towards the lane that it leaves, so
+// that the curve leaves it straight.
+constexpr float kOuterStart = 50, kOuterHeight = 150, kInnerHeight = 40;
+constexpr float kOuterWidth = 30, kInnerWidth = 10;
+constexpr float kOuterNudge = 15, kInnerNudge = 5;
 
 constexpr float kStraightMargin = 0.1f;
 constexpr float kWholeLaneTolerance = 0.05f;
-
-// One edge of a bend, in canvas units from the corner that it rounds: x towards the other lane, y along the
-// diagonal.
-struct Elbow {
-  Vec2 from, to, nudge;
-
-  Vec2 At(float t) const {
-    const Vec2 control = (from + to) * 0.5f + nudge;
-    return Lerp(Lerp(from, control, t), Lerp(control, to, t), t);
-  }
-};
-const Elbow kInnerElbow{{0, 0}, {10, 40}, {-5, 5}};
-const Elbow kOuterElbow{{0, 50}, {30, 150}, {-15, 15}};
-
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // Strictly inside the quad between two cross-sections, widened by `margin` on both sides.
 bool IsPointInMatrix(Vec2 p, const VertexPair& lower, const VertexPair& upper, Vec2 size, float margin) {
   const Vec2 out(margin * size.x, 0);
   const Vec2 a = lower.Left(size) - out, b = lower.Right(size) + out;
   const Vec2 c = upper.Left(size) - out, d = upper.Right(size) + out;
-  return Cross(b - a, p - a) * Cross(c - d, p - d) > 0 && Cross(d - b, p - b) * Cross(a - c, p - c) > 0;
+  return GetCross(a, b, p) * GetCross(d, c, p) > 0 && GetCross(b, d, p) * GetCross(c, a, p) > 0;
+}
+
+bool ByHeights(const VertexPair& a, const VertexPair& b) {
+  return std::tie(a.leftHeight, a.rightHeight) < std::tie(b.leftHeight, b.rightHeight);
 }
 
 }  // namespace
 
+Vec2 quardaticBezier(float t, Vec2 p0, Vec2 p1, Vec2 p2) {
+  return Lerp(p0 + (p1 - p0) * t, p1 + (p2 - p1) * t, t);
+}
+
+Vec2 RotateV2(Vec2 start, Vec2 pivot, float angleDegrees) {
+  const float angle = Radians(angleDegrees), cos = std::cos(angle), sin = std::sin(angle);
+  const Vec2 from = start - pivot;
+  return pivot + Vec2(from.x * cos - from.y * sin, from.x * sin + from.y * cos);
+}
+
+float GetCross(Vec2 p1, Vec2 p2, Vec2 p) {
+  return (p2.x - p1.x) * (p.y - p1.y) - (p2.y - p1.y) * (p.x - p1.x);
+}
+
 void TurningPath::Build(const NoteData& note, Vec2 size, float lift) {
   size_ = size;
-  roadList_.assign(1, VertexPair{});
-  toLineList_.clear();
+  normalLength_ = kSlope * size.x / size.y;
+  waitAddVertexList_.clear();
 
-  const float laneStep = 1 + kLaneGap / size.x;
+  // One lane further is a tile and the gap between two tiles.
+  const float roadOffset = kLaneGap / size.x;
   const float duration = static_cast<float>(note.EndTime - note.StartTime);
   const std::size_t turns = duration > 0 ? std::min(note.TurningTrack.size(), note.TurningTime.size()) : 0;
-  int lane = note.Line;
+  int prev = note.Line;
   for (std::size_t i = 0; i < turns; ++i) {
-    const int next = note.TurningTrack[i], time = note.TurningTime[i];
-    if (next == lane || note.EndTime - time <= kShortestTail) continue;
-    const float endHeight = (time - note.StartTime) / duration + (lift + size.x) / size.y;
-    AddTurn((lane - note.Line) * laneStep, (next - note.Line) * laneStep, endHeight);
-    lane = next;
+    const int lane = note.TurningTrack[i], time = note.TurningTime[i];
+    if (lane == prev || note.EndTime - time <= kShortestTail) continue;
+    const float height = (time - note.StartTime) / duration + (lift + size.x) / size.y;
+    const auto d = static_cast<float>(lane - note.Line);
+    waitAddVertexList_.push_back(VertexPair::Level(height, d * roadOffset + d));
+    prev = lane;
   }
+  SortWaitVertListHandler();
 
-  std::sort(roadList_.begin() + 1, roadList_.end(), [](const VertexPair& a, const VertexPair& b) {
-    return std::tie(a.leftHeight, a.rightHeight) < std::tie(b.leftHeight, b.rightHeight);
-  });
+  roadList_.assign(1, VertexPair{});
+  roadList_.insert(roadList_.end(), waitAddVertexList_.begin(), waitAddVertexList_.end());
   roadList_.push_back({1, 1, roadList_.back().leftOffset, roadList_.back().rightOffset});
 }
 
-void TurningPath::AddTurn(float from, float to, float endHeight) {
-  const float startHeight = endHeight - std::abs(to - from) * kSlope * size_.x / size_.y;
-  const VertexPair start = VertexPair::Level(startHeight, from), end = VertexPair::Level(endHeight, to);
-  roadList_.insert(roadList_.end(), {start, end});
+void TurningPath::SortWaitVertListHandler() {
+  mCurveList_.clear();
+  toLineList_.clear();
+  std::ranges::stable_sort(waitAddVertexList_, {}, &VertexPair::leftHeight);
 
-  const bool toRight = to > from;
-  const Vec2 toFractions = Vec2(toRight ? 1 : -1, 1) / size_;
-  const Elbow& leftLeaving = toRight ? kOuterElbow : kInnerElbow;
-  const Elbow& rightLeaving = toRight ? kInnerElbow : kOuterElbow;
-  for (int step = 1; step <= kElbowSteps; ++step) {
-    const float t = static_cast<float>(step) / kElbowSteps;
-    const Vec2 left = leftLeaving.At(t) * toFractions, right = rightLeaving.At(t) * toFractions;
-    roadList_.push_back({startHeight + left.y, startHeight + right.y, from + left.x, from + right.x});
+  // In (offset, height) space, as fractions of the tile.
+  const Vec2 unit = Vec2(1, 1) / size_;
+  const float outerStart = kOuterStart * unit.y, outerHeight = kOuterHeight * unit.y;
+  const float lineWidth = kLineWidth * unit.y;
+  float p = 0;
+  for (const VertexPair& vertex : waitAddVertexList_) {
+    const float h = vertex.leftHeight, x = vertex.leftOffset;
+    const float s = h - std::abs(x - p) * normalLength_;
+    toLineList_.push_back(vertex);
+    if (x == p) continue;
+
+    const VertexPair start = VertexPair::Level(s, p);
+    mCurveList_.push_back(start);
+    toLineList_.push_back(start);
+
+    // Measured from the corner that the elbow rounds, towards the new lane and up.
+    const float side = x > p ? 1 : -1;
+    struct Elbow {
+      Vec2 from, to, nudge;
+      Vec2 At(float t) const { return quardaticBezier(t, from, (from + to) * 0.5f + nudge, to); }
+    };
+    const Elbow inner{
+        {0, 0}, Vec2(side * kInnerWidth, kInnerHeight) * unit, Vec2(-side, 1) * kInnerNudge * unit};
+    const Elbow outer{Vec2(0, outerStart), Vec2(side * kOuterWidth * unit.x, outerHeight),
+                      Vec2(-side, 1) * kOuterNudge * unit};
+    const Elbow& leftLeaving = side > 0 ? outer : inner;
+    const Elbow& rightLeaving = side > 0 ? inner : outer;
+    for (int i = 1; i <= kElbowSteps; ++i) {
+      const float t = i * 0.05f * 0.5f;
+      const Vec2 left = leftLeaving.At(t), right = rightLeaving.At(t);
+      mCurveList_.push_back({s + left.y, s + right.y, p + left.x, p + right.x});
+    }
     // The arrival is the departure turned half round.
-    roadList_.push_back({endHeight - right.y, endHeight - left.y, to - right.x, to - left.x});
+    for (int i = 1; i <= kElbowSteps; ++i) {
+      const float t = i * 0.05f * 0.5f;
+      const Vec2 left = rightLeaving.At(t), right = leftLeaving.At(t);
+      mCurveList_.push_back({h - left.y, h - right.y, x - left.x, x - right.x});
+    }
+
+    // The line bends on whole lanes, with its outer side a line's width higher.
+    const float m1 = s + outerHeight / 2, m2 = h - outerHeight / 2;
+    const float wholeFrom = std::nearbyint(p), wholeTo = std::nearbyint(x);
+    if (side < 0) {
+      toLineList_.push_back({m1, m1 + lineWidth, wholeFrom, wholeFrom});
+      toLineList_.push_back({m2 - lineWidth, m2, wholeTo, wholeTo});
+    } else {
+      toLineList_.push_back({m1 + lineWidth, m1, wholeFrom, wholeFrom});
+      toLineList_.push_back({m2, m2 - lineWidth, wholeTo, wholeTo});
+    }
+    p = x;
   }
 
-  const float intoElbow = kOuterElbow.to.y / 2 / size_.y, tilt = kLineBend / size_.y;
-  VertexPair leaving = VertexPair::Level(startHeight + intoElbow, std::nearbyint(from));
-  VertexPair arriving = VertexPair::Level(endHeight - intoElbow, std::nearbyint(to));
-  (toRight ? leaving.leftHeight : leaving.rightHeight) += tilt;
-  (toRight ? arriving.rightHeight : arriving.leftHeight) -= tilt;
-  toLineList_.insert(toLineList_.end(), {end, start, leaving, arriving});
+  waitAddVertexList_.insert(waitAddVertexList_.end(), mCurveList_.begin(), mCurveList_.end());
+  std::ranges::stable_sort(waitAddVertexList_, ByHeights);
 }
 
 std::optional<float> TurningPath::CentreOffset(float height) const {

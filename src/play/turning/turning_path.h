@@ -36,7 +36,10 @@ class TurningPath {
   void Build(const NoteData& note, Vec2 size, float lift);
 
   Vec2 Size() const { return size_; }
-  // The cross-sections from the bottom edge to the top edge, which lies in the lane of the last turn.
+  // The turns and their elbows, from the bottom up: the cross-sections that a mesh of the strip has between
+  // its ends.
+  std::span<const VertexPair> WaitAddVertexList() const { return waitAddVertexList_; }
+  // The same, from the bottom edge to the top edge, which lies in the lane of the last turn.
   std::span<const VertexPair> RoadList() const { return roadList_; }
   // Four guide points a turn for a line along the strip: the turn's end, its start, and its two bends, which
   // lie on whole lanes.
@@ -49,11 +52,21 @@ class TurningPath {
   bool Contains(Vec2 point, float bendMargin) const;
 
  private:
-  void AddTurn(float from, float to, float endHeight);
+  // Rounds every turn with an elbow at either end, and adds the line's guides.
+  void SortWaitVertListHandler();
 
   Vec2 size_{1, 1};
-  std::vector<VertexPair> roadList_, toLineList_;
+  // The height that a move of one tile width sideways takes, as a fraction of the tile.
+  float normalLength_ = 0;
+  std::vector<VertexPair> waitAddVertexList_, mCurveList_, roadList_, toLineList_;
 };
+
+// The point at `t` of a quadratic Bézier curve.
+Vec2 quardaticBezier(float t, Vec2 p0, Vec2 p1, Vec2 p2);
+// `start` turned about `pivot`, anticlockwise.
+Vec2 RotateV2(Vec2 start, Vec2 pivot, float angleDegrees);
+// Above 0 when `p` lies to the left of the way from `p1` to `p2`, below 0 to its right.
+float GetCross(Vec2 p1, Vec2 p2, Vec2 p);
 
 // How many lanes a note's turns reach to either side of its own.
 struct TurnReach {

@@ -14,8 +14,8 @@ class LanguageTest : public CoreTest {
  protected:
   LanguageTest() {
     texts["Translator/Languages"] = Table(
-        "Key|English|French|Portuguese|ChineseSimplified|Arabic|Turkish\n"
-        "play|Play it|L’écoute|Jogar|开始|العب|izle\n"
+        "Key|English|French|Portuguese|ChineseSimplified|Arabic|Turkish|ChineseTraditional\n"
+        "play|Play it|L’écoute|Jogar|开始|العب|izle|開始\n"
         "pair|A and B\n"
         "rare|||||نادر");
   }
@@ -47,7 +47,8 @@ TEST_F(LanguageTest, NamesAndCodesLeadToALanguageThatHasTexts) {
   std::string announced;
   LanguageManager::LanguageChanged().Bind(&listener, [&](const std::string& name) { announced = name; });
   const std::pair<const char*, std::string> cases[]{{"pt-br", "Portuguese"}, {"Chinese", "ChineseSimplified"},
-                                                    {"SA", "Arabic"},        {"Hebrew", "English"},
+                                                    {"ar", "Arabic"},        {"zh-HK", "ChineseTraditional"},
+                                                    {"SA", "English"},       {"Hebrew", "English"},
                                                     {"fr-CA", "French"},     {"German", "English"},
                                                     {"Key", "English"}};
   for (const auto& [asked, used] : cases) {
@@ -56,8 +57,25 @@ TEST_F(LanguageTest, NamesAndCodesLeadToALanguageThatHasTexts) {
     EXPECT_EQ(announced, used);
     EXPECT_EQ(Shared<Preferences>().GetString(RecordKey::kUsedLanguage), used);
     EXPECT_EQ(LanguageManager::RightToLeft(), used == "Arabic");
-    EXPECT_EQ(LanguageManager::IsAsianLanguageSelected(), used == "ChineseSimplified");
+    EXPECT_EQ(LanguageManager::IsAsianLanguageSelected(), used.starts_with("Chinese"));
   }
+}
+
+TEST(LanguageCodesTest, NameTheLanguagesTheyStandFor) {
+  const std::pair<const char*, const char*> cases[]{{"zh", "ChineseSimplified"},
+                                                    {"ZH-HANS", "ChineseSimplified"},
+                                                    {"zh-hk", "ChineseTraditional"},
+                                                    {"ZH-HANT", "ChineseTraditional"},
+                                                    {"AR", "Arabic"},
+                                                    {"ar", "Arabic"},
+                                                    {"SA", "SA"},
+                                                    {"pt-BR", "Portuguese"},
+                                                    {"UK", "Ukrainian"},
+                                                    {"he", "Hebrew"},
+                                                    {"en-GB", "English"},
+                                                    {"Chinese", "ChineseSimplified"},
+                                                    {"French", "French"}};
+  for (const auto& [code, name] : cases) EXPECT_EQ(LanguageNameOf(code), name) << code;
 }
 
 TEST_F(LanguageTest, AMissingTextFallsBackToEnglishAndThenToItsKey) {

@@ -1,6 +1,7 @@
 #include "core/const.h"
 #include "core/records/load_country_info.h"
 #include "core/tables/channel_data.h"
+#include "core/tables/song_table_choice.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/node.h"
 #include "support/core_test.h"
@@ -82,6 +83,35 @@ TEST_F(RegionsTest, AChannelIsKeptUntilTheTableOrTheVersionChanges) {
   EXPECT_EQ(launchWithOnly("B"), "B");
   Records().SetRecordDataStr(kChannelPickVersion, "0.9");
   EXPECT_EQ(launchWithOnly("B"), "default");
+}
+
+TEST_F(RegionsTest, OnlyARealChangeOfTheChannelTableIsLogged) {
+  const auto tableChangesLogged = [] {
+    return std::ranges::count_if(RecentLog(), [](const LogLine& line) {
+      return line.severity == Severity::Error && line.text == "表格更新";
+    });
+  };
+  const auto launchWithOnly = [&](const std::string& channel) {
+    texts["Tables/Channel"] = Table("Id|Name|Percent\n1|" + channel + "|1");
+    Restart();
+    Records().InitRecordData();
+  };
+  const auto before = tableChangesLogged();
+  launchWithOnly("A");
+  EXPECT_EQ(tableChangesLogged(), before);
+  launchWithOnly("A");
+  EXPECT_EQ(tableChangesLogged(), before);
+  launchWithOnly("B");
+  EXPECT_EQ(tableChangesLogged(), before + 1);
+}
+
+TEST_F(RegionsTest, TheSystemsChineseIsTheSimplifiedOneForEveryRule) {
+  settings.device.language = "Chinese";
+  Restart();
+  LeaveIpRegion();
+  EXPECT_TRUE(Records().IsInTargetIp("CN"));
+  EXPECT_FALSE(Records().IsInTargetIp("US"));
+  EXPECT_EQ(Market::Current().systemLanguage, "ChineseSimplified");
 }
 
 // Each step is sent once a day, on the ad that first carries the day's total past it, however the country's

@@ -42,7 +42,7 @@ TEST(LineGeometry, StaysOnItsTile) {
 TEST(LineGeometry, SpreadsThePointsFromTheTopDown) {
   const std::pair<float, std::vector<float>> cases[] = {
       {774, {574, 350}}, {1249, {1049, 350}}, {1250, {1050, 700, 350}},
-      {400, {350, 200}}, {300, {100}},        {150, {}},
+      {400, {350, 200}}, {300, {350, 100}},   {150, {350, -50}},
   };
   for (const auto& [height, points] : cases) EXPECT_EQ(PointHeights(height), points) << height;
 }

@@ -37,6 +37,25 @@ TEST(TurningPath, KeepsOnlyTheTurnsThatCanBePlayed) {
   }
 }
 
+// Turns are taken in the order of their heights, so one listed late may turn out to stay in its lane.
+TEST(TurningPath, ATurnThatKeepsItsLaneOnceSortedHasNoElbows) {
+  const TurningPath path = PathOf(2, {3, 2}, {2000, 1000});
+  EXPECT_EQ(path.RoadList().size(), 2u + 1 + 82);
+  ASSERT_EQ(path.ToLineList().size(), 1u + 4);
+  EXPECT_EQ(path.ToLineList()[0].leftOffset, 0);
+  EXPECT_EQ(path.ToLineList()[2].leftOffset, 0);
+  EXPECT_EQ(path.ToLineList()[4].leftOffset, 1);
+  EXPECT_TRUE(std::ranges::is_sorted(path.WaitAddVertexList(), {}, &VertexPair::leftHeight));
+}
+
+TEST(TurningPath, RotatesAboutAPivotAnticlockwise) {
+  const Vec2 turned = RotateV2({3, 1}, {1, 1}, 90);
+  EXPECT_NEAR(turned.x, 1, 1e-5);
+  EXPECT_NEAR(turned.y, 3, 1e-5);
+  EXPECT_GT(GetCross({0, 0}, {1, 0}, turned), 0);
+  EXPECT_LT(GetCross({0, 0}, {0, 1}, turned), 0);
+}
+
 // The turn ends a tile's width and the lift above its time, at 1368, and takes 540 units for each lane.
 TEST(TurningPath, CrossesOnADiagonalThatEndsAboveItsTime) {
   for (const float side : {-1, 1}) {

@@ -1,5 +1,6 @@
 #include "screens/home/loading/loading_wnd.h"
 
+#include "core/language/languages.h"
 #include "core/records/record_keys.h"
 #include "core/tables/tip_data.h"
 #include "core/util/strings.h"
@@ -11,7 +12,6 @@
 #include "engine/toolkit/slider.h"
 #include "engine/toolkit/text.h"
 #include "engine/tween/tweens.h"
-#include "platform/device.h"
 #include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
 #include "resources/resource_manager.h"
@@ -109,8 +109,7 @@ Routine LoadingWnd::RunProgress() {
 }
 
 void LoadingWnd::ShowNotice() {
-  const std::string language =
-      Shared<Preferences>().GetString(RecordKey::kUsedLanguage, Shared<Device>().Facts().language);
+  const std::string language = Shared<Preferences>().GetString(RecordKey::kUsedLanguage, SystemLanguage());
   SetPlainText(Get<Text>("Tip2"), HeadphoneNotice(language));
 }
 
