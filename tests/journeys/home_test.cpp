@@ -203,9 +203,14 @@ TEST_F(HomeJourney, OnlyTheSongBeingHeardShowsAsPlaying) {
   Tap("Song1002/Card/Head/PlayMusicBtn");
   EXPECT_TRUE(AudioMgr::Instance().IsPlaying("1002"));
   EXPECT_EQ(drive::FindAllShown("StopMusicBtn").size(), 1u);
+  const Node& cover = *drive::FindShown("Song1002/Card/Head/HeadImage");
+  Step(1);
+  EXPECT_NEAR(cover.Rotation(), -20, 2) << "the cover turns like a record";
+  EXPECT_EQ(drive::FindShown("Song1003/Card/Head/HeadImage")->Rotation(), 0);
   Tap("Song1002/Card/Head/StopMusicBtn");
   EXPECT_FALSE(AudioMgr::Instance().IsPlaying());
   EXPECT_FALSE(Shown("StopMusicBtn"));
+  EXPECT_EQ(cover.Rotation(), 0);
 }
 
 TEST_F(HomeJourney, ATagKeepsItsPlaceAndTheButtonLeadsToTheTop) {

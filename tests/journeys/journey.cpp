@@ -6,6 +6,7 @@
 
 #include "core/const.h"
 #include "core/records/record_keys.h"
+#include "core/tables/album_data.h"
 #include "core/tables/song_data.h"
 #include "engine/toolkit/inspect.h"
 #include "play/field/playing_wnd.h"
@@ -103,7 +104,9 @@ void Journey::WaitForRound() {
 }
 
 void Journey::ReplaceChart(int songId, const std::vector<NoteData>& chart) {
-  const std::string path = Const::GetNotePath(SongDataManager::Instance().GetItem(songId)->Note);
+  const SongData* song = SongDataManager::Instance().GetItem(songId);
+  if (!song) song = SongAlbumDataManager::Instance().GetItem(songId);
+  const std::string path = Const::GetNotePath(song->Note);
   ResourceManager::Instance().LoadText(path, [](const std::string*) {});
   WaitUntil([&] { return ResourceManager::Instance().LoadText(path) != nullptr; });
   *NoteDataManager::Instance().Load(path) = chart;
