@@ -64,6 +64,7 @@ class MainWnd : public Window<MainWnd> {
   void ShowPageOf(ToggleType type);
   void HidePages();
   void ShowDoubleCoinPanel();
+  void ShowFreePeriodBadge();
   void RememberPlace();
   void PlayBGM();
   Routine PopWndLogic();
