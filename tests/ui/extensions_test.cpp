@@ -10,7 +10,8 @@ using ExtensionsTest = UiTest;
 using namespace TransformExtensions;
 
 TEST_F(ExtensionsTest, RotationsAreReadInTheirRangesAndScalesInTwoForms) {
-  Node& outer = Build(R"(<Node size="100" rotation="200"><Node name="Inner" size="10" rotation="70"/></Node>)");
+  Node& outer =
+      Build(R"(<Node size="100" rotation="200"><Node name="Inner" size="10" rotation="70"/></Node>)");
   Node& inner = outer.Get("Inner");
   EXPECT_FLOAT_EQ(GetRotation2D(inner, Space::Self), 70);
   EXPECT_FLOAT_EQ(GetRotation2D(inner, Space::World), -90) << "270 degrees";
