@@ -18,35 +18,46 @@ SpriteManager* SpriteManager::Instance() {
 }
 
 void SpriteManager::Configure(Fields& fields) {
-  fields.Read("default", defaultSprite_);
+  fields.Read("default", DefaultSprite);
   fields.Read("grey", DeSaturatMat);
   fields.Read("atlases", atlases_);
-  fields.Each("group", [this](Fields& group) {
-    std::vector<SpritePtr> sprites;
-    group.Read("sprites", sprites);
-    for (const SpritePtr& sprite : sprites) {
-      if (sprite) spritesByLowerName_.try_emplace(Strings::Lower(sprite->name), sprite);
-    }
+  fields.Each("group", [this](Fields& element) {
+    SpriteGroup& group = spriteValues.emplace_back();
+    element.Read("name", group.GroupName);
+    element.Read("sprites", group.Sprites);
   });
+}
+
+void SpriteManager::ResetSpriteKey() {
+  SpritesMap.clear();
+  for (std::size_t i = 0; i < spriteValues.size(); ++i) {
+    for (std::size_t j = 0; j < spriteValues[i].Sprites.size(); ++j) {
+      const SpritePtr& sprite = spriteValues[i].Sprites[j];
+      if (!sprite) {
+        GameLog::Error("Empty sprite, i {0}, j {1}", i, j);
+        continue;
+      }
+      SpritesMap.try_emplace(Strings::Lower(sprite->name), sprite);
+    }
+  }
 }
 
 SpritePtr SpriteManager::Find(std::string_view name) const {
   for (const std::string& atlas : atlases_) {
     if (SpritePtr sprite = SpriteMgr::Instance().FindSprite(atlas, name)) return sprite;
   }
-  if (const auto grouped = spritesByLowerName_.find(Strings::Lower(name));
-      grouped != spritesByLowerName_.end()) {
+  if (const auto grouped = SpritesMap.find(Strings::Lower(name)); grouped != SpritesMap.end()) {
     return grouped->second;
   }
   GameLog::Debug("Missing Sprite : <color=magenta>[{0}]</color>", name);
-  return defaultSprite_;
+  return DefaultSprite;
 }
 
 SpritePtr SpriteManager::GetSprite(std::string_view name) {
   return Instance() && !name.empty() ? Instance()->Find(name) : GetDefaultSprite();
 }
 
-SpritePtr SpriteManager::GetDefaultSprite() { return Instance() ? Instance()->defaultSprite_ : nullptr; }
+SpritePtr SpriteManager::GetDefaultSprite() { return Instance() ? Instance()->DefaultSprite : nullptr; }
 
 void SpriteManager::SetGray(Image& image) {
   if (!Instance()) return;

@@ -15,9 +15,16 @@ class Image;
 
 namespace lanefall::inline resources {
 
+// Sprites that are looked up by their bare names, whatever atlas they come from.
+struct SpriteGroup {
+  std::string GroupName;
+  std::vector<SpritePtr> Sprites;
+};
+
 // Finds sprites by their bare names, and greys images. It is set up by the template "SpriteManager":
 //
-//   <SpriteManager default="UI/white" grey="Grey" atlases="UI Icon"> <group sprites="Fx/dot Fx/star"/>
+//   <SpriteManager default="UI/white" grey="Grey" atlases="UI Icon">
+//     <group name="Effects" sprites="Fx/dot Fx/star"/>
 //   </SpriteManager>
 class SpriteManager : public Component {
  public:
@@ -31,15 +38,24 @@ class SpriteManager : public Component {
 
   void Configure(Fields& fields) override;
 
+  // Fills `SpritesMap` from the groups again: the first sprite of a name wins, whatever its case.
+  void ResetSpriteKey();
+
+  // What a lookup that fails gives.
+  SpritePtr DefaultSprite;
   // Draws an image grey when the red of its colour is 0, and as it is when that is 1.
   MaterialPtr DeSaturatMat;
+  std::vector<SpriteGroup> spriteValues;
+  // The grouped sprites by their names in lower case.
+  std::map<std::string, SpritePtr> SpritesMap;
+
+ protected:
+  void OnCreate() override { ResetSpriteKey(); }
 
  private:
   SpritePtr Find(std::string_view name) const;
 
-  SpritePtr defaultSprite_;
   std::vector<std::string> atlases_;
-  std::map<std::string, SpritePtr> spritesByLowerName_;
 };
 
 }  // namespace lanefall::inline resources

@@ -21,9 +21,9 @@ LANEFALL_COMPONENT(ThemeManager);
 ThemeManager* ThemeManager::Instance() { return LastingComponent<ThemeManager>("Theme/ThemeManager"); }
 
 void ThemeManager::Configure(Fields& fields) {
-  ReadThemes(fields, "theme", themes_);
-  ReadThemes(fields, "top", tops_);
-  ReadThemes(fields, "back", backs_);
+  ReadThemes(fields, "theme", ThemeList);
+  ReadThemes(fields, "top", TopList);
+  ReadThemes(fields, "back", BackList);
 }
 
 const ThemeData* ThemeManager::At(const std::vector<ThemeData>& list, int style) {

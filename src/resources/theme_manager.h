@@ -22,21 +22,20 @@ class ThemeManager : public Component {
   static ThemeManager* Instance();
 
   // Null for a style that the list does not have.
-  const ThemeData* GetTheme(int style) const { return At(themes_, style); }
-  const ThemeData* GetTopTheme(int style) const { return At(tops_, style); }
-  const ThemeData* GetBackTheme(int style) const { return At(backs_, style); }
+  const ThemeData* GetTheme(int style) const { return At(ThemeList, style); }
+  const ThemeData* GetTopTheme(int style) const { return At(TopList, style); }
+  const ThemeData* GetBackTheme(int style) const { return At(BackList, style); }
   void ChangeTheme() { OnThemeChangeHandler.Raise(); }
 
   void Configure(Fields& fields) override;
 
   Event<> OnThemeChangeHandler;
+  std::vector<ThemeData> ThemeList;
+  std::vector<ThemeData> TopList;
+  std::vector<ThemeData> BackList;
 
  private:
   static const ThemeData* At(const std::vector<ThemeData>& list, int style);
-
-  std::vector<ThemeData> themes_;
-  std::vector<ThemeData> tops_;
-  std::vector<ThemeData> backs_;
 };
 
 }  // namespace lanefall::inline resources

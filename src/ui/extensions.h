@@ -2,6 +2,9 @@
 
 // Shorthands for changing one coordinate of a node or one channel of a graphic.
 
+#include <cmath>
+#include <vector>
+
 #include "engine/toolkit/graphic.h"
 
 namespace lanefall::inline ui {
@@ -15,6 +18,7 @@ inline float GetPosX(const Node& node) { return node.WorldPosition().x; }
 inline float GetPosY(const Node& node) { return node.WorldPosition().y; }
 inline float GetLocalPosX(const Node& node) { return node.LocalPosition().x; }
 inline float GetLocalPosY(const Node& node) { return node.LocalPosition().y; }
+inline Vec2 GetScale(const Node& node) { return node.Scale(); }
 inline float GetScaleX(const Node& node) { return node.Scale().x; }
 inline float GetScaleY(const Node& node) { return node.Scale().y; }
 
@@ -25,8 +29,18 @@ inline void SetX(Node& node, float x) { node.SetWorldPosition({x, node.WorldPosi
 inline void SetY(Node& node, float y) { node.SetWorldPosition({node.WorldPosition().x, y}); }
 inline void SetLocalX(Node& node, float x) { node.SetLocalPosition({x, node.LocalPosition().y}); }
 inline void SetLocalY(Node& node, float y) { node.SetLocalPosition({node.LocalPosition().x, y}); }
+inline void SetScale(Node& node, float scale) { node.SetScale(scale); }
+inline void SetScale(Node& node, float x, float y) { node.SetScale({x, y}); }
 inline void SetScaleX(Node& node, float x) { node.SetScale({x, node.Scale().y}); }
 inline void SetScaleY(Node& node, float y) { node.SetScale({node.Scale().x, y}); }
+
+// The world rotation in degrees, from 0 up to 360.
+inline float GetRotation(const Node& node) {
+  float degrees = 0;
+  for (const Node* at = &node; at; at = at->Parent()) degrees += at->Rotation();
+  degrees = std::fmod(degrees, 360.0f);
+  return degrees < 0 ? degrees + 360 : degrees;
+}
 
 // In degrees, from -180 to 180.
 inline float GetRotation2D(const Node& node, Space space) {
@@ -50,6 +64,13 @@ inline void SetAlpha(Graphic& graphic, float alpha) { graphic.SetAlpha(alpha); }
 inline void SetRed(Graphic& graphic, float red) { SetChannel(graphic, &Color::r, red); }
 inline void SetGreen(Graphic& graphic, float green) { SetChannel(graphic, &Color::g, green); }
 inline void SetBlue(Graphic& graphic, float blue) { SetChannel(graphic, &Color::b, blue); }
+
+// The materials that the graphic shares with others: none without a graphic or a material. A graphic of this
+// engine draws with one.
+inline std::vector<MaterialPtr> GetMaterials(const Graphic* graphic) {
+  if (!graphic || !graphic->GetMaterial()) return {};
+  return {graphic->GetMaterial()};
+}
 
 }  // namespace GraphicExtensions
 }  // namespace lanefall::inline ui

@@ -63,6 +63,19 @@ TEST_F(DebugPanel, OpensAfterTenQuickTaps) {
   EXPECT_FALSE(DebugWnd::Exist());
 }
 
+TEST_F(DebugPanel, OpensAfterTenQuickTapsOnTheCoinsOrTheStars) {
+  StartAtHome();
+  for (const char* counter : {"Filter/UIResourceBar/Res1", "Filter/UIResourceBar/Res2"}) {
+    for (int i = 0; i < 9; ++i) Tap(counter);
+    Step(1.5);
+    Tap(counter);
+    EXPECT_FALSE(DebugWnd::Exist()) << "a slow tap starts the count again";
+    for (int i = 0; i < 9; ++i) Tap(counter);
+    ASSERT_TRUE(DebugWnd::Exist()) << counter;
+    Tap("DebugWnd/CloseBtn");
+  }
+}
+
 TEST_F(DebugPanel, SwitchRowsGoOnAndOffAgain) {
   const auto stored = [](const char* key) { return [key] { return Records().GetRecordDataInt(key) == 1; }; };
   const AutoMove* autoPlay = nullptr;

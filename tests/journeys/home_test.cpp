@@ -7,6 +7,7 @@
 #include "core/tables/song_data.h"
 #include "engine/storage/files.h"
 #include "engine/toolkit/image.h"
+#include "engine/toolkit/inspect.h"
 #include "engine/toolkit/recycling_list.h"
 #include "journeys/journey.h"
 #include "platform/local/local_platform.h"
@@ -206,9 +207,14 @@ TEST_F(HomeJourney, OnlyTheSongBeingHeardShowsAsPlaying) {
   Tap("Song1002/Card/Head/PlayMusicBtn");
   EXPECT_TRUE(AudioMgr::Instance().IsPlaying("1002"));
   EXPECT_EQ(drive::FindAllShown("StopMusicBtn").size(), 1u);
+  const Node& cover = *drive::FindShown("Song1002/Card/Head/HeadImage");
+  Step(1);
+  EXPECT_NEAR(cover.Rotation(), -20, 2) << "the cover turns like a record";
+  EXPECT_EQ(drive::FindShown("Song1003/Card/Head/HeadImage")->Rotation(), 0);
   Tap("Song1002/Card/Head/StopMusicBtn");
   EXPECT_FALSE(AudioMgr::Instance().IsPlaying());
   EXPECT_FALSE(Shown("StopMusicBtn"));
+  EXPECT_EQ(cover.Rotation(), 0);
 }
 
 TEST_F(HomeJourney, ATagKeepsItsPlaceAndTheButtonLeadsToTheTop) {
@@ -234,6 +240,28 @@ TEST_F(HomeJourney, ATagKeepsItsPlaceAndTheButtonLeadsToTheTop) {
   Step(1.2);
   EXPECT_EQ(List().ScrollPosition(), 0);
   EXPECT_FALSE(Shown("BackTopBtn"));
+}
+
+// At the end of the list, during the free period, with the button to the top shown.
+TEST_F(HomeJourney, NoCardLiesUnderTheFreePeriodBadgeOrTheButtonToTheTop) {
+  StartAtHome();
+  DataManager::SetIsLimitTimeStart(true);
+  Quit();
+  StartAtHome();
+  List().JumpToDataIndex(List().NumberOfCells() - 1, {.listOffset = 1, .cellOffset = 1});
+  Step(1);
+  Game().Swipe({270, 500}, {270, 400}, 0.5);
+  Step(1);
+  ASSERT_TRUE(Shown("LimitTimeFree"));
+  ASSERT_TRUE(Shown("BackTopBtn"));
+  for (const char* floating : {"LimitTimeFree", "BackTopBtn"}) {
+    const Rect above = drive::FindShown(floating)->WorldRect();
+    for (const Node* card : drive::FindAllShown("Card")) {
+      const std::optional<Rect> seen = VisibleRect(*card);
+      if (!seen || !card->IsUnder(*drive::FindShown("MainPage/Scroll ViewRoot"))) continue;
+      EXPECT_FALSE(seen->Overlaps(above)) << floating << " over " << drive::UniquePath(*card);
+    }
+  }
 }
 
 TEST_F(HomeJourney, TheIpRegionSearchesByAButtonAndHasNoFestival) {

@@ -244,6 +244,12 @@ TEST_F(ImportJourney, TheSongSearchOpensWithTheKeyboardAndSuggestions) {
   EXPECT_FALSE(TextShown("No songs found"));
   Type("zzz");
   EXPECT_TRUE(TextShown("No songs found"));
+  for (int i = 0; i < 3; ++i) Shared<Input>().PressKey("Backspace");
+  Step(0.1);
+  EXPECT_FALSE(TextShown("No songs found")) << "an empty box lists every song";
+  EXPECT_EQ(DIYSearchWnd::Find()->WndObject()->Get<RecyclingList>("List").NumberOfCells(),
+            SongDataManager::Instance().GetAllCount());
+  Type("zzz");
 
   Tap("ClearBtn");
   Tap("DIYSearchWnd/Top/InputField");

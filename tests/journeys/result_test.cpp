@@ -1,3 +1,4 @@
+#include "core/language/language_manager.h"
 #include "core/tables/album_data.h"
 #include "core/tables/global_data.h"
 #include "economy/props/props_mgr.h"
@@ -5,6 +6,7 @@
 #include "journeys/result_journey.h"
 #include "play/level/level_manager.h"
 #include "play/round/game_logic.h"
+#include "screens/home/albums/album_pop_wnd.h"
 
 namespace lanefall {
 namespace {
@@ -76,6 +78,36 @@ TEST_F(Result, StarsLandOneByOneAndTheButtonsLeadOn) {
   EXPECT_EQ(ShownCoins(coins), 0);
   EXPECT_EQ(TextOf("Card/Score"), "0");
   EXPECT_FALSE(Shown("Won/Mark"));
+}
+
+// Songs that the home list holds too, and those of the albums alone; at home the blind box is offered.
+TEST_F(Result, EveryAlbumLeadsBackToItselfFromAResult) {
+  StartAsRegular();
+  for (const AlbumData& album : AlbumDataManager::Instance().GetAllItem()) {
+    const auto& songs = SongAlbumDataManager::Instance().GetAllItem();
+    const auto song = std::ranges::find(songs, album.Id, &SongAlbumData::AlbumType);
+    ASSERT_NE(song, songs.end()) << album.Id;
+    GlobalFunc::MarkSongUnlocked(song->SongId);
+    ReplaceChart(song->SongId, ShortChart());
+    GlobalFunc::OpenWnd<AlbumPopWnd>(&album);
+    Tap(fmt::format("AlbumPopWnd/Scroll View/Song{}/Card/Buttons/PlayBtn", song->SongId));
+    Win();
+    EXPECT_EQ(SongId(), song->SongId);
+    Step(1.5);
+    // A fourth round offers the free period.
+    if (Shown("LimitTimeFreeWnd")) Tap("LimitTimeFreeWnd/Panel/CloseBtn");
+    Tap("BottomA/BackButton");
+    WaitFor("MainWnd");
+    Step(1);
+    if (Shown("DailyBlindBoxWnd")) {
+      Tap("DailyBlindBoxWnd/Med/DailyBlindBox/CencelBtn");
+      Step(0.5);
+    }
+    ASSERT_TRUE(Shown("AlbumPopWnd")) << album.Id;
+    EXPECT_EQ(TextOf("AlbumPopWnd/BG2/popText"), LanguageManager::GetString(album.AlbumName));
+    Tap("AlbumPopWnd/BG2/BackBtn");
+    Step(0.5);
+  }
 }
 
 TEST_F(Result, DoubledCoinsShowTheGoldRainOnce) {

@@ -4,6 +4,7 @@
 #include "engine/toolkit/recycling_list.h"
 #include "journeys/result_journey.h"
 #include "screens/home/search/categories.h"
+#include "screens/home/search/search_pop_wnd.h"
 
 namespace lanefall {
 namespace {
@@ -182,6 +183,28 @@ TEST_F(SearchJourney, AnAlbumsSongLeadsBackToItsAlbumOverTheListOfAlbums) {
   EXPECT_THAT(drive::ShownWindows(), ElementsAre("MainWnd", "SearchPopWnd", "AlbumPopWnd"));
   Tap("AlbumPopWnd/BG2/BackBtn");
   EXPECT_TRUE(Shown("AlbumPackageItem/SongAlbumList/Album2"));
+}
+
+TEST_F(SearchJourney, UnderTheCoinsTabTheAlbumTilesStandWiderApart) {
+  StartAtHome();
+  const auto places = [] {
+    std::vector<float> xs;
+    for (const Node* tile : drive::FindShown("AlbumPackageItem/SongAlbumList")->Children())
+      xs.push_back(tile->AnchoredPosition().x);
+    return xs;
+  };
+  const struct {
+    const char* tab;
+    std::vector<float> places;
+  } cases[] = {{"Coins", {200, 550, 900}}, {"Song", {186, 540, 894}}};
+  for (const auto& [tab, expected] : cases) {
+    Tap(fmt::format("BottomToggleGroup/{}", tab));
+    GlobalFunc::OpenWnd<SearchPopWnd>(SearchCategory{Album});
+    WaitFor("AlbumPackageItem/SongAlbumList/Album1");
+    EXPECT_EQ(places(), expected) << tab;
+    Tap("SearchPopWnd/BG2/BackBtn");
+    Step(0.5);
+  }
 }
 
 TEST_F(SearchJourney, WithoutAlbumsTheirRowIsEmpty) {

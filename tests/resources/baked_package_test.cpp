@@ -1,5 +1,7 @@
 #include "core/language/language_manager.h"
 #include "engine/base/problems.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "resources/asset_bundle_mgr.h"
 #include "resources/resmgr_native.h"
 #include "resources/sprite_manager.h"
@@ -32,6 +34,24 @@ TEST_F(BakedPackage, SpritesAreFoundByEveryRoadAndOutliveTheirArchive) {
   EXPECT_FALSE(SpriteMgr::Instance().GetSprite("Nowhere", "coin"));
   EXPECT_TRUE(SpriteMgr::Instance().IsAtlasExit("Nowhere"));
   EXPECT_EQ(Shared<Problems>().All(), std::vector<std::string>{"missing sprite: Nowhere/coin"});
+}
+
+TEST_F(BakedPackage, TheFirstGroupedSpriteOfANameWinsWhateverItsCase) {
+  Node& root = Instantiate(Shared<TemplateLibrary>().Parse(
+                               R"(<SpriteManager default="UI/white"><group name="Icons" sprites="Icon/star"/>
+         <group sprites="UI/star UI/coin"/></SpriteManager>)"),
+                           nullptr);
+  SpriteManager& sprites = root.Require<SpriteManager>();
+  ASSERT_EQ(sprites.spriteValues.size(), 2u);
+  EXPECT_EQ(sprites.spriteValues[0].GroupName, "Icons");
+  EXPECT_EQ(sprites.SpritesMap.at("star"), Shared<SpriteLibrary>().Find("Icon/star"));
+  EXPECT_EQ(sprites.SpritesMap.size(), 2u);
+
+  sprites.spriteValues[1].Sprites[1] = nullptr;
+  sprites.spriteValues.erase(sprites.spriteValues.begin());
+  sprites.ResetSpriteKey();
+  EXPECT_EQ(sprites.SpritesMap.at("star"), Shared<SpriteLibrary>().Find("UI/star"));
+  EXPECT_FALSE(sprites.SpritesMap.contains("coin")) << "an empty place is only logged";
 }
 
 }  // namespace

@@ -65,13 +65,20 @@ Json FromTopLeft(const Rect& rect) {
           Tidy(rect.Height())};
 }
 
+// A text's size as it is drawn, in canvas units: the scales of its node and of those above it count too.
+double DrawnFontSize(const Node& node) {
+  const float local = node.LocalRect().Height();
+  const float scale = local > 0 ? node.WorldRect().Height() / local / UIRoot::GetMainCanvasXYScaler() : 1;
+  return node.GetComponent<Text>()->FittedFontSize() * scale;
+}
+
 void Tree(Call& call) {
   Json& nodes = call.answer["nodes"] = Json::array();
   for (const Node* node : ShownNodes()) {
     Json entry = {{"path", UniquePath(*node)}, {"rect", FromTopLeft(node->WorldRect())}};
     if (const auto text = ShownText(*node)) {
       entry["text"] = *text;
-      entry["fontSize"] = Tidy(node->GetComponent<Text>()->FittedFontSize());
+      entry["fontSize"] = Tidy(DrawnFontSize(*node));
     }
     if (TakesTaps(*node)) entry["button"] = true;
     if (const Control* control = node->GetComponent<Control>(); control && control->reach > 0)

@@ -250,6 +250,10 @@ def play(game):
     game.look("turning-guide")
     game.tap("GuideTex/PlayBtn")
     game.look("extra-life")
+    # Three lives, to be counted at a glance in the round.
+    game.tap("NotPropsChannel/HPBtn")
+    game.do("until HouseAd/Close", "step 2.5")
+    game.tap("HouseAd/Close")
     game.do("play 23.25")
     game.look("turning-hold", 0)
     game.tap("BtnPause")

@@ -155,7 +155,7 @@ void TextLayout::Wrap(const ShapedText::Paragraph& paragraph, float width, bool 
         continue;
       }
       brokeWord_ = true;
-      to = std::max(reach, reading.NextCluster(from));
+      if (!style_.keepWords) to = std::max(reach, reading.NextCluster(from));
     }
     const auto [begin, end] = reading.Range(from, reading.BeforeBlanks(from, to));
     AddLine(begin, end, paragraph.rightToLeft);

@@ -23,6 +23,8 @@ struct TextStyle {
   float lineSpacing = 1;
   // Breaks lines that are wider than the box.
   bool wrap = false;
+  // With `wrap`, a word wider than the box takes a line of its own, whole, rather than being broken.
+  bool keepWords = false;
   // Cuts what is wider or higher than the box, and ends it in "…". The first line always stays.
   bool ellipsis = false;
   // Reads <color=#RRGGBB>…</color>.
@@ -48,7 +50,8 @@ class TextLayout {
   std::string LineText(int line) const;
   // Whether `ellipsis` took something away.
   bool Truncated() const { return truncated_; }
-  // Whether a word was wider than the box, so that `wrap` had to break inside it.
+  // Whether a word was wider than the box, so that `wrap` had to break inside it, or with `keepWords` let it
+  // stick out.
   bool BrokeWord() const { return brokeWord_; }
 
   // Refills `mesh`, texture included, with a quad for each visible glyph, in `color` or in that of its tag.

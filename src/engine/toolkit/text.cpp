@@ -100,9 +100,14 @@ void Text::Fit() {
   const float smallest = std::max(MinFontSize(), 1.0f);
   TextStyle style = style_;
   layout_.Set(text_, style, box);
-  while (style.size > smallest && (SticksOut(box) || layout_.Truncated() || layout_.BrokeWord())) {
+  const auto mustShrink = [&] {
+    if (style.size > smallest) return SticksOut(box) || layout_.Truncated() || layout_.BrokeWord();
+    return style.keepWords && style.size > 1 && layout_.BrokeWord();
+  };
+  while (mustShrink()) {
     // Whole sizes, so that texts share their glyphs.
-    style.size = std::max(smallest, std::floor(style.size * kShrinkStep));
+    const float lowest = layout_.BrokeWord() && style.keepWords ? 1.0f : smallest;
+    style.size = std::max(lowest, std::floor(style.size * kShrinkStep));
     layout_.Set(text_, style, box);
   }
   known.fittedTo = box;

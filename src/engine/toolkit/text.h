@@ -29,6 +29,9 @@ class Text : public Graphic {
   void SetLineSpacing(float factor) { Restyle(style_.lineSpacing, factor); }
   bool Wraps() const { return style_.wrap; }
   void SetWrap(bool wrap) { Restyle(style_.wrap, wrap); }
+  // A word wider than the box keeps a line of its own, and the text shrinks until it fits, below its smallest
+  // size if it must.
+  void SetKeepWords(bool keep) { Restyle(style_.keepWords, keep); }
   // Ends what does not fit in "…". Such a text shrinks only if it has been given a smallest size.
   void SetEllipsis(bool ellipsis) { Restyle(style_.ellipsis, ellipsis); }
   void SetRichText(bool readTags) { Restyle(style_.richText, readTags); }

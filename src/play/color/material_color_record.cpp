@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/toolkit/particles/particle_system.h"
 #include "play/color/color_controller.h"
+#include "ui/extensions.h"
 
 namespace lanefall::inline play {
 
@@ -49,9 +50,8 @@ void MaterialColorRecord::GetAllRenderersMaterial() {
 template <class Change>
 void MaterialColorRecord::Modify(std::string_view property, Change change) {
   for (const Ref<Graphic>& graphic : allRenderers_) {
-    Material* material = graphic ? graphic->GetMaterial().get() : nullptr;
-    if (material && material->HasProperty(property)) {
-      material->SetColor(property, change(material->GetColor(property)));
+    for (const MaterialPtr& material : GraphicExtensions::GetMaterials(graphic.Get())) {
+      if (material->HasProperty(property)) material->SetColor(property, change(material->GetColor(property)));
     }
   }
 }

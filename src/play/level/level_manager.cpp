@@ -76,8 +76,12 @@ void LevelManager::LoadLevel(int songId) {
   if (DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance(); box.IsPlayDailyBox()) box.StampBoxDay();
 
   SongData* song = SongDataManager::Instance().GetItem(songId);
-  SongAlbumData* albumSong = song ? nullptr : SongAlbumDataManager::Instance().GetItem(songId);
-  albumId = albumSong ? albumSong->AlbumType : 0;
+  SongAlbumData* albumSong = SongAlbumDataManager::Instance().GetItem(songId);
+  // The way back leads to the song's album when it was chosen there, when only albums hold it, and while the
+  // player plays on in that album from a result.
+  const bool fromAlbum =
+      albumSong && (!song || Shared<Screens>().Exists(Screen::Album) || albumSong->AlbumType == albumId);
+  albumId = fromAlbum ? albumSong->AlbumType : 0;
   Begin(song ? song : albumSong);
 }
 

@@ -40,7 +40,8 @@ class LevelManager : public MonoSingleton<LevelManager> {
   std::string currentLevelName;
   // The round plays an imported song.
   bool isDIY = false;
-  // Where the song was chosen, for the way back: in the search window, or in this album (else 0).
+  // Where the song was chosen, for the way back: in the search window, or in this album (else 0). The
+  // album stays while the player plays on in it.
   bool GoInSearchPopWnd = false;
   int albumId = 0;
   // The gold tiles made ready for the play field's rain.

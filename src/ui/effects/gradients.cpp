@@ -5,27 +5,30 @@
 namespace lanefall::inline ui {
 namespace {
 
-constexpr Vec2 kLetterCorners[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-
 // Multiplies each vertex by the colour of its place in the unit square.
 template <class ColorAt>
 void Tint(Mesh& mesh, const Rect& rect, bool perLetter, ColorAt colorAt) {
   if (!perLetter && rect.Empty()) return;
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
     Vertex& vertex = mesh.vertices[i];
-    const Color c = vertex.color *
-                    colorAt(perLetter ? kLetterCorners[i % 4] : (vertex.position - rect.min) / rect.Size());
+    const Color c = vertex.color * colorAt(perLetter ? UIGradientUtils::VerticePositions[i % 4]
+                                                     : (vertex.position - rect.min) / rect.Size());
     vertex.color = {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)};
   }
 }
 
-Vec2 CompensateAspectRatio(const Rect& rect, Vec2 direction) {
+}  // namespace
+
+Vec2 UIGradientUtils::CompensateAspectRatio(const Rect& rect, Vec2 direction) {
   direction.x *= rect.Height() / rect.Width();
   const float length = Length(direction);
   return length > 1e-5f ? direction / length : Vec2(0);
 }
 
-}  // namespace
+Color UIGradientUtils::Bilerp(Color bottomLeft, Color bottomRight, Color topLeft, Color topRight,
+                              Vec2 place) {
+  return Lerp(Lerp(bottomLeft, bottomRight, place.x), Lerp(topLeft, topRight, place.x), place.y);
+}
 
 LANEFALL_COMPONENT(UIGradient3);
 LANEFALL_COMPONENT(UITextGradient);
@@ -47,7 +50,7 @@ void UIGradient3::SetColors(Color color1, Color color2) {
 
 void UIGradient3::ModifyMesh(Mesh& mesh, const Rect& rect) {
   Vec2 direction(std::cos(Radians(angle_)), std::sin(Radians(angle_)));
-  if (!ignoreRatio_) direction = CompensateAspectRatio(rect, direction);
+  if (!ignoreRatio_) direction = UIGradientUtils::CompensateAspectRatio(rect, direction);
   Tint(mesh, rect, perLetter_, [&](Vec2 place) {
     return Lerp(color2_, color1_,
                 Clamp01(0.5f + direction.y * (place.x - 0.5f) + direction.x * (place.y - 0.5f)));
@@ -63,7 +66,7 @@ void UICornersGradient::Configure(Fields& fields) {
 
 void UICornersGradient::ModifyMesh(Mesh& mesh, const Rect& rect) {
   Tint(mesh, rect, perLetter_, [this](Vec2 place) {
-    return Lerp(Lerp(bottomLeft_, bottomRight_, place.x), Lerp(topLeft_, topRight_, place.x), place.y);
+    return UIGradientUtils::Bilerp(bottomLeft_, bottomRight_, topLeft_, topRight_, place);
   });
 }
 

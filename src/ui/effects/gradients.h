@@ -6,6 +6,19 @@
 
 namespace lanefall::inline ui {
 
+// The geometry that the gradients share.
+namespace UIGradientUtils {
+
+// The corners of a letter's quad in the unit square, by vertex index mod 4.
+inline constexpr Vec2 VerticePositions[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+
+// The direction `direction` in a rectangle taken as a square, made unit length; (0, 0) if it vanishes.
+Vec2 CompensateAspectRatio(const Rect& rect, Vec2 direction);
+// The colour at `place` in the unit square between four corner colours.
+Color Bilerp(Color bottomLeft, Color bottomRight, Color topLeft, Color topRight, Vec2 place);
+
+}  // namespace UIGradientUtils
+
 // From `color2` to `color1`: upwards at `angle` 0, and to the right at 90. With `ignoreRatio` false, the
 // angle is that on the screen rather than in the rectangle taken as a square.
 class UIGradient3 : public MeshEffect {

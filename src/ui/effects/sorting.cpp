@@ -29,9 +29,9 @@ LANEFALL_COMPONENT(UIEffectClip);
 LANEFALL_COMPONENT(SortOrder);
 
 void ParticleSystemDepth::Configure(Fields& fields) {
-  using enum ECanvasLayer;
+  using enum ESortingLayer;
   fields.Choice("layer", layer_,
-                {{"Default", Main},
+                {{"Default", Default},
                  {"SubWindow", SubWindow},
                  {"Popup", Popup},
                  {"MessageBox", MessageBox},

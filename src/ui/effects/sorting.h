@@ -9,7 +9,11 @@
 
 namespace lanefall::inline ui {
 
-// Draws its node at `sortingOrder` in the `layer` of that name; `Default` is the main canvas's.
+// The sorting layers, named and numbered as the UI root's canvases; `Default` is the main canvas's.
+enum class ESortingLayer { Default, SubWindow, Popup, MessageBox, Common, Guide };
+static_assert(static_cast<int>(ESortingLayer::Guide) == static_cast<int>(ECanvasLayer::Guide));
+
+// Draws its node at `sortingOrder` in the `layer` of that name.
 class ParticleSystemDepth : public Component {
  public:
   void Configure(Fields& fields) override;
@@ -18,7 +22,7 @@ class ParticleSystemDepth : public Component {
   void OnEnable() override;
 
  private:
-  ECanvasLayer layer_ = ECanvasLayer::Main;
+  ESortingLayer layer_ = ESortingLayer::Default;
   int sortingOrder_ = 0;
 };
 

@@ -19,12 +19,12 @@ TweenStruct ReadEntry(Fields& fields, Node& self) {
   fields.Read("group", data.group);
   fields.Read("tweenLastTime", data.tweenLastTime);
   fields.Read("laterappear", data.laterappear);
-  fields.Read("startPosition", data.startPosition);
-  fields.Read("endPosition", data.endPosition);
+  fields.Read("StartPosition", data.StartPosition);
+  fields.Read("EndPosition", data.EndPosition);
   fields.Read("positionEase", data.positionEase);
   fields.Read("positionTime", data.positionTime);
-  fields.Read("startScale", data.startScale);
-  fields.Read("endScale", data.endScale);
+  fields.Read("StartScale", data.StartScale);
+  fields.Read("EndScale", data.EndScale);
   fields.Read("scaleEase", data.scaleEase);
   fields.Read("scaleTime", data.scaleTime);
   fields.Read("canvasGroup", data.canvasGroup);
@@ -43,13 +43,13 @@ void SetMaterialAlpha(const TweenStruct& data, float alpha) {
 
 // In a group, a start of zero means "from where it is", and the alpha is never put back.
 void PoseGrouped(const TweenStruct& data) {
-  if (data.startPosition != Vec2(0)) data.target->SetLocalPosition(data.startPosition);
-  if (data.startScale != Vec2(0)) data.target->SetScale(data.startScale);
+  if (data.StartPosition != Vec2(0)) data.target->SetLocalPosition(data.StartPosition);
+  if (data.StartScale != Vec2(0)) data.target->SetScale(data.StartScale);
 }
 
 void PoseUngrouped(const TweenStruct& data) {
-  if (data.positionTime > 0) data.target->SetLocalPosition(data.startPosition);
-  if (data.scaleTime > 0) data.target->SetScale(data.startScale);
+  if (data.positionTime > 0) data.target->SetLocalPosition(data.StartPosition);
+  if (data.scaleTime > 0) data.target->SetScale(data.StartScale);
   if (data.fadeTime > 0 && data.canvasGroup) data.canvasGroup->SetAlpha(data.startFade);
   if (data.fadeTime > 0 && data.mat) SetMaterialAlpha(data, data.startFade);
 }
@@ -85,9 +85,9 @@ Tween TweenEffect::MakeSequence(const TweenStruct& data) {
   const Sequence sequence(this);
   if (data.positionTime > 0)
     sequence.Join(
-        TweenLocalMove(*data.target, data.endPosition, data.positionTime).SetEase(data.positionEase));
+        TweenLocalMove(*data.target, data.EndPosition, data.positionTime).SetEase(data.positionEase));
   if (data.scaleTime > 0)
-    sequence.Join(TweenScale(*data.target, data.endScale, data.scaleTime).SetEase(data.scaleEase));
+    sequence.Join(TweenScale(*data.target, data.EndScale, data.scaleTime).SetEase(data.scaleEase));
   if (data.fadeTime > 0 && data.canvasGroup)
     sequence.Join(TweenFade(*data.canvasGroup, data.endFade, data.fadeTime).SetEase(data.fadeEase));
   if (data.fadeTime > 0 && data.mat) {

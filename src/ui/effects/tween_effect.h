@@ -16,7 +16,7 @@ namespace lanefall::inline ui {
 // A list of small animations that play together, or group by group.
 //
 //   <TweenEffect effectDisappearTime="0.6">
-//     <tween target="Ring" startScale="0.4" endScale="1.5" scaleTime="0.3" scaleEase="OutCubic"
+//     <tween target="Ring" StartScale="0.4" EndScale="1.5" scaleTime="0.3" scaleEase="OutCubic"
 //            canvasGroup="Ring" startFade="1" endFade="0" fadeTime="0.3"/>
 //   </TweenEffect>
 //
@@ -38,11 +38,11 @@ class TweenEffect : public Component {
     float laterappear = 0;
 
     // Local positions.
-    Vec2 startPosition{}, endPosition{};
+    Vec2 StartPosition{}, EndPosition{};
     Ease positionEase = kDefaultEase;
     float positionTime = 0;
 
-    Vec2 startScale{}, endScale{};
+    Vec2 StartScale{}, EndScale{};
     Ease scaleEase = kDefaultEase;
     float scaleTime = 0;
 

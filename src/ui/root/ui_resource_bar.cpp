@@ -1,6 +1,8 @@
 #include "ui/root/ui_resource_bar.h"
 
 #include "core/records/record_data_mgr.h"
+#include "engine/base/clock.h"
+#include "engine/toolkit/button.h"
 #include "engine/toolkit/canvas.h"
 #include "engine/toolkit/text.h"
 #include "engine/tween/tweens.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr float kPunch = 0.3f, kPunchSeconds = 0.35f;
 constexpr int kOwnSortingOrder = 200;
 constexpr int kTapsForDebug = 10;
+// A slower tap starts the count again.
+constexpr double kDebugTapGapSeconds = 1;
 
 void ShowChange(const Ref<Text>& counter, int value) {
   if (!counter) return;
@@ -37,6 +41,9 @@ void UIResourceBar::OnOpen() {
   starText_ = self->Get<Text>("StarText");
   crownText_ = self->Get<Text>("CrownText");
   coinTextImage = self->Get("Res1/Image");
+  // The hidden way into the debug window, from the coins or the stars.
+  for (const char* counter : {"Res1", "Res2"})
+    self->Get<Button>(counter).onClick.Bind(this, &UIResourceBar::OnDebugBtnClick);
 }
 
 void UIResourceBar::OnShow() {
@@ -69,6 +76,8 @@ void UIResourceBar::OnStarUpdate(int stars) { ShowChange(starText_, stars); }
 void UIResourceBar::OnCrownUpdate(int crowns) { ShowChange(crownText_, crowns); }
 
 void UIResourceBar::OnDebugBtnClick() {
+  const double now = Shared<Clock>().UnscaledTime();
+  if (now - std::exchange(lastClickTime_, now) > kDebugTapGapSeconds) clickCount_ = 0;
   if (++clickCount_ < kTapsForDebug) return;
   clickCount_ = 0;
   Shared<UiRequests>().openDebugWnd();

@@ -23,7 +23,7 @@ class UIResourceBar final : public UIItem {
   void OnCoinUpdate(int coins);
   void OnStarUpdate(int stars);
   void OnCrownUpdate(int crowns);
-  // Counts a tap; a run of them asks for the debug window.
+  // Counts a tap on the coins or the stars; a quick run of ten asks for the debug window.
   void OnDebugBtnClick();
 
   // The coin's icon, for coins to fly to.
@@ -36,6 +36,7 @@ class UIResourceBar final : public UIItem {
 
   Ref<Text> coinText_, starText_, crownText_;
   int clickCount_ = 0;
+  double lastClickTime_ = 0;
 };
 
 }  // namespace lanefall::inline ui

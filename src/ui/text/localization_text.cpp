@@ -36,7 +36,11 @@ void LocalizationText::Configure(Fields& fields) {
   if (bool resize = true; fields.Read("resize", resize) && !resize)
     Label().SetMinFontSize(Label().FontSize());
   if (float margin = 0; fields.Read("margin", margin)) GetNode().SetSize(GetNode().Size() * (1 - 2 * margin));
-  shown_ = Label().GetText();
+  wrapMode_ = Label().Wraps() ? WrapMode::WrapAllowed : WrapMode::WrapNotAllowed;
+  if (fields.Choice("wrapMode", wrapMode_,
+                    {{"allowed", WrapMode::WrapAllowed}, {"notAllowed", WrapMode::WrapNotAllowed}}))
+    Label().SetWrap(wrapMode_ == WrapMode::WrapAllowed);
+  Label().SetKeepWords(wrapMode_ == WrapMode::WrapAllowed);
 }
 
 Text& LocalizationText::Label() const {
@@ -45,7 +49,7 @@ Text& LocalizationText::Label() const {
 }
 
 void LocalizationText::OnCreate() {
-  LanguageManager::LanguageChanged().Bind(this, &LocalizationText::Redraw);
+  LanguageManager::LanguageChanged().Bind(this, &LocalizationText::RefreshWithoutGroupResizing);
   if (!tag_.empty()) Shared<TextSizeGroups>().Join(tag_, Label());
   Redraw();
 }
@@ -65,8 +69,10 @@ void LocalizationText::Refresh(Values textToInsert) {
   Refresh();
 }
 
-void LocalizationText::Refresh() {
-  shown_ = Label().GetText();
+void LocalizationText::Refresh() { Redraw(); }
+
+void LocalizationText::RefreshWithoutGroupResizing() {
+  if (!tag_.empty()) Shared<TextSizeGroups>().Release(tag_, Label());
   Redraw();
 }
 
@@ -76,13 +82,13 @@ void LocalizationText::RefreshSizeForAllGroups() { Shared<TextSizeGroups>().Sett
 
 void LocalizationText::Redraw() {
   refreshOwed_ = !Launch::Instance().isConfigFinish;
-  if (refreshOwed_ || key_.empty() || Label().GetText() != shown_) return;
+  if (refreshOwed_ || key_.empty()) return;
   const std::string words = LanguageManager::GetString(key_, textToReplace_, textToInsert_, formatting_);
   if (words.empty()) return;
   Label().SetText(words);
   ValidateText(Label());
-  shown_ = Label().GetText();
-  if (mirror_) Label().SetAlignment({IsInVisualOrder(shown_) ? 1.0f : 0.0f, Label().GetAlignment().y});
+  if (mirror_)
+    Label().SetAlignment({IsInVisualOrder(Label().GetText()) ? 1.0f : 0.0f, Label().GetAlignment().y});
 }
 
 void SetLocalizedText(Text& text, std::string_view key, const LocalizationText::Values& values) {
@@ -92,6 +98,7 @@ void SetLocalizedText(Text& text, std::string_view key, const LocalizationText::
 }
 
 void SetPlainText(Text& text, std::string_view words) {
+  if (auto* keyed = text.GetNode().GetComponent<LocalizationText>()) keyed->ForgetKey();
   text.SetText(IsInVisualOrder(words) ? std::string(words) : ToVisualOrder(words));
 }
 

@@ -21,12 +21,16 @@ namespace lanefall::inline ui {
 //
 // Fields: `key`; `iosKey`, in its place on iOS; `format`, which is `lower`, `upper` or `title`; `resize`,
 // true unless the text must not shrink to fit; `margin`, the share of its box to keep free on each side;
-// `mirror`, which sets it flush left, and in Arabic flush right; and `tag`, which gives all texts with the
-// same one the size of the smallest. Values are given as they are typed, never already put in visual order.
-// Once code sets the text itself, it is left alone until it gets a key again.
+// `mirror`, which sets it flush left, and in Arabic flush right; `tag`, which gives all texts with the same
+// one the size of the smallest; and `wrapMode`, `allowed` (the default for a text that wraps) to break lines
+// between words only, so that a word wider than the box keeps a line of its own and the text shrinks until
+// it fits, or `notAllowed` to keep it on one line. Values are given as they are typed, never already put in
+// visual order. Every keyed text follows the language, even after code has written over it; `SetPlainText`
+// takes the key away.
 class LocalizationText : public Component {
  public:
   using Values = std::vector<std::string>;
+  enum class WrapMode { WrapNotAllowed = 0, WrapAllowed = 1 };
 
   const std::string& Key() const { return key_; }
   // Each value replaces the placeholder at its index; those left over are appended, each after a blank.
@@ -35,6 +39,12 @@ class LocalizationText : public Component {
   void Refresh(Values textToInsert);
   // Before the language file is loaded, the refresh is owed until it is.
   void Refresh();
+
+  // Gives up the size that its group gave it, and refreshes at its own; the group settles later. A change of
+  // language refreshes every text so.
+  void RefreshWithoutGroupResizing();
+  // From here on the text is the code's: no language change touches it until it has a key again.
+  void ForgetKey() { key_.clear(); }
 
   // Owes a refresh, which comes in the next frame that the text is shown in.
   void SetRefreshFlag() { refreshOwed_ = true; }
@@ -57,10 +67,9 @@ class LocalizationText : public Component {
   std::string key_, tag_;
   Values textToInsert_, textToReplace_;
   LanguageManager::TextFormatting formatting_ = LanguageManager::TextFormatting::None;
+  WrapMode wrapMode_ = WrapMode::WrapNotAllowed;
   bool mirror_ = false;
   bool refreshOwed_ = true;
-  // What the text held when this component last had a say in it.
-  std::string shown_;
 };
 
 // Shows the text of `key` with "{0}", "{1}" and so on replaced by the values, and keeps it in the player's

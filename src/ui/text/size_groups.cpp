@@ -15,6 +15,16 @@ void TextSizeGroups::Join(const std::string& tag, Text& text) {
   groups_[tag].push_back({text, text.FontSize(), text.MinFontSize(), {}});
 }
 
+void TextSizeGroups::Release(const std::string& tag, const Text& text) {
+  const auto group = groups_.find(tag);
+  if (group == groups_.end()) return;
+  for (Member& member : group->second) {
+    if (member.text.Get() != &text) continue;
+    member.text->SetFontSize(member.ownSize);
+    member.words.clear();
+  }
+}
+
 void TextSizeGroups::SettleChanged() {
   const auto changed = [](const Member& member) {
     return !member.text || member.words != member.text->GetText() ||

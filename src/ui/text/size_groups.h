@@ -20,6 +20,8 @@ class TextSizeGroups : public Object {
   TextSizeGroups();
 
   void Join(const std::string& tag, Text& text);
+  // Gives a member back its own size. Its group settles again at the end of the frame.
+  void Release(const std::string& tag, const Text& text);
   void Settle(const std::string& tag);
   void SettleChanged();
 

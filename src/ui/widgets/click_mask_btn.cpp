@@ -18,6 +18,7 @@ void ClickMaskBtn::OnEnable() {
 }
 
 void ClickMaskBtn::OnPointerDown(const PointerEvent&) {
+  ani_->ResetTrigger("Up");
   ani_->SetTrigger("Down");
   if (otherAni_) otherAni_->SetEnabled(false);
 }

@@ -14,9 +14,9 @@ class EffectsTest : public UiTest {
   // One move for each of the groups 0 to 2.
   TweenEffect& Grouped(std::string_view settings) {
     return Build(fmt::format(R"(<TweenEffect size="0" {}>
-        <tween group="0" startPosition="1 0" endPosition="10 0" positionTime="0.1"/>
-        <tween group="1" endPosition="20 0" positionTime="0.1"/>
-        <tween group="2" endPosition="30 0" positionTime="0.1"/></TweenEffect>)",
+        <tween group="0" StartPosition="1 0" EndPosition="10 0" positionTime="0.1"/>
+        <tween group="1" EndPosition="20 0" positionTime="0.1"/>
+        <tween group="2" EndPosition="30 0" positionTime="0.1"/></TweenEffect>)",
                              settings))
         .Require<TweenEffect>();
   }

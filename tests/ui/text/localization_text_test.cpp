@@ -7,13 +7,15 @@ namespace {
 
 using LocalizedTest = UiTest;
 
-TEST_F(LocalizedTest, ALanguageSwitchRedrawsEveryKeyedTextButNoneThatCodeTookOver) {
+TEST_F(LocalizedTest, ALanguageSwitchRedrawsEveryKeyedTextButNoneMadePlain) {
   Node& page = Build(R"(<Node><Label name="Keyed" key="play"/><Label name="Hidden" key="play" active="false"/>
-                          <Label name="Taken" key="play" active="false"/><Label name="Valued"/></Node>)");
+                          <Label name="Taken" key="play" active="false"/><Label name="Valued"/>
+                          <Label name="Plain" key="play"/></Node>)");
   SetLocalizedText(page.Get<Text>("Valued"), "score");
   page.Get<LocalizationText>("Valued").Refresh({"42"});
   page.Get<Text>("Taken").SetText("300");
   page.Get("Taken").SetActive(true);
+  SetPlainText(page.Get<Text>("Plain"), "Clair de Lune");
   EXPECT_EQ(TextOf(page, "Valued"), "Score 42");
 
   LanguageManager::UseLanguage("Arabic");
@@ -22,7 +24,35 @@ TEST_F(LocalizedTest, ALanguageSwitchRedrawsEveryKeyedTextButNoneThatCodeTookOve
   EXPECT_EQ(TextOf(page, "Hidden"), TextOf(page, "Keyed"));
   EXPECT_EQ(TextOf(page, "Valued"),
             "42 " + WithoutDirectionMarks(LanguageManager::GetValidatedString("score")));
-  EXPECT_EQ(TextOf(page, "Taken"), "300");
+  EXPECT_EQ(TextOf(page, "Taken"), TextOf(page, "Keyed"));
+  EXPECT_EQ(TextOf(page, "Plain"), "Clair de Lune");
+}
+
+TEST_F(LocalizedTest, AWordWiderThanItsBoxKeepsALineOfItsOwn) {
+  LanguageManager::UseDictionary(
+      {{"long", "a supercalifragilisticexpialidocious day"}, {"short", "a fine day"}});
+  const struct {
+    const char* mode;
+    bool whole;
+  } cases[] = {{"", true}, {R"(wrapMode="allowed")", true}, {R"(wrapMode="notAllowed")", false}};
+  for (const auto& [mode, whole] : cases) {
+    Text& text =
+        Build(fmt::format(R"(<Text size="300 200" fontSize="40"><LocalizationText key="long" {}/></Text>)",
+                          mode))
+            .Require<Text>();
+    Frame();
+    EXPECT_EQ(text.Wraps(), whole) << mode;
+    EXPECT_EQ(text.Overflows(), !whole) << mode;
+    if (!whole) continue;
+    TextLayout layout;
+    layout.Set(text.GetText(), {.size = text.FittedFontSize(), .wrap = true, .keepWords = true}, {300, 200});
+    ASSERT_EQ(layout.LineCount(), 3) << mode;
+    EXPECT_EQ(layout.LineText(1), "supercalifragilisticexpialidocious") << mode;
+    EXPECT_LT(text.FittedFontSize(), text.MinFontSize()) << "shrunk as far as the word needs";
+
+    text.GetNode().Require<LocalizationText>().SetKey("short");
+    EXPECT_EQ(text.FittedFontSize(), 40);
+  }
 }
 
 TEST_F(LocalizedTest, ATextAskedForBeforeTheConfigurationIsOwed) {

@@ -20,6 +20,13 @@ namespace {
 constexpr std::size_t kAlbumsThatFillTheGrid = 6;
 // The middles of the second and third tile in a row that is drawn smaller.
 constexpr std::array<float, 2> kNarrowPlaces{505, 825};
+// The middles of the three tiles under the coins tab.
+constexpr std::array<float, SongAlbumList::kTiles> kCoinsTabPlaces{200, 550, 900};
+
+bool UnderCoinsTab() {
+  const MainWnd* home = MainWnd::Find();
+  return home && home->Type() == MainWnd::ToggleType::Coins;
+}
 
 // In their order, and while there are few, a null for those to come.
 std::vector<const AlbumData*> GridEntries() {
@@ -76,12 +83,21 @@ void SongAlbumItem::OnImageBtnClick() {
 }
 
 void SongAlbumList::Init(std::span<const AlbumData* const> entries, float scale) {
+  if (!places_) {
+    places_.emplace();
+    for (std::size_t i = 0; i < kTiles; ++i) (*places_)[i] = GetNode().Children()[i]->AnchoredPosition().x;
+  }
+  const bool underCoinsTab = UnderCoinsTab();
   for (std::size_t i = 0; i < kTiles; ++i) {
     Node& tile = *GetNode().Children()[i];
     tile.SetActive(i < entries.size());
     if (i < entries.size()) tile.Require<SongAlbumItem>().Init(entries[i]);
     tile.SetScale(scale);
-    if (scale != 1 && i > 0) tile.SetX(kNarrowPlaces[i - 1]);
+    if (underCoinsTab) {
+      tile.SetX(kCoinsTabPlaces[i]);
+    } else {
+      tile.SetX(scale != 1 && i > 0 ? kNarrowPlaces[i - 1] : (*places_)[i]);
+    }
   }
 }
 

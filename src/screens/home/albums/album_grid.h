@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,8 +32,13 @@ class SongAlbumList : public Component {
   static constexpr int kTiles = 3;
   static constexpr float kHeight = 335;
 
-  // Shows the first of the entries, and hides the tiles that are left over.
+  // Shows the first of the entries, and hides the tiles that are left over. Under the home window's coins
+  // tab the tiles stand wider apart; a row drawn smaller draws them closer.
   void Init(std::span<const AlbumData* const> entries, float scale);
+
+ private:
+  // Where the template puts each tile, once it is known.
+  std::optional<std::array<float, kTiles>> places_;
 };
 
 // The whole grid, from the top of its node down; it does not scroll. It may be a list's cell, as in the

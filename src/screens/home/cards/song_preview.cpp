@@ -6,6 +6,7 @@
 #include "engine/toolkit/image.h"
 #include "resources/audio_mgr.h"
 #include "resources/sprite_mgr.h"
+#include "screens/home/decor/head_rotate.h"
 #include "services/analytics/sdk_mgr.h"
 
 namespace lanefall::inline screens {
@@ -37,6 +38,7 @@ void SongPreview::Show(const SongData& song, Event_DataPage page) {
   song_ = &song;
   page_ = page;
   SpriteMgr::Instance().ShowCover(*cover_, song.Cover);
+  if (auto* spin = GetNode().GetComponent<HeadRotate>()) spin->Init(song.Name);
   FollowPlayer();
 }
 

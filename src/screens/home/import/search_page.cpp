@@ -34,7 +34,7 @@ Routine SearchPage::OpenKeyboard() {
 void SearchPage::Refresh(std::optional<std::string_view> query) {
   GetNode().Get("ClearBtn").SetActive(!inputField_->GetText().empty());
   list_->InitData(type_ == SearchEnum::mainSearch
-                      ? SearchSongs(query)
+                      ? SearchEverySong(query)
                       : SearchFiles(DIYMgr::Instance().ScanDict(), query.value_or("")));
 }
 

@@ -59,6 +59,13 @@ SearchEntries SearchSongs(std::optional<std::string_view> query) {
   return entries;
 }
 
+SearchEntries SearchEverySong(std::optional<std::string_view> query) {
+  if (!query || !FoldCase(*query).empty()) return SearchSongs(query);
+  SearchEntries entries;
+  for (const SongData* song : SortedSongs()) entries.emplace_back(song);
+  return entries;
+}
+
 SearchEntries SearchFiles(const std::vector<DIYData>& files, std::string_view query) {
   const std::string folded = FoldCase(query);
   SearchEntries entries{DiyItemType::diyText};

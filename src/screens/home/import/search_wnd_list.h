@@ -27,6 +27,8 @@ using SearchEntries = std::vector<SearchEntry>;
 // What a search for a song lists: those whose name or author holds the query, or the notice that none does,
 // and then some suggestions. Before anything is typed there is no query, and only suggestions.
 SearchEntries SearchSongs(std::optional<std::string_view> query);
+// The song search of the window over the home list, where a box that has been emptied lists every song.
+SearchEntries SearchEverySong(std::optional<std::string_view> query);
 // What a search of the device's music lists: a heading, and the files whose name holds the query or the
 // notice that none does.
 SearchEntries SearchFiles(const std::vector<DIYData>& files, std::string_view query);

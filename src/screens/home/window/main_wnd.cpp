@@ -17,6 +17,7 @@
 #include "resources/sprite_mgr.h"
 #include "screens/home/albums/album_pop_wnd.h"
 #include "screens/home/debug/debug_wnd.h"
+#include "screens/home/decor/limit_time_txt_show.h"
 #include "screens/home/decor/notice_point_manager.h"
 #include "screens/home/import/diy_search_wnd.h"
 #include "screens/home/rate/rate_wnd.h"
@@ -43,6 +44,8 @@ constexpr auto kNoTint = "#FFFFFF";
 constexpr float kTintSeconds = 0.5f, kCentreSeconds = 0.25f;
 constexpr float kSearchButtonRoom = 147;
 constexpr int kDebugTaps = 10;
+// The free period's badge and its margins.
+constexpr float kFreePeriodBadgeRoom = 140;
 constexpr double kDebugTapGapSeconds = 1;
 
 template <class Enum>
@@ -81,6 +84,7 @@ void MainWnd::OnOpen(const WindowArg&) {
   Get<Button>("Filter/SettingBtn").onClick.Bind(this, [this] { OnSettingBtnClick(ToggleType::Song); });
   Get<Button>("Filter/SearchBtn").onClick.Bind(this, &MainWnd::OnSearchBtnClick);
   Get<Button>("DebugClick").onClick.Bind(this, &MainWnd::OnDebugBtnClick);
+  Get<LimitTimeTxtShow>("LimitTimeFree").onEnded.Bind(this, &MainWnd::ShowFreePeriodBadge);
   NoticePointManager::Instance().RegisterPoint(NoticeType::ShopTag, Get("BottomToggleGroup/Shop/RedPoint"));
 }
 
@@ -130,8 +134,16 @@ void MainWnd::OnActive() {
   NoticePointManager::Instance().ShowNoticePoint(NoticeType::ShopTag);
   PKMgr::Instance().ResetPk();
   ShowDoubleCoinPanel();
-  Get("LimitTimeFree").SetActive(DataManager::IsLimitTimeDuring());
+  ShowFreePeriodBadge();
   StartRoutine(PopWndLogic());
+}
+
+// The badge has a strip of its own under the list, so that it covers no card.
+void MainWnd::ShowFreePeriodBadge() {
+  const bool during = DataManager::IsLimitTimeDuring();
+  Get("LimitTimeFree").SetActive(during);
+  Node& list = Get("MainPage/Scroll ViewRoot");
+  list.SetOffsets({list.OffsetMin().x, during ? kFreePeriodBadgeRoom : 0}, list.OffsetMax());
 }
 
 void MainWnd::OnHide() {

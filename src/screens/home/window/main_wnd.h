@@ -65,6 +65,7 @@ class MainWnd : public Window<MainWnd> {
   void SelectTab(ToggleType type);
   void HidePages();
   void ShowDoubleCoinPanel();
+  void ShowFreePeriodBadge();
   void RememberPlace();
   void PlayBGM();
   Routine PopWndLogic();

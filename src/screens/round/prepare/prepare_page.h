@@ -6,9 +6,13 @@ namespace lanefall::inline screens {
 
 // The round screen before play: the song with the player's best on it, the endless switch, and the prop cards
 // or, in a channel without props, the offer of extra lives.
+//
+// It hangs from the top of the screen, and on a screen too low for it is drawn smaller, so that it always
+// ends above the start block.
 class PreparePage : public Component {
  protected:
   void OnCreate() override;
+  void LateUpdate() override;
 
  private:
   void ShowSong();

@@ -50,6 +50,7 @@ void LeaveShop() {
 LANEFALL_COMPONENT(StartItem);
 
 void StartItem::OnEnable() {
+  shown_ = this;
   OnStateChanged.Bind(this, &StartItem::OnStateChangedResult);
   RoleSkinMgr::Instance().OnPreviewEffectSkinChange.Bind(this, &StartItem::OnPreviewSkinChange);
   GameDataMgr::Instance().OnChangeDataChanged.Bind(this, &StartItem::Refresh);
@@ -61,6 +62,7 @@ void StartItem::OnEnable() {
 }
 
 void StartItem::OnDisable() {
+  if (shown_.Get() == this) shown_ = nullptr;
   scaling_.Kill();
   SetState(PressState::Idle);
 }

@@ -23,6 +23,9 @@ class StartItem : public Component, public PressHandler, public HoverHandler, pu
  public:
   enum class PressState { Idle, Pressed, Released };
 
+  // The block that is shown, or null.
+  static StartItem* Shown() { return shown_.Get(); }
+
   PressState State() const { return state_; }
   void SetState(PressState state);
   Event<PressState> OnStateChanged;
@@ -57,6 +60,8 @@ class StartItem : public Component, public PressHandler, public HoverHandler, pu
   void Refresh();
   void ShowTile(const BlockData* block);
   void ShowCaption();
+
+  static inline Ref<StartItem> shown_;
 
   PressState state_ = PressState::Idle;
   // Released for good: the round starts when it has shrunk.

@@ -1,0 +1,37 @@
+#include "ui/extensions.h"
+
+#include "engine/toolkit/image.h"
+#include "support/ui_test.h"
+
+namespace lanefall {
+namespace {
+
+using ExtensionsTest = UiTest;
+using namespace TransformExtensions;
+
+TEST_F(ExtensionsTest, RotationsAreReadInTheirRangesAndScalesInTwoForms) {
+  Node& outer =
+      Build(R"(<Node size="100" rotation="200"><Node name="Inner" size="10" rotation="70"/></Node>)");
+  Node& inner = outer.Get("Inner");
+  EXPECT_FLOAT_EQ(GetRotation2D(inner, Space::Self), 70);
+  EXPECT_FLOAT_EQ(GetRotation2D(inner, Space::World), -90) << "270 degrees";
+  EXPECT_FLOAT_EQ(GetRotation(inner), 270);
+  SetRotation2D(inner, 10, Space::World);
+  EXPECT_FLOAT_EQ(GetRotation(inner), 10);
+
+  SetScale(inner, 2, 3);
+  EXPECT_EQ(GetScale(inner), Vec2(2, 3));
+  SetScale(inner, 0.5f);
+  EXPECT_EQ(GetScale(inner), Vec2(0.5f));
+}
+
+TEST_F(ExtensionsTest, AGraphicSharesItsOneMaterialAndNothingElseHasAny) {
+  Image& image = Build("<Image size=\"10\"/>").Require<Image>();
+  EXPECT_TRUE(GraphicExtensions::GetMaterials(nullptr).empty());
+  EXPECT_TRUE(GraphicExtensions::GetMaterials(&image).empty());
+  image.SetMaterial(Material::Create());
+  EXPECT_EQ(GraphicExtensions::GetMaterials(&image), std::vector{image.GetMaterial()});
+}
+
+}  // namespace
+}  // namespace lanefall
