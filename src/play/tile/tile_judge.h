@@ -13,9 +13,9 @@ namespace lanefall::inline play {
 class TileJudge : public TilePart {
  public:
   void OnPointerDown(Vec2 press);
-  void OnPointerUp(Vec2 press) { Release(press, false); }
+  void OnPointerUp(Vec2 press) { Release(press); }
   // The finger slid off, or the tile fell away under it.
-  void OnPointerExit(Vec2 press) { Release(press, true); }
+  void OnPointerExit(Vec2 press) { Release(press); }
 
   // The tile presses itself, in auto-play.
   void AutoMoveClick();
@@ -27,7 +27,7 @@ class TileJudge : public TilePart {
   bool TakesTouches() const;
   void HitTap(Vec2 press);
   void TakeHold(Vec2 press);
-  void Release(Vec2 press, bool slidOff);
+  void Release(Vec2 press);
   void LogClickTime() const;
 
   // Of the latest press: the song time, and the pixel.
