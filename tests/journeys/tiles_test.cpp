@@ -1,6 +1,8 @@
 #include "core/records/record_data_mgr.h"
 #include "core/round/game_data_mgr.h"
 #include "core/tables/global_data.h"
+#include "core/tables/skin_data.h"
+#include "economy/skins/role_skin_mgr.h"
 #include "engine/engine.h"
 #include "engine/toolkit/input.h"
 #include "journeys/journey.h"
@@ -194,6 +196,30 @@ TEST_F(Tiles, ASecondFingerOnAHoldNeitherJudgesItAgainNorLetsItGo) {
   EXPECT_EQ(Round().Combo(), 1);
   EXPECT_EQ(Round().perfectCount, 1);
   EXPECT_EQ(Round().Score(), 18);
+}
+
+// Some skins push their holds down instead of filling them. Lifting the finger as soon as each hold is
+// done, short holds and long, must pay the same on either.
+TEST_F(Tiles, AHoldPaysTheSameWhetherItIsFilledOrPushed) {
+  const std::vector<NoteData> chart{HoldNote(2, 500, 1150), HoldNote(3, 1800, 2600), HoldNote(1, 3200, 4100),
+                                    HoldNote(4, 4700, 5400)};
+  std::vector<int> scores;
+  for (const int skin : {4001, 4004}) {
+    StartAtHome();
+    RoleSkinMgr::Instance().UnlockAndSelect(*SkinDataManager::Instance().GetItem(skin));
+    StartSong(kFirstSong, chart);
+    for (const NoteData& note : chart) {
+      PathItem& hold = Due(note.Line);
+      EXPECT_EQ(hold.pressType, skin == 4004 ? PathItem::PressType::Push : PathItem::PressType::Press);
+      Down(1, drive::AimAt(hold));
+      FollowToTheEnd(1, hold);
+      Up(1);
+      EXPECT_EQ(hold.pressState, FullPressed);
+    }
+    scores.push_back(Round().Score());
+    Quit();
+  }
+  EXPECT_EQ(scores.front(), scores.back());
 }
 
 // A finger already on the line takes a hold whose bottom has not yet reached it, turning or not.
