@@ -58,13 +58,14 @@ Vec2 OnTile(const PathItem& tile, float height, float across) {
   return tile.GetNode().ToWorld({middle + across * tile.Width(), above});
 }
 
-// The heights of the lane over which a press on this tile counts, now: its hit area, and for a hold the part
-// of it near enough to its start.
-std::pair<float, float> Reach(const PathItem& tile) {
-  const float below = PlayingCom::TapLength() * ConfigValue(ConfigEntry::kExtraHitArea);
-  float top = tile.Y() + tile.Height() + tile.DelayOffset();
-  if (tile.IsHold()) top = std::min(top, tile.Y() + 1.5f * tile.itemData->DefaultLength + tile.DelayOffset());
-  return {tile.Y() - below + kUnsure, top - kFramesToArrive * kFrame * Speed()};
+// How far below a tile's bottom edge its hit area reaches.
+float Below() { return PlayingCom::TapLength() * ConfigValue(ConfigEntry::kExtraHitArea); }
+
+// How far above a tile's bottom edge a press on it counts: to the top of its hit area, and on a hold only
+// near enough to its start.
+float Above(const PathItem& tile) {
+  const float top = tile.Height() + tile.DelayOffset();
+  return tile.IsHold() ? std::min(top, 1.5f * tile.itemData->DefaultLength + tile.DelayOffset()) : top;
 }
 
 bool IsPerfect(float height) { return std::abs(height - TouchLine()) <= PerfectDistance(); }
@@ -257,9 +258,9 @@ Bot::Aim& Bot::AimFor(PathItem& tile) {
                                 .across = across});
 }
 
-// Each tile is touched when the finger, somewhere near the line, meets the chosen place in its hit area:
-// early, below the tile, or late, near its top. A tile that comes to the front late is touched at once, as
-// low as it takes.
+// Each tile is touched at a moment drawn from all those at which the finger, somewhere near the line, lies in
+// its hit area: early, below the tile, or late, near its top. A tile that comes to the front late is touched
+// at once, as low as it takes.
 void Bot::HitDueTiles() {
   const bool reviving = GameLogic::Instance().Stage() == GameStage::GameRevive;
   for (const Ref<PathItem>& due : FrontRow::Tiles()) {
@@ -275,11 +276,16 @@ void Bot::HitDueTiles() {
       Touch(*tile, TouchLine(), 0);
       continue;
     }
+    // The tile's heights between the moment its hit area reaches the finger and the last moment that it may
+    // be touched, before the area has passed or the tile is missed.
     const Aim& aim = AimFor(*tile);
-    const auto [low, high] = Reach(*tile);
     const float finger = TouchLine() + aim.offset;
-    if (finger < low + aim.into * (high - low)) continue;
-    Touch(*tile, std::min(finger, std::max(low, high)), aim.across);
+    const float margin = kFramesToArrive * kFrame * Speed();
+    const float earliest = finger + Below() - kUnsure;
+    const float latest = std::max(finger - Above(*tile), -tile->Height() / 2) + margin;
+    if (tile->Y() > earliest - aim.into * (earliest - latest)) continue;
+    Touch(*tile, std::clamp(finger, tile->Y() - Below() + kUnsure, tile->Y() + Above(*tile) - margin),
+          aim.across);
   }
 }
 
@@ -311,7 +317,7 @@ void Bot::RestThumb() {
   for (const Ref<PathItem>& tile : PathItem::OnField()) {
     if (!tile) continue;
     if (tile->Area().Shape().Covers(at)) return;
-    if (tile->roadIndex == lane && Reach(*tile).first <= soon) return;
+    if (tile->roadIndex == lane && tile->Y() - Below() <= soon) return;
   }
   Finger thumb{.frames = random_.Range(20, 90)};
   Press(thumb, at);

@@ -76,7 +76,7 @@ void TileJudge::TakeHold(Vec2 press) {
   GameDataMgr::Instance().ShowClickResult(press);
 }
 
-void TileJudge::Release(Vec2 press) {
+void TileJudge::Release() {
   PathItem& tile = Tile();
   if (!TakesTouches() || Stage() != GameStage::GamePlaying || !tile.Held()) return;
 
@@ -85,15 +85,16 @@ void TileJudge::Release(Vec2 press) {
   if (pressedItself_) return;
 
   // Sliding off ends a hold as lifting does. It was judged when it was taken: a second judgement here
-  // would count it twice, and a great one would end the combo built meanwhile.
+  // would count it twice, and a great one would end the combo built meanwhile. It is paid by the same
+  // press, whichever finger was the last to leave.
   tile.pressTime = SongTime() - tempPressTime_;
-  GameLogic::Instance().OnItemClick(tile, press);
+  GameLogic::Instance().OnItemClick(tile, press_);
 }
 
 // A finger that left during a pause or a revive offer lets go as soon as play goes on. The hold would
 // otherwise stay held for ever, and with it the end of the song.
 void TileJudge::Update() {
-  if (Tile().Held() && !Tile().Area().IsDown()) Release(press_);
+  if (Tile().Held() && !Tile().Area().IsDown()) Release();
 }
 
 void TileJudge::AutoMoveClick() {

@@ -50,11 +50,11 @@ bool VagueArea::LetGo(int finger) {
 }
 
 void VagueArea::OnPointerUp(const PointerEvent& event) {
-  if (LetGo(event.id)) item_->Judge().OnPointerUp(event.pressPosition);
+  if (LetGo(event.id)) item_->Judge().OnPointerUp();
 }
 
 void VagueArea::OnPointerExit(const PointerEvent& event) {
-  if (LetGo(event.id)) item_->Judge().OnPointerExit(event.pressPosition);
+  if (LetGo(event.id)) item_->Judge().OnPointerExit();
 }
 
 }  // namespace lanefall::inline play
