@@ -13,6 +13,7 @@ namespace lanefall::inline play {
 LANEFALL_COMPONENT(VagueArea);
 
 void VagueArea::Configure(Fields& fields) {
+  self_ = GetNode();
   shape_ = GetNode().GetComponent<ChangeMeshImageVague>();
   if (!shape_) fields.Complain("a hit area needs a ChangeMeshImageVague beside it");
 }

@@ -37,6 +37,9 @@ class VagueArea : public Component, public PressHandler, public HoverHandler, pu
 
   Ref<PathItem> item_;
   Ref<ChangeMeshImageVague> shape_;
+  // The fingers keep handles to the node they are on. Holding one from the start keeps the first finger that
+  // comes to rest here, in the middle of a song, from allocating what handles share.
+  Ref<Node> self_;
   // Those that came down here and are still on it.
   std::vector<int> fingers_;
 };
