@@ -231,8 +231,11 @@ TEST_P(EarlyPress, StartsAHoldAsItArrives) {
   PathItem* hold = nullptr;
   WaitUntil([&] {
     for (const Ref<PathItem>& tile : PathItem::OnField()) hold = tile.Get();
-    return hold && hold->Y() < Round().touchLinePos + 100;
+    return hold && hold->Y() < Round().touchLinePos + 150;
   });
+  // Below the tile only its own lane counts, not the one it turns into.
+  Game().TapAt(hold->GetNode().ToWorld({hold->Width() + 2, Round().touchLinePos - hold->Y()}));
+  EXPECT_EQ(hold->pressState, Init);
   Down(1, drive::AimAt(*hold));
   EXPECT_GT(hold->Y(), Round().touchLinePos);
   EXPECT_EQ(hold->pressState, Pressing);
