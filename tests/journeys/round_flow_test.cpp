@@ -9,6 +9,7 @@
 #include "engine/toolkit/input.h"
 #include "journeys/journey.h"
 #include "play/round/game_logic.h"
+#include "play/round/scoring.h"
 #include "play/tile/gold_path_item.h"
 #include "play/tile/path_item.h"
 #include "resources/audio_mgr.h"
@@ -224,6 +225,37 @@ TEST_F(RoundFlow, TheSpeedUpPropPaysForWhatItSkipsAndOnlyInTheFirstPass) {
   Hit();
   EXPECT_TRUE(AudioMgr::Instance().IsPlaying());
   EXPECT_EQ(AudioMgr::Instance().mainAudioPlayer.Volume(), 1);
+}
+
+// The music lands at 32 % of the song, and the tiles go on from the last note of the first third and a
+// second. A note at 32 % is too late to fall and is paid for; the note at which the tiles go on falls, and
+// pays only when it is played.
+TEST_F(RoundFlow, TheSpeedUpPaysEachNoteOnce) {
+  LoadSong();
+  const int length = static_cast<int>(AudioMgr::Instance().GetMusicLength() * 1000);
+  Tap("PrepareRoot/BtnBack");
+  WaitFor("MainWnd");
+  const int resumes = length * 33 / 100 + 950;
+  LoadSong(kFirstSong, {TapNote(1, length / 10), TapNote(2, length * 32 / 100), TapNote(3, resumes),
+                        TapNote(4, length * 60 / 100)});
+  for (const PropData* prop : PropsMgr::SortedProps()) {
+    if (PropType{prop->Type} == PropType::SpeedUp) PropsMgr::Instance().SetUsingProp(prop);
+  }
+  TapStartTile();
+  WaitUntil([] { return Logic().isSpeedUpEnd; });
+  EXPECT_EQ(Round().Score(), 2 + 2);
+  EXPECT_EQ(Round().Combo(), 2);
+  Game().Frame();
+  ASSERT_EQ(Round().ItemQueue.size(), 1u);
+  EXPECT_EQ(Round().ItemQueue.front().front()->noteData.StartTime, resumes);
+
+  Game().Play(drive::Driver::kPatience);
+  WaitForStage(GameStage::GameResult);
+  const auto hits = Game().Player().Hits();
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(Round().perfectCount + Round().greatCount, 2);
+  EXPECT_EQ(Round().Score(), 2 + 2 + HitPoints(ItemType::click, 0, hits[0].perfect) +
+                                 HitPoints(ItemType::click, 0, hits[1].perfect));
 }
 
 TEST_F(RoundFlow, TheLineFollowsAnEarlyFingerAsFarAsItMay) {

@@ -1,6 +1,8 @@
 #include "core/records/record_data_mgr.h"
 #include "core/round/game_data_mgr.h"
 #include "core/tables/global_data.h"
+#include "core/tables/skin_data.h"
+#include "economy/skins/role_skin_mgr.h"
 #include "engine/engine.h"
 #include "engine/toolkit/input.h"
 #include "journeys/journey.h"
@@ -141,6 +143,110 @@ TEST_F(Tiles, AFingerThatStaysPutSlidesOffATurn) {
   EXPECT_EQ(Round().Score(), score);
   WaitForStage(GameStage::GameEnding);
 }
+
+// A player keeps the finger where it came down, and the hold slides away from under it.
+TEST_F(Tiles, AHoldHeldPastItsEndIsJudgedOnce) {
+  StartSong(kFirstSong, {HoldNote(2, 500, 2000), TapNote(3, 2600)});
+  PathItem& hold = Due(2);
+  Down(1, drive::AimAt(hold));
+  WaitUntil([&] { return !hold.Held(); });
+  EXPECT_EQ(hold.pressState, FullPressed);
+  Step(0.5);
+  Up(1);
+  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Combo(), 1);
+
+  Game().TapAt(drive::AimAt(Due(3)));
+  EXPECT_EQ(Round().Combo(), 2);
+  EXPECT_EQ(std::pair(Round().perfectCount, Round().greatCount), std::pair(2, 0));
+  EXPECT_EQ(Round().Score(), 20);
+}
+
+TEST_F(Tiles, AGreatHoldThatSlidesOffKeepsTheCombosOfTheTapsMeanwhile) {
+  StartSong(kFirstSong, {HoldNote(1, 500, 3000), TapNote(3, 1200), TapNote(4, 1800)});
+  PathItem& hold = Due(1);
+  const float great = ConfigValue(ConfigEntry::kPerfectDistance) + 60;
+  Down(1, hold.GetNode().ToWorld({0, Round().touchLinePos + great - hold.Y()}));
+  ASSERT_EQ(hold.pressState, Pressing);
+  EXPECT_EQ(Round().Combo(), 0);
+  Game().TapAt(drive::AimAt(Due(3)));
+  Game().TapAt(drive::AimAt(Due(4)));
+  EXPECT_EQ(Round().Combo(), 2);
+
+  WaitUntil([&] { return !hold.Held(); });
+  Up(1);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_EQ(Round().Combo(), 2);
+  EXPECT_EQ(std::pair(Round().perfectCount, Round().greatCount), std::pair(2, 1));
+  EXPECT_EQ(Round().Score(), 9 + 2 + 2);
+}
+
+TEST_F(Tiles, ASecondFingerOnAHoldNeitherJudgesItAgainNorLetsItGo) {
+  StartSong(kFirstSong, {HoldNote(2, 500, 2500)});
+  PathItem& hold = Due(2);
+  Down(1, drive::AimAt(hold));
+  Step(0.3);
+  Down(2, drive::AimAt(hold) + Vec2(10, 10));
+  Step(0.2);
+  Up(1);
+  EXPECT_EQ(hold.pressState, Pressing);
+  WaitUntil([&] { return !hold.Held(); });
+  Up(2);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_EQ(Round().Combo(), 1);
+  EXPECT_EQ(Round().perfectCount, 1);
+  EXPECT_EQ(Round().Score(), 18);
+}
+
+// Some skins push their holds down instead of filling them. Lifting the finger as soon as each hold is
+// done, short holds and long, must pay the same on either.
+TEST_F(Tiles, AHoldPaysTheSameWhetherItIsFilledOrPushed) {
+  const std::vector<NoteData> chart{HoldNote(2, 500, 1150), HoldNote(3, 1800, 2600), HoldNote(1, 3200, 4100),
+                                    HoldNote(4, 4700, 5400)};
+  std::vector<int> scores;
+  for (const int skin : {4001, 4004}) {
+    StartAtHome();
+    RoleSkinMgr::Instance().UnlockAndSelect(*SkinDataManager::Instance().GetItem(skin));
+    StartSong(kFirstSong, chart);
+    for (const NoteData& note : chart) {
+      PathItem& hold = Due(note.Line);
+      EXPECT_EQ(hold.pressType, skin == 4004 ? PathItem::PressType::Push : PathItem::PressType::Press);
+      Down(1, drive::AimAt(hold));
+      FollowToTheEnd(1, hold);
+      Up(1);
+      EXPECT_EQ(hold.pressState, FullPressed);
+    }
+    scores.push_back(Round().Score());
+    Quit();
+  }
+  EXPECT_EQ(scores.front(), scores.back());
+}
+
+// A finger already on the line takes a hold whose bottom has not yet reached it, turning or not.
+class EarlyPress : public Tiles, public testing::WithParamInterface<bool> {};
+
+TEST_P(EarlyPress, StartsAHoldAsItArrives) {
+  const bool turning = GetParam();
+  StartSong(kFirstSong, {turning ? TurningNote(2, 1000, 3500, {3}, {2200}) : HoldNote(2, 1000, 3500)});
+  PathItem* hold = nullptr;
+  WaitUntil([&] {
+    for (const Ref<PathItem>& tile : PathItem::OnField()) hold = tile.Get();
+    return hold && hold->Y() < Round().touchLinePos + 150;
+  });
+  // Below the tile only its own lane counts, not the one it turns into.
+  Game().TapAt(hold->GetNode().ToWorld({hold->Width() + 2, Round().touchLinePos - hold->Y()}));
+  EXPECT_EQ(hold->pressState, Init);
+  Down(1, drive::AimAt(*hold));
+  EXPECT_GT(hold->Y(), Round().touchLinePos);
+  EXPECT_EQ(hold->pressState, Pressing);
+  FollowToTheEnd(1, *hold);
+  Up(1);
+  EXPECT_EQ(hold->pressState, FullPressed);
+  EXPECT_EQ(Round().Score(), 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, EarlyPress, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Turning" : "Straight"; });
 
 TEST_F(Tiles, AHoldLetGoDuringAPauseStillEndsTheSong) {
   StartSong(kFirstSong, {HoldNote(2, 500, 1500)});

@@ -2,6 +2,8 @@
 #include "journeys/result_journey.h"
 #include "play/level/level_manager.h"
 #include "play/round/game_logic.h"
+#include "play/tile/front_row.h"
+#include "play/tile/path_item.h"
 #include "play/versus/match_records.h"
 #include "play/versus/pk_mgr.h"
 
@@ -100,6 +102,44 @@ TEST_F(Versus, AnOpponentWhoSurvivesALoopPlaysTheNextOneToo) {
   EXPECT_GE(loops, 2);
   // Two points for every tap but the last.
   EXPECT_EQ(ShownScore("Bg2"), 2 * (4 * loops - 1));
+}
+
+// The roll-back after the player's miss tells the panel the score again. That must not play the opponent's
+// next note, which here is its drop-out: the player was out first.
+TEST_F(Versus, APlayerWhoMissesFirstLosesThoughTheOpponentWouldDropOutNext) {
+  Arrive(120);
+  for (const int entry : {ConfigEntry::kPkFailProgress1, ConfigEntry::kPkFailProgress2})
+    SetEntry(entry, "75/75");
+  SetEntry(ConfigEntry::kPkGreatChance1, "0/0");
+  Tap("Tier1/PlayBtn");
+  WaitFor("Count3");
+  for (int seed = 0;; ++seed) {
+    Random random(seed);
+    Endurance endurance{.death = 75, .deathUpLevel = 75};
+    if (PlanScores(Round().songNoteData, 2, 0, endurance, random) != std::vector{2, 2, kOpponentDies})
+      continue;
+    Shared<Random>().Seed(seed);
+    Match().StartPkMatch();
+    Match().GetTotalAIScore();
+    break;
+  }
+  WaitForStage(GameStage::GamePlaying);
+  for (int hit = 0; hit < 2; ++hit) {
+    WaitUntil([] {
+      const auto row = FrontRow::Tiles();
+      return !row.empty() && row.front()->Y() < Round().touchLinePos - 20;
+    });
+    Game().TapAt(drive::AimAt(*FrontRow::Tiles().front()));
+  }
+  EXPECT_EQ(Round().Score(), 4);
+
+  WaitFor("PkResultWnd");
+  EXPECT_FALSE(Match().isWin);
+  EXPECT_EQ(Match().totalScore, 4 + 4 / 10);
+  EXPECT_EQ(Coins(), 120 - kFee);
+  Step(2.5);
+  EXPECT_TRUE(Shown("TopAnr/Fail"));
+  EXPECT_THAT(Journaled("show_pkresult"), testing::Contains(testing::HasSubstr(R"("pkresult":false)")));
 }
 
 TEST_F(Versus, LostMatchesCostTheirFeesUntilTheCoinsRunOut) {

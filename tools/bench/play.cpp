@@ -40,10 +40,12 @@ const SkinData& RichestSkin() {
                                    &SkinData::ConsumptionNumber);
 }
 
-// Changes with every spawn, hit and miss.
+// Changes with every spawn, hit and miss. A great press on a hold changes neither the score, which it pays
+// at its end, nor a combo that is already broken, so the judgements are counted too.
 auto RoundProgress() {
   const GameDataMgr& round = GameDataMgr::Instance();
-  return std::tuple(GameLogic::Instance().createNoteIndex, round.Score(), round.Combo(), round.Hp());
+  return std::tuple(GameLogic::Instance().createNoteIndex, round.Score(), round.Combo(), round.Hp(),
+                    round.perfectCount + round.greatCount);
 }
 
 bool IsPlaying() { return GameLogic::Instance().Stage() == GameStage::GamePlaying; }

@@ -34,7 +34,9 @@ void GiveRealTime(double seconds) {
 
 }  // namespace
 
-Driver::Driver(const Settings& settings) : game_(settings, ScreenSizeOf(settings)) {}
+// The bot's manner follows the game's seed, so that a run plays the same way each time.
+Driver::Driver(const Settings& settings)
+    : game_(settings, ScreenSizeOf(settings)), bot_(settings.seed.value_or(1)) {}
 
 Driver::~Driver() = default;
 

@@ -45,6 +45,7 @@ class Driver {
   // The bot plays until the time is up or the round has its result. It keeps hold of a hold from one call to
   // the next.
   void Play(double seconds);
+  const Bot& Player() const { return bot_; }
 
   // Where the frames are drawn; opened on first use.
   Surface& Screen();

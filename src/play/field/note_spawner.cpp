@@ -23,6 +23,11 @@ PathItem* MakeTile(const PlayingCom& field, NoteData& note, float y) {
 
 }  // namespace
 
+bool IsFarTooLate(const NoteData& note, double fieldTime) {
+  const float fallen = PlayingCom::SpawnHeight() - GameLogic::Instance().HeightOf(note, fieldTime);
+  return fallen > PlayingCom::TapLength() && !note.isEndNote;
+}
+
 LANEFALL_COMPONENT(NoteSpawner);
 
 void NoteSpawner::LateUpdate() {
@@ -39,8 +44,7 @@ void NoteSpawner::LateUpdate() {
     if (fallen < 0) break;
 
     next = note.isEndNote ? -1 : next + 1;
-    // A note that is far too late is dropped, except the one that ends the round.
-    if (fallen > PlayingCom::TapLength() && !note.isEndNote) continue;
+    if (IsFarTooLate(note, logic.FieldTime())) continue;
     if (PathItem* tile = MakeTile(GetNode().Require<PlayingCom>(), note, y)) row.emplace_back(tile);
   }
   if (!row.empty()) round.ItemQueue.push_back(std::move(row));

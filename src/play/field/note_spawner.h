@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/tables/note_data.h"
 #include "engine/scene/component.h"
 
 namespace lanefall::inline play {
+
+// A note whose tile would already have fallen further than a tap's length at this time of the field is
+// never made, unless it ends the round.
+bool IsFarTooLate(const NoteData& note, double fieldTime);
 
 // Makes the tiles of the notes that have come due, and queues those of one frame as a row.
 class NoteSpawner : public Component {

@@ -6,6 +6,11 @@ namespace lanefall::inline play {
 
 LANEFALL_COMPONENT(PlayingWndBg);
 
+void PlayingWndBg::Configure(Fields& fields) {
+  Button::Configure(fields);
+  self_ = GetNode();
+}
+
 void PlayingWndBg::OnPointerClick(const PointerEvent& event) {
   Button::OnPointerClick(event);
   OnVectorClick(event);

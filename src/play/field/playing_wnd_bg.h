@@ -11,6 +11,12 @@ class PlayingWndBg : public Button {
   Event<const PointerEvent&> OnVectorClick;
 
   void OnPointerClick(const PointerEvent& event) override;
+  void Configure(Fields& fields) override;
+
+ private:
+  // Fingers rest on the background between notes, and keep handles to it. Holding one from the start keeps
+  // the first of them, in the middle of a song, from allocating what handles share.
+  Ref<Node> self_;
 };
 
 }  // namespace lanefall::inline play

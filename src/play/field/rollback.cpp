@@ -6,7 +6,6 @@
 #include "engine/tween/tweens.h"
 #include "play/round/game_logic.h"
 #include "play/tile/path_item.h"
-#include "play/versus/pk_mgr.h"
 
 namespace lanefall::inline play {
 namespace {
@@ -57,8 +56,6 @@ void Rollback::OnStageChanged(GameStage stage) {
 
   const double passTime = missed->passTouchLineTime;
   WindBack(passTime > 0 ? passTime : GameLogic::Instance().FieldTime());
-  // The match's display compares the scores once more.
-  if (PKMgr::Instance().isPking) round.SetScore(round.Score());
   StartRoutine(FlashWhenDone(static_cast<float>(passTime)));
 }
 

@@ -8,6 +8,7 @@
 #include "core/tables/global_data.h"
 #include "core/tables/song_data.h"
 #include "economy/props/props_mgr.h"
+#include "play/field/note_spawner.h"
 #include "play/field/playing_com.h"
 #include "play/field/playing_wnd.h"
 #include "play/level/level_manager.h"
@@ -224,9 +225,13 @@ void GameLogic::JumpAhead() {
   fieldTime_ = HeardTime();
   StartRoutine(RaiseVolume());
 
-  // What was skipped pays as if it had been hit perfectly.
+  // What was skipped pays as if it had been hit perfectly. The note at which the tiles go on pays when it is
+  // played, unless it is already too late to fall: each note pays once.
   GameDataMgr& round = GameDataMgr::Instance();
-  const std::span<const NoteData> skipped = SkippedNotes();
+  const std::span<const NoteData> beforeTiles = SkippedNotes();
+  std::size_t paid = std::min(static_cast<std::size_t>(std::max(createNoteIndex, 0)), beforeTiles.size());
+  if (paid < beforeTiles.size() && IsFarTooLate(beforeTiles[paid], fieldTime_)) ++paid;
+  const std::span<const NoteData> skipped = beforeTiles.first(paid);
   int points = 0;
   for (const NoteData& note : skipped) points += NotePoints(note, true);
   round.SetGameStar(1);

@@ -41,8 +41,14 @@ void HoldEffects::OnDisable() {
   for (Ref<Node>* effect : {&longPressPs_, &clickEffect_, &closing_}) HandBack(*effect);
 }
 
+// A new style changes the sparks only when it names others: the same ones go on as they are.
 void HoldEffects::OnBgChaned() {
-  if (longPressPs_) StartSparks();
+  if (longPressPs_ && SparksName() != sparksName_) StartSparks();
+}
+
+std::string_view HoldEffects::SparksName() const {
+  const ChangeData* style = GameDataMgr::Instance().GetChangeData();
+  return !style ? std::string_view() : turning_ ? style->SlideEffect : style->PressEffect;
 }
 
 void HoldEffects::Play(bool turning) {
@@ -58,9 +64,8 @@ void HoldEffects::Stop() {
 
 void HoldEffects::StartSparks() {
   HandBack(longPressPs_);
-  if (const ChangeData* style = GameDataMgr::Instance().GetChangeData()) {
-    longPressPs_ = Borrow(turning_ ? style->SlideEffect : style->PressEffect, GetNode());
-  }
+  sparksName_ = SparksName();
+  longPressPs_ = Borrow(sparksName_, GetNode());
 }
 
 void HoldEffects::StartSpray() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/node.h"
 
 namespace lanefall::inline play {
@@ -17,11 +20,14 @@ class HoldEffects : public Component {
 
  private:
   void OnBgChaned();
+  // Those of the style now.
+  std::string_view SparksName() const;
   void StartSparks();
   void StartSpray();
   void CheckEffectClickLive();
 
   Ref<Node> longPressPs_, clickEffect_;
+  std::string sparksName_;
   // A spray that is shrinking away.
   Ref<Node> closing_;
   bool turning_ = false;

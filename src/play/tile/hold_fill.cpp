@@ -95,7 +95,9 @@ float HoldFill::Front() const {
 }
 
 bool HoldFill::CheckPressIsOver() const {
-  return begun_ && head_ >= HoldGoal(Kind(), Tile().Height(), Front());
+  const float lead =
+      Kind() == FillKind::Turning ? frontHeight_ : ConfigValue(ConfigEntry::kPressEffectHeight);
+  return begun_ && head_ >= HoldGoal(Kind(), Tile().Height(), lead);
 }
 
 float HoldFill::PressedLength() const {

@@ -35,9 +35,11 @@ LANEFALL_COMPONENT(TileJudge);
 
 bool TileJudge::TakesTouches() const { return !Tile().rolling && !AutoMove::Instance().useAutoMove; }
 
+// A tile is judged once. A second finger on a held hold only helps to hold it (its hit area counts the
+// fingers), and earns nothing more.
 void TileJudge::OnPointerDown(Vec2 press) {
   PathItem& tile = Tile();
-  if (!TakesTouches() || !(tile.Untouched() || tile.Held())) return;
+  if (!TakesTouches() || !tile.Untouched()) return;
   if (Stage() == GameStage::GameRevive) TileRevive::TryResume(press);
   if (Stage() != GameStage::GamePlaying || !FrontRow::Has(tile)) return;
 
@@ -63,7 +65,7 @@ void TileJudge::HitTap(Vec2 press) {
   GameDataMgr::Instance().ShowClickResult(press);
 }
 
-// A hold adds to the combo now, and is scored when it is let go.
+// A hold is judged now, for the combo, and paid when it is let go.
 void TileJudge::TakeHold(Vec2 press) {
   Tile().pressState = ClickType::Pressing;
   tempPressTime_ = SongTime();
@@ -74,7 +76,7 @@ void TileJudge::TakeHold(Vec2 press) {
   GameDataMgr::Instance().ShowClickResult(press);
 }
 
-void TileJudge::Release(Vec2 press, bool slidOff) {
+void TileJudge::Release() {
   PathItem& tile = Tile();
   if (!TakesTouches() || Stage() != GameStage::GamePlaying || !tile.Held()) return;
 
@@ -82,15 +84,17 @@ void TileJudge::Release(Vec2 press, bool slidOff) {
   tile.Fill().Release();
   if (pressedItself_) return;
 
+  // Sliding off ends a hold as lifting does. It was judged when it was taken: a second judgement here
+  // would count it twice, and a great one would end the combo built meanwhile. It is paid by the same
+  // press, whichever finger was the last to leave.
   tile.pressTime = SongTime() - tempPressTime_;
-  GameLogic::Instance().OnItemClick(tile, press);
-  if (slidOff) GameDataMgr::Instance().ShowClickResult(press);
+  GameLogic::Instance().OnItemClick(tile, press_);
 }
 
 // A finger that left during a pause or a revive offer lets go as soon as play goes on. The hold would
 // otherwise stay held for ever, and with it the end of the song.
 void TileJudge::Update() {
-  if (Tile().Held() && !Tile().Area().IsDown()) Release(press_, false);
+  if (Tile().Held() && !Tile().Area().IsDown()) Release();
 }
 
 void TileJudge::AutoMoveClick() {

@@ -9,13 +9,14 @@ namespace lanefall::inline play {
 // near enough to its start; what it is worth is for the play field, which hears of it by `GameLogic`'s
 // events.
 //
-// `press` is always the pixel at which the finger first came down.
+// `press` is always the pixel at which the finger first came down. A hold is judged and paid by the press
+// that took it.
 class TileJudge : public TilePart {
  public:
   void OnPointerDown(Vec2 press);
-  void OnPointerUp(Vec2 press) { Release(press, false); }
+  void OnPointerUp() { Release(); }
   // The finger slid off, or the tile fell away under it.
-  void OnPointerExit(Vec2 press) { Release(press, true); }
+  void OnPointerExit() { Release(); }
 
   // The tile presses itself, in auto-play.
   void AutoMoveClick();
@@ -27,7 +28,7 @@ class TileJudge : public TilePart {
   bool TakesTouches() const;
   void HitTap(Vec2 press);
   void TakeHold(Vec2 press);
-  void Release(Vec2 press, bool slidOff);
+  void Release();
   void LogClickTime() const;
 
   // Of the latest press: the song time, and the pixel.

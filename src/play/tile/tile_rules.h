@@ -23,7 +23,8 @@ enum class FillKind {
 };
 
 // How far above its bottom edge the finger must get for a hold to be complete. `front` is the length of what
-// leads the fill: the bar's lead, the pusher, or the turning fill's front.
+// leads the fill: the bar's lead, or the turning fill's front. A pushed hold is done where a straight bar
+// would be, so that a hold pays the same however it is drawn; its pusher waits at the top for that.
 float HoldGoal(FillKind kind, float height, float front);
 
 // How long the music may ring on after the last tile before the round ends.

@@ -2,6 +2,7 @@
 
 #include "core/tables/global_data.h"
 #include "engine/scene/fields.h"
+#include "engine/toolkit/pointer_router.h"
 #include "play/field/playing_com.h"
 #include "play/tile/path_item.h"
 #include "play/tile/tile_judge.h"
@@ -12,6 +13,7 @@ namespace lanefall::inline play {
 LANEFALL_COMPONENT(VagueArea);
 
 void VagueArea::Configure(Fields& fields) {
+  self_ = GetNode();
   shape_ = GetNode().GetComponent<ChangeMeshImageVague>();
   if (!shape_) fields.Complain("a hit area needs a ChangeMeshImageVague beside it");
 }
@@ -19,7 +21,8 @@ void VagueArea::Configure(Fields& fields) {
 void VagueArea::Init(PathItem& item) {
   item_ = item;
   shape_->Init(item);
-  isDown_ = false;
+  fingers_.clear();
+  fingers_.reserve(PointerRouter::kMostFingers);
   Fit();
 }
 
@@ -33,16 +36,26 @@ void VagueArea::Fit() {
 
 void VagueArea::OnPointerDown(const PointerEvent& event) {
   if (!item_) return;
-  isDown_ = true;
+  if (std::ranges::find(fingers_, event.id) == fingers_.end()) fingers_.push_back(event.id);
   item_->Judge().OnPointerDown(event.pressPosition);
 }
 
+// The finger has lifted already.
+void VagueArea::OnPointerClick(const PointerEvent& event) {
+  if (item_) item_->Judge().OnPointerDown(event.pressPosition);
+}
+
+bool VagueArea::LetGo(int finger) {
+  const auto erased = std::erase(fingers_, finger);
+  return item_ && erased > 0 && fingers_.empty();
+}
+
 void VagueArea::OnPointerUp(const PointerEvent& event) {
-  if (item_ && std::exchange(isDown_, false)) item_->Judge().OnPointerUp(event.pressPosition);
+  if (LetGo(event.id)) item_->Judge().OnPointerUp();
 }
 
 void VagueArea::OnPointerExit(const PointerEvent& event) {
-  if (item_ && std::exchange(isDown_, false)) item_->Judge().OnPointerExit(event.pressPosition);
+  if (LetGo(event.id)) item_->Judge().OnPointerExit();
 }
 
 }  // namespace lanefall::inline play

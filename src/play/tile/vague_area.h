@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/toolkit/pointer.h"
 
 namespace lanefall::inline play {
@@ -16,12 +18,13 @@ class VagueArea : public Component, public PressHandler, public HoverHandler, pu
   void Fit();
 
   // A press came through this area, and has neither been lifted nor left it.
-  bool IsDown() const { return isDown_; }
+  bool IsDown() const { return !fingers_.empty(); }
   ChangeMeshImageVague& Shape() const { return *shape_; }
 
   // A touch that came a moment before its tile's turn gets another chance when it lifts or moves.
   void OnPointerDown(const PointerEvent& event) override;
-  void OnPointerClick(const PointerEvent& event) override { OnPointerDown(event); }
+  // The tile hears of the last finger only, so that a hold stays held while any finger is on it.
+  void OnPointerClick(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override { OnPointerDown(event); }
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
@@ -29,9 +32,16 @@ class VagueArea : public Component, public PressHandler, public HoverHandler, pu
   void Configure(Fields& fields) override;
 
  private:
+  // Answers whether that was the last finger.
+  bool LetGo(int finger);
+
   Ref<PathItem> item_;
   Ref<ChangeMeshImageVague> shape_;
-  bool isDown_ = false;
+  // The fingers keep handles to the node they are on. Holding one from the start keeps the first finger that
+  // comes to rest here, in the middle of a song, from allocating what handles share.
+  Ref<Node> self_;
+  // Those that came down here and are still on it.
+  std::vector<int> fingers_;
 };
 
 }  // namespace lanefall::inline play

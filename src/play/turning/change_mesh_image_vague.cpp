@@ -11,6 +11,11 @@
 namespace lanefall::inline play {
 namespace {
 
+// Hit areas reach past their tiles, so in a busy lane the area of the next tile lies over the end of the
+// one that is due, and the area of a tile just hit over the start of the next. The one drawn on top would
+// often be a tile that cannot take the touch, and the player would lose a hit that lands on the tile that
+// wants it. So a touch goes to the best claim: a hold that is being held keeps its finger, then the tile
+// that is due, then one still to come, then one that is done.
 enum class Claim { Finished, Waiting, Due, Held };
 
 Claim ClaimOf(const PathItem& tile) {
@@ -25,12 +30,15 @@ LANEFALL_COMPONENT(ChangeMeshImageVague);
 
 void ChangeMeshImageVague::Init(PathItem& item) { item_ = item; }
 
+// Below its bottom edge a turning hold starts in its own lane, and takes an early press there as a straight
+// hold does: a finger that waits on the line for it is on it when it arrives.
 bool ChangeMeshImageVague::Covers(Vec2 screenPoint) const {
   if (!GetNode().WorldRect().Contains(screenPoint)) return false;
   if (!item_ || !item_->IsTurning()) return true;
   const Node& tile = item_->GetNode();
-  return item_->Path().Contains(tile.ToLocal(screenPoint) - tile.LocalRect().min,
-                                ConfigValue(ConfigEntry::kTurningHitMargin));
+  const Vec2 point = tile.ToLocal(screenPoint) - tile.LocalRect().min;
+  if (point.y <= 0) return point.x >= 0 && point.x <= item_->Width();
+  return item_->Path().Contains(point, ConfigValue(ConfigEntry::kTurningHitMargin));
 }
 
 bool ChangeMeshImageVague::HitTest(Vec2 screenPoint) {

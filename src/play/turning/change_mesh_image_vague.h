@@ -10,7 +10,7 @@ class PathItem;
 // those on the strip.
 //
 // Hit areas are larger than their tiles and overlap. Where they do, the touch goes to the tile that can use
-// it, whichever is drawn on top.
+// it, whichever is drawn on top (the reasons are with the claims, in the source).
 class ChangeMeshImageVague : public Graphic {
  public:
   ChangeMeshImageVague() { SetRaycastTarget(true); }

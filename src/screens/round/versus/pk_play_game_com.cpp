@@ -74,8 +74,11 @@ Routine PkPlayGameCom::ClockGo() {
   GameLogic::Instance().OnGameStart();
 }
 
+// The opponent plays one note for each of the player's hits. Once the player has missed, it plays no more:
+// a player who dropped out first has lost, whatever the opponent's plan held next.
 void PkPlayGameCom::OnScoreChanged(int score) {
   PKMgr& match = PKMgr::Instance();
+  if (GameLogic::Instance().Stage() != GameStage::GamePlaying) return ShowScores(score);
   if (match.GetPkScore() == kOpponentDies && !std::exchange(aiIsDeath_, true)) {
     match.isWin = true;
     ShowOpponentOut();
