@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "analysis/rhythm/beat_tracker.h"
 #include "analysis/signal/resampler.h"
@@ -26,7 +27,8 @@ class MonoSound {
  public:
   explicit MonoSound(const Sound& sound) : sound_(sound) {
     if (sound.sampleRate != kAnalysisRate)
-      resampler_.emplace(sound.sampleRate, [this](std::span<float> mono) { Mix(mono); });
+      resampler_ =
+          std::make_unique<Resampler>(sound.sampleRate, [this](std::span<float> mono) { Mix(mono); });
   }
 
   void Read(std::span<float> mono) { resampler_ ? resampler_->Read(mono) : Mix(mono); }
@@ -42,7 +44,7 @@ class MonoSound {
 
   const Sound& sound_;
   std::vector<float> interleaved_;
-  std::optional<Resampler> resampler_;
+  std::unique_ptr<Resampler> resampler_;
 };
 
 // The windows of a song's frames, cut from as much of the mix as they need.
