@@ -26,8 +26,9 @@ class Permissions {
   virtual PermissionState Check(std::string_view permission) const = 0;
   // Asks for several at once; the answer holds their states in the same order.
   virtual void Request(const Object* owner, std::vector<std::string> permissions, Answer answer) = 0;
-  // Opens the application's page in the system's settings.
-  virtual void OpenSettings() = 0;
+  // Opens the application's page in the system's settings, which sends the game to the background. False
+  // where there is no such page, and the game stays.
+  virtual bool OpenSettings() = 0;
 
   // Whether this system wants the player's leave before tracking across applications.
   virtual bool TrackingNeedsAuthorization() const = 0;

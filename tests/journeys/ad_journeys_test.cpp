@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/toolkit/recycling_list.h"
 #include "journeys/journey.h"
+#include "platform/device.h"
 #include "screens/home/search/categories.h"
 #include "services/ads/open_ad_manager.h"
 
@@ -31,9 +32,19 @@ TEST_F(AdJourney, TheCoinsTabIsNamedAndThePlayersFirstTapAsksForANativeAd) {
   EXPECT_THAT(Journaled("should_show").back(), HasSubstr(R"("position":"native")"));
 }
 
-// The prompt does not send the game to the background here, so its excuse must end with its answer.
-TEST_F(AdJourney, AfterTheImportPromptTheNextRealAbsenceShowsTheAppOpenAd) {
-  settings.device.permissions = PromptSetting::Accept;
+// Neither the prompt, nor the settings page after a refusal, nor the iOS song chooser sends the game to the
+// background here, so each excuse must end with its own answer.
+struct ImportPrompt {
+  const char* name;
+  OperatingSystem system;
+  PromptSetting permissions;
+};
+
+class AppOpenAfterImportPrompt : public AdJourney, public testing::WithParamInterface<ImportPrompt> {};
+
+TEST_P(AppOpenAfterImportPrompt, TheNextRealAbsenceShowsTheAppOpenAd) {
+  settings.device.system = GetParam().system;
+  settings.device.permissions = GetParam().permissions;
   settings.device.music = temp.Path() / "music";
   StartAtHome();
   Tap("BottomToggleGroup/Search");
@@ -47,6 +58,7 @@ TEST_F(AdJourney, AfterTheImportPromptTheNextRealAbsenceShowsTheAppOpenAd) {
       .JumpToDataIndex(static_cast<int>(SongSearchTag::MySongs));
   Tap("ImportTile/CardBtn");
   EXPECT_TRUE(OpenAdManager::Instance().pauseOnOther) << "while the prompt is up";
+  if (GetParam().system == OperatingSystem::Ios) Tap("FileChooserWnd/Header/BackBtn");
   Step(0.5);
   EXPECT_FALSE(OpenAdManager::Instance().pauseOnOther);
 
@@ -54,6 +66,13 @@ TEST_F(AdJourney, AfterTheImportPromptTheNextRealAbsenceShowsTheAppOpenAd) {
   AwayFor(std::chrono::seconds(12));
   EXPECT_TRUE(Shown("HouseAd"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AppOpenAfterImportPrompt,
+    testing::Values(ImportPrompt{"Accepted", OperatingSystem::Android, PromptSetting::Accept},
+                    ImportPrompt{"Refused", OperatingSystem::Android, PromptSetting::Refuse},
+                    ImportPrompt{"IosChooserLeft", OperatingSystem::Ios, PromptSetting::Accept}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lanefall

@@ -136,6 +136,21 @@ TEST_F(ShopJourney, ASkinThatLeftTheTableGivesWayToTheDefault) {
   EXPECT_EQ(Save().GetInt(RecordKey::kSelectedRoleSkin), kOcean);
 }
 
+TEST_F(ShopJourney, ARoundOfASkinThatLeftTheTableIsPlayedInTheDefault) {
+  Save().SetInt(RecordKey::kSelectedRoleSkin, 4999);
+  LoadSong();
+  ASSERT_NE(GameDataMgr::Instance().skinData, nullptr);
+  EXPECT_THAT(FieldPicture(), HasSubstr("starlight"));
+  EXPECT_EQ(Records().SelectedSkinId(), kStarlight);
+
+  OpenRoundShop();
+  EXPECT_EQ(Previewed(), kStarlight);
+  EXPECT_TRUE(Shown("Skin4001/Anchors/Rect/Worn"));
+  Tap("ShopRoot/BackBtn");
+  Quit();
+  EXPECT_EQ(Save().GetInt(RecordKey::kSelectedRoleSkin), kStarlight);
+}
+
 TEST_F(ShopJourney, TheStripCanBeDraggedToRestOnEverySkin) {
   Arrive(0);
   OpenShop();

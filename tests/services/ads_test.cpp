@@ -152,6 +152,26 @@ TEST_F(AdRules, ARequesterThatIsGoneIsNotCalled) {
   EXPECT_EQ(requester.rewards, 0);
 }
 
+// The late reward of an ad whose requester has gone is that ad's still, and pays no later requester.
+TEST_F(AdRules, ALateRewardOfARequesterThatIsGonePaysNobodyElse) {
+  struct Closing : Requester {
+    using Requester::Retire;
+  } gone;
+  Requester next;
+  client->Fill(AdFormat::Rewarded, Reward_Android);
+  Ads().ShowRewardAds(AdType::AdHp, &gone);
+  const AdInfo first = client->shown;
+  Answer("dh");
+  gone.Retire();
+  client->Fill(AdFormat::Rewarded, Reward_Android);
+  Ads().ShowRewardAds(AdType::AdHp, &next);
+  Answer("dh");
+  client->onRewarded(first);
+  EXPECT_EQ(next.rewards, 0);
+  Answer("r");
+  EXPECT_EQ(next.rewards, 1);
+}
+
 TEST_F(AdRules, TimeStopsOnlyForAnAdThatShowsAndStaysStoppedOnThePausePage) {
   Ads().adn->showInterstitialVideo();
   EXPECT_EQ(TimeScale(), 1);

@@ -108,7 +108,7 @@ TEST_F(Reports, OnlyAnAttributedInstallReportsItsImpressionsToTheNetwork) {
   const struct {
     const char* channel;
     std::size_t sent;
-  } cases[] = {{"", 0}, {"Organic", 0}, {"googleadwords_int", 1}};
+  } cases[] = {{"", 0}, {"Organic", 0}, {"organic", 0}, {"googleadwords_int", 1}};
   for (const auto& [channel, sent] : cases) {
     Records().SetRecordDataStr(RecordKey::kAfChannelName, channel);
     const std::size_t before = Sent(kAttributed, "attribution").size();

@@ -66,7 +66,7 @@ void PermissionManager::OnAnswer(const std::vector<PermissionState>& states) {
   }
   if (std::ranges::count(states, PermissionState::Granted) > 0) return DIYMgr::Instance().ScanningSongs();
   ExcuseAbsence();
-  Shared<Permissions>().OpenSettings();
+  if (!Shared<Permissions>().OpenSettings()) EndExcuse();
 }
 
 }  // namespace lanefall::inline analysis

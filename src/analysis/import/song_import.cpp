@@ -2,6 +2,7 @@
 
 #include "analysis/import/diy_mgr.h"
 #include "platform/music_library.h"
+#include "services/ads/open_ad_manager.h"
 
 namespace lanefall::inline analysis {
 
@@ -10,7 +11,9 @@ void SongImport::Import() {
   Shared<MusicLibrary>().ExportSong(&receiver, Owned(&receiver, &SongImport::OnSongExportFinish));
 }
 
+// The chooser may not have sent the game to the background, and then nothing else ends the excuse.
 void SongImport::OnSongExportFinish(const std::string& filePath) {
+  OpenAdManager::Instance().pauseOnOther = false;
   if (filePath.empty()) return;
   DIYMgr& imports = DIYMgr::Instance();
   imports.iosImportPath = AudioPathOf(filePath);

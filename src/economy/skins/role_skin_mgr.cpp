@@ -36,10 +36,10 @@ const SkinData* RoleSkinMgr::PreviewSkin() const {
 
 int RoleSkinMgr::GetSelectSkinId() const { return Records().SelectedSkinId(); }
 
-const SkinData* RoleSkinMgr::WornSkin() {
+SkinData* RoleSkinMgr::WornSkin() {
   const SkinDataManager& skins = SkinDataManager::Instance();
-  if (const SkinData* worn = skins.GetItem(GetSelectSkinId())) return worn;
-  const SkinData* fallback = skins.GetItem(ConfigInt(ConfigEntry::kDefaultSkin));
+  if (SkinData* worn = skins.GetItem(GetSelectSkinId())) return worn;
+  SkinData* fallback = skins.GetItem(ConfigInt(ConfigEntry::kDefaultSkin));
   if (fallback) Records().SetRecordDataInt(RecordKey::kSelectedRoleSkin, fallback->SkinId);
   return fallback;
 }

@@ -33,7 +33,7 @@ class RoleSkinMgr : public MonoSingleton<RoleSkinMgr> {
   int GetSelectSkinId() const;
   // The worn skin's row. The table comes from the server and may lose the stored skin: then the default skin
   // takes its place, and is stored. Null only when the default is missing too.
-  const SkinData* WornSkin();
+  SkinData* WornSkin();
   int GetSelectEffectSkinId() const;
   bool IsSelectSkinId(const SkinData* skin) const;
   // Wears the skin with its click effect in place of the player's own picture, and previews it.

@@ -28,7 +28,11 @@ void LocalPermissions::Request(const Object* owner, std::vector<std::string> per
   });
 }
 
-void LocalPermissions::OpenSettings() { Shared<Journal>().Write("permissions", "open_settings"); }
+// This system keeps no settings page for the game: the request goes to the journal alone.
+bool LocalPermissions::OpenSettings() {
+  Shared<Journal>().Write("permissions", "open_settings");
+  return false;
+}
 
 TrackingStatus LocalPermissions::Tracking() const {
   if (device_.tracking != PromptSetting::Granted && !trackingAsked_) return TrackingStatus::NotDetermined;

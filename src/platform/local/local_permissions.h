@@ -14,7 +14,7 @@ class LocalPermissions : public Permissions, public Object {
 
   PermissionState Check(std::string_view permission) const override;
   void Request(const Object* owner, std::vector<std::string> permissions, Answer answer) override;
-  void OpenSettings() override;
+  bool OpenSettings() override;
 
   bool TrackingNeedsAuthorization() const override { return device_.system == OperatingSystem::Ios; }
   TrackingStatus Tracking() const override;

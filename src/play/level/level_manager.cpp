@@ -14,6 +14,7 @@
 #include "core/time/game_clock.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
 #include "economy/props/props_mgr.h"
+#include "economy/skins/role_skin_mgr.h"
 #include "engine/base/random.h"
 #include "engine/scene/world.h"
 #include "platform/device.h"
@@ -56,7 +57,7 @@ SceneData* PickScene(const SongData& song) {
 }
 
 void WearSelectedSkin(GameDataMgr& round) {
-  SkinData* skin = round.skinData = SkinDataManager::Instance().GetSelected();
+  SkinData* skin = round.skinData = RoleSkinMgr::Instance().WornSkin();
   round.clickData = skin ? ClickEffectDataManager::Instance().GetItem(skin->ClickEffectId) : nullptr;
   const bool hasStyle = skin && !skin->BgId.empty();
   round.SetChangeData(hasStyle ? ChangeDataManager::Instance().GetItem(skin->BgId.front()) : nullptr);

@@ -154,8 +154,8 @@ void AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
     canGetReward_ = true;
     return CountToday(RecordKey::kADVDailyCount);
   }
+  // The oldest ad's requester, even one that has gone since: its reward is then paid to nobody.
   std::deque<AdRequester>& waiting = lateRewards_[std::string(adUnit)];
-  while (!waiting.empty() && !waiting.front()) waiting.pop_front();
   if (waiting.empty()) return LogInfo("[AdManager] A reward of {} that nobody waits for", adUnit);
   const AdRequester requester = std::move(waiting.front());
   waiting.pop_front();

@@ -2,6 +2,7 @@
 
 #include "core/en_us.h"
 #include "core/records/record_data_mgr.h"
+#include "core/util/strings.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
 #include "platform/reporting.h"
@@ -72,9 +73,9 @@ void SendImpression(double revenue, const std::string& adFormat, const std::stri
   const EventData forAttribution{{"af_revenue", DecimalText(revenue)}, {"af_currency", kDollars}};
 
   // Meant for the installs that the one recorded ad network brought; an organic install's channel is the
-  // attribution's own word for it.
+  // attribution's own word for it, in whatever case the attribution writes it.
   const std::string channel = Records().GetRecordDataStr(RecordKey::kAfChannelName);
-  if (!channel.empty() && channel != kOrganicChannel) {
+  if (!channel.empty() && !Strings::EqualIgnoringCase(channel, kOrganicChannel)) {
     constexpr auto kAttributed = "ad_impression_revenue_googleadwords_int";
     toSecondService(kAttributed);
     SdkMgr::SendEventAppsFlyer(kAttributed, forAttribution);

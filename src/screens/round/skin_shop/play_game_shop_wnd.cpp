@@ -25,7 +25,10 @@ constexpr float kPermissionToastSeconds = 0.5f;
 bool UsesOwnPicture() { return RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kUseDiyTex) != 0; }
 
 // Which also redraws the field.
-void PreviewWornSkin(RoleSkinMgr& skins) { skins.SetPreviewSkinId(skins.GetSelectSkinId()); }
+void PreviewWornSkin(RoleSkinMgr& skins) {
+  const SkinData* worn = skins.WornSkin();
+  skins.SetPreviewSkinId(worn ? worn->SkinId : skins.GetSelectSkinId());
+}
 
 void Leave() {
   PlayGameWnd* round = PlayGameWnd::Find();
