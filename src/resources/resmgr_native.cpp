@@ -52,6 +52,7 @@ void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> on
   GameLog::Info("Resmgr Native Remote Url \n {0} \nTaskMaxCount {1}  CheckRemote {2}", remoteUrl,
                 taskMaxCount, checkRemote);
   remoteurl_ = std::move(remoteUrl);
+  serverVer_.reset();
   queue.taskMaxCount = taskMaxCount;
   cacheurl = Shared<Folders>().data / kCacheFolder;
   verLocal = LocalVersion(localurl, cacheurl, groups);
@@ -69,6 +70,11 @@ void ResmgrNative::MergeRemote(const RemoteVersion& remote) {
   GameLog::Debug("(ver)onInitRemote");
   verLocal.MergeRemote(remote);
   verLocal.Save();
+  serverVer_ = remote.ver;
+}
+
+bool ResmgrNative::IsListCurrent(std::string_view group) {
+  return serverVer_ && !verLocal.IsBehind(group, *serverVer_);
 }
 
 std::vector<std::string> ResmgrNative::GetNeedDownloadRes(std::string_view group) {
@@ -111,8 +117,17 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
     if (onDown) onDown({.error = fmt::format("there can be no file {}/{}", group, path)});
     return;
   }
-  GameLog::Debug("(ResmgrNative)   Download {}", path);
   ResInfo* file = record->Find(path);
+  // Without a hash nothing tells the file from a network's page of the same name, which would be kept as it.
+  // The server's list gives the hash, or shows that the server does not list the file.
+  if ((!file || file->hash.empty()) && !IsListCurrent(group)) {
+    return FetchRemoteVersion(*this, {group}, [=, this](std::optional<RemoteVersion> remote) {
+      if (remote) MergeRemote(*remote);
+      if (IsListCurrent(group)) return Download(group, path, onDown, onProgress);
+      if (onDown) onDown({.error = fmt::format("the server's list of {} cannot be had", group)});
+    });
+  }
+  GameLog::Debug("(ResmgrNative)   Download {}", path);
   if (!file) file = &record->Add({.name = path, .state = ResState_UseRemote});
   file->needupdate = true;
 

@@ -48,7 +48,9 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   std::string UrlOf(std::string_view path) const;
   // A plain request for a path on the server.
   void LoadFromRemote(std::string_view path, OnDownResult onload);
-  // Downloads a file into the version cache and records it, listing it first if need be.
+  // Downloads a file into the version cache and records it, listing it first if need be. A file whose hash
+  // the device's list lacks waits for the server's list of its group, unless this run has read that already,
+  // and fails when it cannot be had.
   void Download(const std::string& group, const std::string& path, OnDownResult onDown,
                 OnProgress onProgress = {});
 
@@ -105,6 +107,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   using Decoder = LoadStreamingAssets::Decoder<T>;
 
   void MergeRemote(const RemoteVersion& remote);
+  // Whether the device's list of the group is that of the server, as this run has read it.
+  bool IsListCurrent(std::string_view group);
   void RecordDownload(const std::string& group, const std::string& path, const DownResult& result);
   // Reads a listed file from where its state says. `markLost` has a file that cannot be read downloaded by
   // the next load.
@@ -117,6 +121,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
                        std::function<void()> onDownloaded = {});
 
   std::string remoteurl_;
+  // The server's version, once this run has read it.
+  std::optional<int> serverVer_;
   LoadStreamingAssets streamingAssetsMgr_;
 };
 

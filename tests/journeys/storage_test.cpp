@@ -32,7 +32,7 @@ TEST_F(Storage, WithNowhereToWriteThePlayerIsToldAndCanStillPlay) {
 }
 
 TEST_F(Storage, ASignInPageIsNotKeptInPlaceOfAChart) {
-  // With no lists on the server, there is no hash to tell by.
+  // While the server's lists cannot be had, there is no hash to tell by.
   const std::filesystem::path baked = std::exchange(settings.serverTree, temp.Path() / "server");
   const std::filesystem::path chart = "android/resources/" + Const::GetNotePath("1004");
   const std::filesystem::path song = "android/resources/" + Const::GetSongPath("1004");
@@ -42,7 +42,12 @@ TEST_F(Storage, ASignInPageIsNotKeptInPlaceOfAChart) {
   LevelManager::Instance().LoadLevel(kSongToDownload);
   WaitFor("LoadingWnd/BGLoading");
   WaitFor("MainWnd");
+  EXPECT_FALSE(std::filesystem::exists(settings.data / "vercache" / chart.lexically_relative("android")));
 
+  // The lists come, and the chart's own bytes with them.
+  for (const char* list : {"allver-182.ver.txt", "resources.ver.txt"}) {
+    ReplaceFile(settings.serverTree / "android" / list, *ReadFile(baked / "android" / list));
+  }
   ReplaceFile(settings.serverTree / chart, *ReadFile(baked / chart));
   LoadSong(kSongToDownload);
 }

@@ -174,6 +174,28 @@ TEST_F(Download, ACallbackMayClearTheQueue) {
   EXPECT_TRUE(Await<bool>([](auto idle) { Queue().WaitForTaskFinish([idle]() mutable { idle(true); }); }));
 }
 
+// The server lists the chart, but its list did not come whole at the start: the device cannot yet tell the
+// chart's bytes from a network's page, and asks for the list again before it keeps any.
+TEST_F(Download, AFileThatNoListOnTheDeviceNamesWaitsForTheServersList) {
+  PublishResources({{"Notes/1.txt", chart}});
+  for (const auto& [list, fault] :
+       {std::pair("resources.ver.txt", Fault::NotFound), std::pair("allver-182.ver.txt", Fault::Empty)}) {
+    SCOPED_TRACE(list);
+    fs::remove_all(Cached(""));
+    server.SetFault(list, fault);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(TryChart(Fault::WrongBytes), "(none)");
+    EXPECT_FALSE(fs::exists(Cached(kChart)));
+
+    server.SetFault(list, Fault::None);
+    EXPECT_EQ(TryChart(Fault::WrongBytes), "(none)");
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_FALSE(fs::exists(Cached(kChart)));
+    EXPECT_EQ(TryChart(Fault::None), chart);
+  }
+  EXPECT_THAT(server.Requests(kChart), ElementsAre(0, 0, 0, 0));
+}
+
 // A chart that the device's list names, as the server's lists gave it at an earlier start.
 class ListedDownload : public Download {
  protected:

@@ -23,7 +23,7 @@ TEST(VersionText, MalformedTextsGiveNothing) {
     EXPECT_FALSE(FileList::Parse(text, Format::Published)) << text;
   }
   for (const char* text : {"a|h|1", "a@h@1@2"}) EXPECT_FALSE(FileList::Parse(text, Format::Cached)) << text;
-  for (const char* text : {"Ver:", "Ver:1\ng|h", "Ver:1\ng|h|x"})
+  for (const char* text : {"", "\n", "g|h|1", "Ver:", "Ver:1\ng|h", "Ver:1\ng|h|x"})
     EXPECT_FALSE(GroupIndex::Parse(text)) << text;
 }
 

@@ -57,9 +57,13 @@ std::string GroupFileName(std::string_view group) { return fmt::format("{}.ver.t
 
 std::optional<GroupIndex> GroupIndex::Parse(std::string_view text) {
   GroupIndex index;
+  // Every index is written with its version. Without one, an empty answer would pass for a server at
+  // version 0 that lists nothing.
+  bool versioned = false;
   for (const std::string_view line : Lines(text)) {
     if (line.starts_with(kVer)) {
       if (!ReadNumber(line.substr(kVer.size()), index.ver)) return std::nullopt;
+      versioned = true;
       continue;
     }
     const auto fields = Cut(line, "|");
@@ -67,7 +71,7 @@ std::optional<GroupIndex> GroupIndex::Parse(std::string_view text) {
     if (fields.size() < 3 || !ReadNumber(fields[2], count)) return std::nullopt;
     if (Admit(fields[0])) index.lines.push_back({std::string(fields[0]), std::string(fields[1]), count});
   }
-  return index;
+  return versioned ? std::optional(index) : std::nullopt;
 }
 
 std::string GroupIndex::ToText() const {
