@@ -20,7 +20,9 @@ SpriteManager* SpriteManager::Instance() {
 void SpriteManager::Configure(Fields& fields) {
   fields.Read("default", DefaultSprite);
   fields.Read("grey", DeSaturatMat);
-  fields.Read("atlases", atlases_);
+  std::vector<std::string> atlases;
+  fields.Read("atlases", atlases);
+  for (const std::string& atlas : atlases) spriteAtlas.push_back(SpriteMgr::Instance().LoadAtlasCover(atlas));
   fields.Each("group", [this](Fields& element) {
     SpriteGroup& group = spriteValues.emplace_back();
     element.Read("name", group.GroupName);
@@ -40,11 +42,14 @@ void SpriteManager::ResetSpriteKey() {
       SpritesMap.try_emplace(Strings::Lower(sprite->name), sprite);
     }
   }
+  SpriteAtlasList.clear();
+  for (const AtlasPtr& atlas : spriteAtlas)
+    if (atlas) SpriteAtlasList.push_back(atlas);
 }
 
 SpritePtr SpriteManager::Find(std::string_view name) const {
-  for (const std::string& atlas : atlases_) {
-    if (SpritePtr sprite = SpriteMgr::Instance().FindSprite(atlas, name)) return sprite;
+  for (const AtlasPtr& atlas : SpriteAtlasList) {
+    if (SpritePtr sprite = atlas->GetSprite(name)) return sprite;
   }
   if (const auto grouped = SpritesMap.find(Strings::Lower(name)); grouped != SpritesMap.end()) {
     return grouped->second;

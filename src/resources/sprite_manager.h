@@ -38,7 +38,8 @@ class SpriteManager : public Component {
 
   void Configure(Fields& fields) override;
 
-  // Fills `SpritesMap` from the groups again: the first sprite of a name wins, whatever its case.
+  // Fills `SpritesMap` from the groups again: the first sprite of a name wins, whatever its case. Then
+  // `SpriteAtlasList` from `spriteAtlas`.
   void ResetSpriteKey();
 
   // What a lookup that fails gives.
@@ -46,6 +47,10 @@ class SpriteManager : public Component {
   // Draws an image grey when the red of its colour is 0, and as it is when that is 1.
   MaterialPtr DeSaturatMat;
   std::vector<SpriteGroup> spriteValues;
+  // The atlases named by the template, null where there is no such atlas.
+  std::vector<AtlasPtr> spriteAtlas;
+  // Those of them that exist, in the same order: the first ones asked for a sprite.
+  std::vector<AtlasPtr> SpriteAtlasList;
   // The grouped sprites by their names in lower case.
   std::map<std::string, SpritePtr> SpritesMap;
 
@@ -54,8 +59,6 @@ class SpriteManager : public Component {
 
  private:
   SpritePtr Find(std::string_view name) const;
-
-  std::vector<std::string> atlases_;
 };
 
 }  // namespace lanefall::inline resources

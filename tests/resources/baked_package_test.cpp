@@ -38,7 +38,8 @@ TEST_F(BakedPackage, SpritesAreFoundByEveryRoadAndOutliveTheirArchive) {
 
 TEST_F(BakedPackage, TheFirstGroupedSpriteOfANameWinsWhateverItsCase) {
   Node& root = Instantiate(Shared<TemplateLibrary>().Parse(
-                               R"(<SpriteManager default="UI/white"><group name="Icons" sprites="Icon/star"/>
+                               R"(<SpriteManager default="UI/white" atlases="Nowhere Icon">
+         <group name="Icons" sprites="Icon/star"/>
          <group sprites="UI/star UI/coin"/></SpriteManager>)"),
                            nullptr);
   SpriteManager& sprites = root.Require<SpriteManager>();
@@ -52,6 +53,12 @@ TEST_F(BakedPackage, TheFirstGroupedSpriteOfANameWinsWhateverItsCase) {
   sprites.ResetSpriteKey();
   EXPECT_EQ(sprites.SpritesMap.at("star"), Shared<SpriteLibrary>().Find("UI/star"));
   EXPECT_FALSE(sprites.SpritesMap.contains("coin")) << "an empty place is only logged";
+
+  // An atlas that is not there is passed over.
+  ASSERT_EQ(sprites.spriteAtlas.size(), 2u);
+  EXPECT_FALSE(sprites.spriteAtlas[0]);
+  ASSERT_EQ(sprites.SpriteAtlasList.size(), 1u);
+  EXPECT_EQ(sprites.SpriteAtlasList[0]->Name(), "Icon");
 }
 
 }  // namespace

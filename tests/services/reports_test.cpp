@@ -1,7 +1,9 @@
 #include "core/tables/song_data.h"
 #include "engine/base/log.h"
+#include "engine/storage/preferences.h"
 #include "platform/connectivity.h"
 #include "resources/resource_events.h"
+#include "services/analytics/analytic_data_helper.h"
 #include "services/analytics/sdk_mgr.h"
 #include "services/device/network_probes.h"
 #include "services/revenue/ad_revenue.h"
@@ -80,6 +82,27 @@ TEST_F(BeforeTheStart, EventsAreDropped) {
   SdkMgr::SendFireBaseEvent("play_1");
   SdkMgr::SendEventAppsFlyer("af_app_opened");
   EXPECT_EQ(ReadFile(Shared<Journal>().File()).value_or(""), "");
+}
+
+TEST_F(BeforeTheStart, DecimalsComeBackFromTheSettingsAsTheyWereStored) {
+  const std::pair<double, std::string_view> kept[] = {{0.1, "0.1"},
+                                                      {1.0 / 3, "0.3333333333333333"},
+                                                      {-2.5e-300, "-2.5e-300"},
+                                                      {123456789.125, "123456789.125"},
+                                                      {0, "0"},
+                                                      {std::numeric_limits<double>::infinity(), "inf"}};
+  for (const auto& [value, text] : kept) {
+    AnalyticDataHelper::SetDouble("Earned", value);
+    EXPECT_EQ(Shared<Preferences>().GetString("Earned"), text);
+    Restart();
+    EXPECT_EQ(AnalyticDataHelper::GetDouble("Earned", -1), value) << text;
+  }
+  // Text that is not wholly one number, a key of another kind and a missing one give the fallback.
+  for (const std::string_view text : {"", "1,5", "2.5 ", "+3", "1e400", "abc"})
+    EXPECT_EQ(AnalyticDataHelper::StringToDouble(text, -1), -1) << text;
+  Shared<Preferences>().SetInt("Count", 7);
+  EXPECT_EQ(AnalyticDataHelper::GetDouble("Count", -1), -1);
+  EXPECT_EQ(AnalyticDataHelper::GetDouble("Never", -1), -1);
 }
 
 TEST_F(Reports, RepeatingMarksBeginAgainAndMilestonesPassOnceAcrossARestart) {

@@ -29,7 +29,7 @@ struct LanguageState {
   bool rightToLeft = false;
 
   // By font and language: whether the font lacks a letter of the language.
-  std::map<std::pair<Font, std::string>, bool> fontOverride;
+  std::map<LanguageManager::FontLanguagePair, bool> fontOverride;
   std::map<Font, float> fontSpecificScales;
 
   Event<const std::string&> willChange;

@@ -22,6 +22,12 @@ class LanguageManager {
  public:
   enum class TextFormatting { None = 0, ForceLowerCase = 1, ForceUpperCase = 2, ForceTileCase = 3 };
   using Dictionary = std::map<std::string, std::string, std::less<>>;
+  // What a font's check of the letters of a language is remembered by.
+  struct FontLanguagePair {
+    Font font;
+    std::string language;
+    auto operator<=>(const FontLanguagePair&) const = default;
+  };
 
   // The key's text, ready for display; empty until the configuration is loaded. Do not validate it again: to
   // fill in a placeholder, use `GetString` and validate the result.

@@ -1,5 +1,9 @@
 #include "services/analytics/analytic_data_helper.h"
 
+#include <charconv>
+
+#include <fmt/format.h>
+
 #include "core/const.h"
 #include "core/en_us.h"
 #include "core/game_log.h"
@@ -92,6 +96,25 @@ void AnalyticDataHelper::Init() {
   SetLastGameStartTime(client);
   client.EnableAutomaticEvents();
   SendAppsFlyer(client);
+}
+
+void AnalyticDataHelper::SetDouble(std::string_view key, double value) {
+  Shared<Preferences>().SetString(key, DoubleToString(value));
+}
+
+double AnalyticDataHelper::GetDouble(std::string_view key, double fallback) {
+  const Preferences::Value* stored = Shared<Preferences>().Find(key);
+  const auto* text = stored ? std::get_if<std::string>(stored) : nullptr;
+  return text ? StringToDouble(*text, fallback) : fallback;
+}
+
+std::string AnalyticDataHelper::DoubleToString(double value) { return fmt::format("{}", value); }
+
+double AnalyticDataHelper::StringToDouble(std::string_view text, double fallback) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc{} && stop == end ? value : fallback;
 }
 
 }  // namespace lanefall::inline services

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "services/analytics/ad_analtic_data.h"
 
 namespace lanefall::inline services {
@@ -71,6 +74,15 @@ class AnalyticDataHelper {
   // Tells the analytics that a run has begun, and whether it is the installation's first. Dropped before the
   // analytics have been started.
   static void SetGameStart();
+
+  // Decimal values kept in the stored settings as text that reads back to the very same value, whatever the
+  // device's language. A key that is missing or holds no such text gives the fallback.
+  static void SetDouble(std::string_view key, double value);
+  static double GetDouble(std::string_view key, double fallback = 0);
+  // The shortest text that reads back to `value`; "nan", "inf" and "-inf" for the values that are no numbers.
+  static std::string DoubleToString(double value);
+  // The whole text must be the number.
+  static double StringToDouble(std::string_view text, double fallback = 0);
 
   // Whether this game tracks at all.
   bool DefaultOpen = true;

@@ -25,6 +25,16 @@ Vec2 UIGradientUtils::CompensateAspectRatio(const Rect& rect, Vec2 direction) {
   return length > 1e-5f ? direction / length : Vec2(0);
 }
 
+Affine UIGradientUtils::LocalPositionMatrix(const Rect& rect, Vec2 direction) {
+  const Vec2 size = rect.Size();
+  const Vec2 centre = rect.min / size + Vec2(0.5f);
+  // Across: 0.5 + d.x u - d.y v; along: 0.5 + d.y u + d.x v, with u and v measured from the centre in sides.
+  return {{direction.x / size.x, direction.y / size.x},
+          {-direction.y / size.y, direction.x / size.y},
+          {0.5f - direction.x * centre.x + direction.y * centre.y,
+           0.5f - direction.y * centre.x - direction.x * centre.y}};
+}
+
 Color UIGradientUtils::Bilerp(Color bottomLeft, Color bottomRight, Color topLeft, Color topRight,
                               Vec2 place) {
   return Lerp(Lerp(bottomLeft, bottomRight, place.x), Lerp(topLeft, topRight, place.x), place.y);
@@ -51,10 +61,10 @@ void UIGradient3::SetColors(Color color1, Color color2) {
 void UIGradient3::ModifyMesh(Mesh& mesh, const Rect& rect) {
   Vec2 direction(std::cos(Radians(angle_)), std::sin(Radians(angle_)));
   if (!ignoreRatio_) direction = UIGradientUtils::CompensateAspectRatio(rect, direction);
-  Tint(mesh, rect, perLetter_, [&](Vec2 place) {
-    return Lerp(color2_, color1_,
-                Clamp01(0.5f + direction.y * (place.x - 0.5f) + direction.x * (place.y - 0.5f)));
-  });
+  // The places that `Tint` gives are already in the unit square.
+  const Affine along = UIGradientUtils::LocalPositionMatrix({{0, 0}, {1, 1}}, direction);
+  Tint(mesh, rect, perLetter_,
+       [&](Vec2 place) { return Lerp(color2_, color1_, Clamp01((along * place).y)); });
 }
 
 void UICornersGradient::Configure(Fields& fields) {

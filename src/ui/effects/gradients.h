@@ -14,6 +14,10 @@ inline constexpr Vec2 VerticePositions[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
 
 // The direction `direction` in a rectangle taken as a square, made unit length; (0, 0) if it vanishes.
 Vec2 CompensateAspectRatio(const Rect& rect, Vec2 direction);
+// Takes a local position in `rect` to where it stands along a gradient of unit `direction` (y: 0.5 at the
+// centre, 0 and 1 half a rectangle's side away, and beyond those outside it) and across it (x, the same scale
+// turned a quarter).
+Affine LocalPositionMatrix(const Rect& rect, Vec2 direction);
 // The colour at `place` in the unit square between four corner colours.
 Color Bilerp(Color bottomLeft, Color bottomRight, Color topLeft, Color topRight, Vec2 place);
 

@@ -18,17 +18,17 @@ FontManager* FontManager::Instance() { return LastingComponent<FontManager>("Fon
 
 void FontManager::Configure(Fields& fields) {
   fields.Read("defaultFont", defaultFont_);
-  fields.Each("group", [this](Fields& group) {
-    std::string language;
-    group.Read("language", language);
-    group.Read("fonts", groups_[language]);
+  fields.Each("group", [this](Fields& fields) {
+    FontGroup& group = fontGroups_.emplace_back();
+    fields.Read("language", group.Language);
+    fields.Read("fonts", group.Fonts);
   });
 }
 
 Font FontManager::GetFont(std::string_view language, int style) const {
-  const auto group = groups_.find(language);
+  const auto group = std::ranges::find(fontGroups_, language, &FontGroup::Language);
   style = std::clamp(style, 0, kStyles - 1);
-  return group != groups_.end() && style < std::ssize(group->second) ? group->second[style] : defaultFont_;
+  return group != fontGroups_.end() && style < std::ssize(group->Fonts) ? group->Fonts[style] : defaultFont_;
 }
 
 void UILanguageItem::OnUpdate() {

@@ -13,6 +13,12 @@
 // A simpler way to localize than `LanguageManager`, which no screen uses at present.
 namespace lanefall::inline ui {
 
+// The fonts of one language, by style.
+struct FontGroup {
+  std::string Language;
+  std::vector<Font> Fonts;
+};
+
 // Fonts by language and style, from the template "Font/FontManager":
 //
 //   <FontManager defaultFont="regular"> <group language="Russian" fonts="plain plainBold"/> </FontManager>
@@ -30,7 +36,8 @@ class FontManager : public Component {
 
  private:
   Font defaultFont_ = Font::Regular;
-  std::map<std::string, std::vector<Font>, std::less<>> groups_;
+  // In the template's order; the first group of a language is its own.
+  std::vector<FontGroup> fontGroups_;
 };
 
 // A row of a list of languages. Its data is a std::string such as "French_Français".

@@ -99,6 +99,22 @@ TEST_F(EffectsTest, GradientsTintTheCornersOfAQuad) {
   }
 }
 
+// Along an upward gradient a place moves with its height alone, along one at 90 degrees with its x; across,
+// the same a quarter turned.
+TEST(GradientGeometry, TheLocalPositionMatrixMeasuresFromTheCentreInSides) {
+  const Rect rect{{40, -10}, {240, 40}};
+  const struct {
+    Vec2 direction, place, expected;
+  } cases[] = {{{0, 1}, {40, -10}, {1, 0}},           {{0, 1}, {240, 40}, {0, 1}},
+               {{0, 1}, {140, 27.5f}, {0.25f, 0.5f}}, {{1, 0}, {90, 40}, {0.25f, 1}},
+               {{1, 0}, {340, 15}, {1.5f, 0.5f}},     {{0.6f, 0.8f}, {40, -10}, {0.6f, -0.2f}}};
+  for (const auto& [direction, place, expected] : cases) {
+    const Vec2 at = UIGradientUtils::LocalPositionMatrix(rect, direction) * place;
+    EXPECT_NEAR(at.x, expected.x, 1e-5f) << place.x << " " << place.y;
+    EXPECT_NEAR(at.y, expected.y, 1e-5f) << place.x << " " << place.y;
+  }
+}
+
 TEST_F(EffectsTest, ParticlesLiftedOverTheirListAreStillClippedToIt) {
   Node& list = Build(R"(<ScrollColumn size="400 600">
       <ParticleSystem name="P" material="Additive"><SortOrder/><ParticleSystemDepthAuto/></ParticleSystem></ScrollColumn>)");

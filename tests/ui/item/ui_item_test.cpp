@@ -41,6 +41,19 @@ TEST_F(UIItemTest, InAListByNamesAnItemReplacesItsNamesakeAndHasNoPlace) {
   EXPECT_EQ(list.ItemCount(), 0);
 }
 
+// A style past the fourth takes the fourth; a style or a language without a font, the default one.
+TEST_F(UIItemTest, AFontGroupGivesItsLanguageAFontForEachStyle) {
+  const FontManager& fonts = Build(R"(<FontManager defaultFont="bold">
+      <group language="Russian" fonts="plain plainBold regular icons"/><group language="Thai" fonts="regular"/>
+      <group language="Russian" fonts="icons"/></FontManager>)")
+                                 .Require<FontManager>();
+  const std::tuple<std::string_view, int, Font> cases[] = {
+      {"Russian", 0, Font::Default}, {"Russian", 1, Font::DefaultBold}, {"Russian", 9, Font::Icons},
+      {"Thai", 0, Font::Regular},    {"Thai", 2, Font::Bold},           {"German", 0, Font::Bold}};
+  for (const auto& [language, style, font] : cases)
+    EXPECT_EQ(fonts.GetFont(language, style), font) << language << style;
+}
+
 TEST_F(UIItemTest, AListReusesOnlyChildrenNamedAfterItsItems) {
   UIScrollView<Row> list(Build(R"(<Node><Node name="ItemsList">
       <Node name="row"><Text name="CoinText" active="false"/></Node><Node name="Other"/></Node></Node>)"),
