@@ -25,6 +25,8 @@ constexpr std::pair<std::string_view, std::string_view> IsoCodeToLanguageName[]{
     {"ZH", "ChineseSimplified"},
     {"ZH-HANS", "ChineseSimplified"},
     {"ZH-HK", "ChineseTraditional"},
+    {"ZH-TW", "ChineseTraditional"},
+    {"ZH-MO", "ChineseTraditional"},
     {"ZH-HANT", "ChineseTraditional"},
     {"NL", "Dutch"},
     {"JA", "Japanese"},

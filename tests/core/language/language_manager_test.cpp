@@ -65,6 +65,8 @@ TEST(LanguageCodesTest, NameTheLanguagesTheyStandFor) {
   const std::pair<const char*, const char*> cases[]{{"zh", "ChineseSimplified"},
                                                     {"ZH-HANS", "ChineseSimplified"},
                                                     {"zh-hk", "ChineseTraditional"},
+                                                    {"zh-TW", "ChineseTraditional"},
+                                                    {"ZH-MO", "ChineseTraditional"},
                                                     {"ZH-HANT", "ChineseTraditional"},
                                                     {"AR", "Arabic"},
                                                     {"ar", "Arabic"},
