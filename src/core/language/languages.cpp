@@ -24,6 +24,8 @@ constexpr std::pair<std::string_view, std::string_view> IsoCodeToLanguageName[]{
     {"DE", "German"},
     {"ZH", "ChineseSimplified"},
     {"ZH-HANS", "ChineseSimplified"},
+    {"ZH-CN", "ChineseSimplified"},
+    {"ZH-SG", "ChineseSimplified"},
     {"ZH-HK", "ChineseTraditional"},
     {"ZH-TW", "ChineseTraditional"},
     {"ZH-MO", "ChineseTraditional"},
