@@ -100,4 +100,9 @@ std::string SongNameOf(std::string_view audioPath) {
   return std::filesystem::path(FileOfAudioPath(audioPath)).stem();
 }
 
+std::string AsStoredBefore(std::string_view text) {
+  return Json::parse(Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace))
+      .get<std::string>();
+}
+
 }  // namespace lanefall::inline analysis

@@ -36,4 +36,7 @@ std::string AudioPathOf(std::string_view file);
 std::string FileOfAudioPath(std::string_view audioPath);
 std::string SongNameOf(std::string_view audioPath);
 
+// A text as older versions stored it: what is not UTF-8 in it became U+FFFD.
+std::string AsStoredBefore(std::string_view text);
+
 }  // namespace lanefall::inline analysis

@@ -43,21 +43,46 @@ std::u16string ToUtf16(std::string_view text) {
   return units;
 }
 
-// An older version stored a file's name that was not UTF-8 with U+FFFD in place of its bytes. The file is the
-// one beside that path whose name gives the id that the song was stored, and played, under; names that differ
-// only in such bytes share an id, and then the first of them is taken.
+// The folders that a stored path's folder may be, where older versions lost bytes of the names on its way.
+std::vector<std::filesystem::path> FoldersStoredAs(const std::filesystem::path& stored) {
+  std::vector<std::filesystem::path> found{stored.root_path()};
+  for (const std::filesystem::path& name : stored.relative_path()) {
+    std::set<std::filesystem::path> next;
+    for (const std::filesystem::path& folder : found) {
+      std::error_code error;
+      if (std::filesystem::is_directory(folder / name, error)) {
+        next.insert(folder / name);
+      } else if (name.native().find("\uFFFD") != std::string::npos) {
+        for (auto entry = std::filesystem::directory_iterator(folder, error);
+             !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+          std::error_code unreadable;
+          if (entry->is_directory(unreadable) && AsStoredBefore(entry->path().filename().native()) == name)
+            next.insert(entry->path());
+        }
+      }
+    }
+    found.assign(next.begin(), next.end());
+  }
+  return found;
+}
+
+// An older version stored a path that was not UTF-8 with U+FFFD in place of its bytes. The file is the one in
+// such a folder whose name gives the id that the song was stored, and played, under; names that differ only
+// in such bytes share an id, and then the first of them is taken.
 void FindRenamedFile(DIYData& song, int id) {
   if (song.AudioExists() || song.audioPath.find("\uFFFD") == std::string::npos) return;
   const std::filesystem::path stored = FileOfAudioPath(song.audioPath);
   std::set<std::filesystem::path> files;
-  try {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(stored.parent_path(), error))
-      if (entry.path().extension() == stored.extension() &&
-          DIYMgr::GetDIYSongId(entry.path().stem().native()) == id)
-        files.insert(entry.path());
-  } catch (const std::filesystem::filesystem_error&) {
-    // What was found before the folder failed still counts.
+  for (const std::filesystem::path& folder : FoldersStoredAs(stored.parent_path())) {
+    try {
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == stored.extension() &&
+            DIYMgr::GetDIYSongId(entry.path().stem().native()) == id)
+          files.insert(entry.path());
+    } catch (const std::filesystem::filesystem_error&) {
+      // What was found before the folder failed still counts.
+    }
   }
   if (files.empty()) return;
   const std::filesystem::path& file = *files.begin();

@@ -155,6 +155,28 @@ TEST_F(DIYMgrTest, AnOlderRecordOfSuchASongFindsItsFileByTheIdItWasStoredUnder) 
   EXPECT_EQ(songs[0].audioLength, 31);
 }
 
+// Albums in an older encoding are as common: there the folders' names lost their bytes, and the song's own
+// name may have kept them all. Folders whose names read alike are all looked in.
+TEST_F(DIYMgrTest, AnOlderRecordFindsItsFileInAFolderWhoseNameIsNotUtf8) {
+  const std::filesystem::path music = settings.device.music;
+  for (const char* file :
+       {"Alb\xFE/Disc \xE9/Snow.mp3", "Alb\xFF/Disc \xE9/Rain.mp3", "Albx/Disc x/Rain.mp3"})
+    ReplaceFile(music / file, SongBytes());
+  const int id = DIYMgr::GetDIYSongId("Rain");
+  const std::string path = AudioPathOf((music / "Alb\uFFFD/Disc \uFFFD/Rain.mp3").native());
+  Records().SetRecordDataStr(RecordKey::kDIYIdList, std::to_string(id));
+  Records().SetRecordDataStr(
+      RecordKey::kDIYDataList,
+      R"({"songName":"Rain","audioPath":")" + path +
+          R"(","noteName":"Rain","authorName":"","audioLength":31.0,"flag":false,"speed":1.0})",
+      id);
+  const std::vector<DIYData> songs = DIYMgr::GetDIYList();
+  ASSERT_EQ(songs.size(), 1u);
+  EXPECT_EQ(songs[0].songName, "Rain");
+  EXPECT_EQ(FileOfAudioPath(songs[0].audioPath), (music / "Alb\xFF/Disc \xE9/Rain.mp3").native());
+  EXPECT_TRUE(songs[0].AudioExists());
+}
+
 TEST(DIYData, WritesOnlyWhatReadsBackExactly) {
   const float largest = std::numeric_limits<float>::max();
   const struct {

@@ -64,7 +64,11 @@ TEST_F(LanguageTest, NamesAndCodesLeadToALanguageThatHasTexts) {
 TEST(LanguageCodesTest, NameTheLanguagesTheyStandFor) {
   const std::pair<const char*, const char*> cases[]{{"zh", "ChineseSimplified"},
                                                     {"ZH-HANS", "ChineseSimplified"},
+                                                    {"zh-CN", "ChineseSimplified"},
+                                                    {"ZH-SG", "ChineseSimplified"},
                                                     {"zh-hk", "ChineseTraditional"},
+                                                    {"zh-TW", "ChineseTraditional"},
+                                                    {"ZH-MO", "ChineseTraditional"},
                                                     {"ZH-HANT", "ChineseTraditional"},
                                                     {"AR", "Arabic"},
                                                     {"ar", "Arabic"},
