@@ -2,6 +2,7 @@
 #include "core/global_func.h"
 #include "core/tables/global_data.h"
 #include "core/time/calendar.h"
+#include "engine/base/log.h"
 #include "services/ads/ad_requests.h"
 #include "services/ads/mediation_adapter.h"
 #include "services/ads/more_adi_mgr.h"
@@ -259,6 +260,37 @@ TEST_F(AdRules, ThePriceRace) {
   for (const int slot : {3, 7}) bridge->onMessage(NativeAdBridge::kError, kNativeUnits[slot - 1]);
   EXPECT_EQ(Winner(false, true), Reward_Android1);
   EXPECT_EQ(bridge->loads[kNativeUnits[2]], 1) << "a slot that failed is not asked for again";
+}
+
+// A rewarded unit's price leaves the race with its own ad; the other unit's stays.
+TEST_F(AdRules, EachRewardedUnitLeavesTheRaceWithItsOwnAd) {
+  for (const auto& [richer, other] :
+       {std::pair{Reward_Android, Reward_Android1}, {Reward_Android1, Reward_Android}}) {
+    SCOPED_TRACE(AdMax::AliasOf(richer));
+    client->Fill(AdFormat::Rewarded, richer, 0.02);
+    client->Fill(AdFormat::Rewarded, other, 0.01);
+    EXPECT_EQ(Winner(false, true), richer);
+    Requester requester;
+    Ads().ShowRewardAds(AdType::AdHp, &requester);
+    ASSERT_EQ(client->shown.adUnitId, richer);
+    Answer("drh");
+    EXPECT_EQ(requester.rewards, 1);
+    EXPECT_EQ(Winner(false, true), other);
+  }
+}
+
+TEST_F(AdRules, AClickOnAnInterstitialOrARewardedAdReachesTheManagersLog) {
+  const struct {
+    AdFormat format;
+    const char* unit;
+    const char* line;
+  } cases[] = {{AdFormat::Interstitial, Interstitial_android, "[AdManager] The interstitial was clicked"},
+               {AdFormat::Rewarded, Reward_Android1, "[AdManager] The rewarded ad was clicked"},
+               {AdFormat::Banner, Banner_Android, "[AdManager] BANNER clicked"}};
+  for (const auto& [format, unit, line] : cases) {
+    client->onClicked({unit, format, "Net", 0.01});
+    EXPECT_EQ(RecentLog().back().text, line);
+  }
 }
 
 // Each native event names the ad that it is about, not the one shown before it.

@@ -62,8 +62,9 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
   if (isAdOnScreen_) return;
   waiting_.Stop();
   ShowWaiting(false);
-  source_ = std::move(src);
-  canGetReward_ = false;
+  source = std::move(src);
+  rewardType = type;
+  canGetReward = false;
   if (TodaysCount(RecordKey::kADVDailyCount) >= advCount) {
     ToastNoAds();
     return FailRewardedRequest();
@@ -81,7 +82,7 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
     SdkMgr::SendShuShuEvent(adv_ready);
     SdkMgr::SendShuShuEvent(adv_request_success, {{"ad_unit_id", alias}});
     rewardedUnit_ = adn->RewardedUnitToShow();
-    onScreen_ = source_;
+    onScreen_ = source;
     return adn->showAdVideo();
   }
   adn->cacheAdVideo();
@@ -93,7 +94,7 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
     return FailRewardedRequest();
   }
   ShowWaiting(true);
-  waiting_ = StartRoutine(AskAgain(type));
+  waiting_ = StartRoutine(AskAgain());
 }
 
 void AdsManager::ShowNativeForReward(const MaxPriceData& native) {
@@ -111,7 +112,7 @@ void AdsManager::ShowInterstitialForReward() {
                            {"event_situation", static_cast<int>(AdSituation::Substitute)},
                            {"ads_type", static_cast<int>(AdKind::Interstitial)}});
   AnalyticDataHelper::adData().ads_type = AdKind::Interstitial;
-  noRewardAdAdi_ = true;
+  noRewardAdAdi = true;
   currentAdPosition = "advnative";
   SdkMgr::SendShuShuEvent(adi_should_show, {{"position", "adv"}});
   SdkMgr::SendShuShuEvent(adi_request_success, {{"ad_unit_id", AdMaxType::Interstitial_android}});
@@ -119,20 +120,20 @@ void AdsManager::ShowInterstitialForReward() {
 }
 
 // The overlay takes every tap, so it must go even if game time stands still.
-Routine AdsManager::AskAgain(AdType type) {
+Routine AdsManager::AskAgain() {
   co_await RealSeconds(kWaitSeconds);
   waiting_ = {};
   ShowWaiting(false);
-  if (source_ && !isAdOnScreen_) {
-    ShowRewardAds(type, source_, /*wait=*/false);
+  if (source && !isAdOnScreen_) {
+    ShowRewardAds(rewardType, source, /*wait=*/false);
   } else {
     FailRewardedRequest();
   }
 }
 
 void AdsManager::PayReward() {
-  canGetReward_ = false;
-  Pay(std::exchange(source_, {}));
+  canGetReward = false;
+  Pay(std::exchange(source, {}));
 }
 
 void AdsManager::Pay(const AdRequester& requester) {
@@ -140,9 +141,9 @@ void AdsManager::Pay(const AdRequester& requester) {
 }
 
 void AdsManager::FailRewardedRequest() {
-  source_ = onScreen_ = {};
+  source = onScreen_ = {};
   rewardedUnit_.clear();
-  canGetReward_ = false;
+  canGetReward = false;
   OnAdvClosed();
 }
 
@@ -150,8 +151,8 @@ void AdsManager::FailRewardedRequest() {
 // report says only the unit; when its unit shows another ad by then, the first report is the ad on screen's
 // and a second is the earlier ad's, so each is paid once whatever the order.
 void AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
-  if (!rewardedUnit_.empty() && adUnit == rewardedUnit_ && !canGetReward_) {
-    canGetReward_ = true;
+  if (!rewardedUnit_.empty() && adUnit == rewardedUnit_ && !canGetReward) {
+    canGetReward = true;
     return CountToday(RecordKey::kADVDailyCount);
   }
   // The oldest ad's requester, even one that has gone since: its reward is then paid to nobody.
@@ -167,8 +168,8 @@ void AdsManager::RewardedVideoAdClosedEvent(std::string_view adUnit) {
   if (rewardedUnit_.empty() || adUnit != rewardedUnit_) return;
   rewardedUnit_.clear();
   AdRequester requester = std::exchange(onScreen_, {});
-  source_ = {};
-  if (std::exchange(canGetReward_, false)) {
+  source = {};
+  if (std::exchange(canGetReward, false)) {
     Pay(requester);
   } else {
     std::deque<AdRequester>& waiting = lateRewards_[std::string(adUnit)];
@@ -227,7 +228,7 @@ bool AdsManager::ShowInterstitialVideo(AdType) {
 }
 
 void AdsManager::InterstitialAdClosedEvent() {
-  const bool stoodIn = std::exchange(noRewardAdAdi_, false);
+  const bool stoodIn = std::exchange(noRewardAdAdi, false);
   OnAdiClosed();
   if (!stoodIn) return LoadInterstitial();
   LogInfo("[AdManager] GetAdvRewardByAdi");
@@ -236,8 +237,12 @@ void AdsManager::InterstitialAdClosedEvent() {
   LoadInterstitial();
 }
 
+void AdsManager::InterstitialAdClickedEvent() { LogInfo("[AdManager] The interstitial was clicked"); }
+
+void AdsManager::RewardedVideoClickedEvent() { LogInfo("[AdManager] The rewarded ad was clicked"); }
+
 void AdsManager::InterstitialAdShowFailedEvent() {
-  if (std::exchange(noRewardAdAdi_, false)) return FailRewardedRequest();
+  if (std::exchange(noRewardAdAdi, false)) return FailRewardedRequest();
   OnAdiClosed();
 }
 

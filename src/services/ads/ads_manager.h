@@ -62,6 +62,9 @@ class AdsManager : public MonoSingleton<AdsManager> {
   void ToggleGameActivities(bool isActive);
   void InterstitialAdClosedEvent();
   void InterstitialAdShowFailedEvent();
+  // The player tapped the ad on screen. Only logged: what a click brings is the ad network's business.
+  void InterstitialAdClickedEvent();
+  void RewardedVideoClickedEvent();
   // The reward of an ad of `adUnit`, and its close, in either order. A reward that comes after the close pays
   // the requester of that ad, even when another request has come since.
   void RewardedVideoAdRewardedEvent(std::string_view adUnit);
@@ -79,7 +82,7 @@ class AdsManager : public MonoSingleton<AdsManager> {
  private:
   void ShowNativeForReward(const MaxPriceData& native);
   void ShowInterstitialForReward();
-  Routine AskAgain(AdType type);
+  Routine AskAgain();
   Routine PrepareVideo(double delay, bool isFirstLoad);
   void OnNativeClose();
   void PayReward();
@@ -87,15 +90,16 @@ class AdsManager : public MonoSingleton<AdsManager> {
   void FailRewardedRequest();
   void OnApplicationChange(bool returned);
 
-  // The pending rewarded request.
-  AdRequester source_;
+  // The pending rewarded request, and why it was asked for, which the try after the wait repeats.
+  AdRequester source;
+  AdType rewardType = AdType::UnlockSong;
   // An interstitial is standing in for it.
-  bool noRewardAdAdi_ = false;
+  bool noRewardAdAdi = false;
   // The rewarded ad on screen, from its show to its close: its unit, its requester, and whether its reward
   // has come. The reward and the close come in either order; whichever is second pays.
   std::string rewardedUnit_;
   AdRequester onScreen_;
-  bool canGetReward_ = false;
+  bool canGetReward = false;
   // By unit, the requesters of ads that were closed before their rewards came, oldest first; the rewards are
   // taken to come in the order of the ads.
   std::map<std::string, std::deque<AdRequester>, std::less<>> lateRewards_;

@@ -35,6 +35,19 @@ bool IsRequested(const AdInfo& ad) {
   return ad.format == AdFormat::Rewarded || ad.format == AdFormat::Interstitial;
 }
 
+// Each rewarded unit has its own entry in the price race.
+void SetRewardPrice(const AdInfo& ad) {
+  NativeSDKManager& natives = NativeSDKManager::Instance();
+  if (ad.adUnitId == AdMaxType::Reward_Android1) return natives.SetMaxRewardPrice2(ad);
+  natives.SetMaxRewardPrice(ad);
+}
+
+void ClearRewardPrice(const AdInfo& ad) {
+  NativeSDKManager& natives = NativeSDKManager::Instance();
+  if (ad.adUnitId == AdMaxType::Reward_Android1) return natives.SetMaxReward2Closed(ad);
+  natives.SetMaxRewardClosed(ad);
+}
+
 void ReportRequestFail(const std::string& error) {
   const AdAnalticData& request = AnalyticDataHelper::adData();
   if (request.ContainsData()) SdkMgr::SendShuShuEvent(ads_request_fail, request.GetPostData(error));
@@ -86,7 +99,7 @@ void AdMax::StartClient() {
     if (ad.format == AdFormat::Banner) OnBannerAdPaidEvent(ad);
     if (ad.format == AdFormat::AppOpen) OnOpenAdPaidEvent(ad);
   });
-  client.onClicked.Bind(this, [](const AdInfo& ad) { LogInfo("[AdManager] {} clicked", NameOf(ad.format)); });
+  client.onClicked.Bind(this, &AdMax::OnClicked);
 
   SdkMgr::SendShuShuEvent(maxinitial_start);
   try {
@@ -200,7 +213,7 @@ void AdMax::OnLoaded(const AdInfo& ad) {
   if (ad.format == AdFormat::Rewarded) {
     // A loaded rewarded unit starts both cycles afresh.
     for (const char* unit : kRewardedUnits) retryRewardAttempt[unit] = 0;
-    natives.SetMaxRewardPrice(ad);
+    SetRewardPrice(ad);
     SdkMgr::SendShuShuEvent(adv_load_success, {{"ad_unit_id", AliasOf(ad.adUnitId)}});
     AdsRevenueDic[ad.adUnitId] = ad.revenue;
     MeasureDayEcpm(ad.revenue);
@@ -251,7 +264,7 @@ void AdMax::OnDisplayFailed(const AdInfo& ad, const std::string& error) {
   AdsManager& ads = AdsManager::Instance();
   ads.EndFullScreenAd();
   if (ad.format == AdFormat::Rewarded) {
-    NativeSDKManager::Instance().SetMaxRewardClosed(ad);
+    ClearRewardPrice(ad);
     AdsRevenueDic[ad.adUnitId] = 0;
     ads.RewardedVideoAdShowFailedEvent();
     SdkMgr::SendShuShuEvent(adv_show_fail, {{"ad_unit_id", AliasOf(ad.adUnitId)}, {"reason", error}});
@@ -267,6 +280,12 @@ void AdMax::OnDisplayFailed(const AdInfo& ad, const std::string& error) {
   }
 }
 
+void AdMax::OnClicked(const AdInfo& ad) {
+  if (ad.format == AdFormat::Interstitial) return AdsManager::Instance().InterstitialAdClickedEvent();
+  if (ad.format == AdFormat::Rewarded) return AdsManager::Instance().RewardedVideoClickedEvent();
+  LogInfo("[AdManager] {} clicked", NameOf(ad.format));
+}
+
 void AdMax::OnRewarded(const AdInfo& ad) {
   LogInfo("[AdManager] Reward received from {}", ad.adUnitId);
   SdkMgr::SendShuShuEvent(adv_reward_success);
@@ -278,7 +297,7 @@ void AdMax::OnHidden(const AdInfo& ad) {
   AdsManager& ads = AdsManager::Instance();
   ads.EndFullScreenAd();
   if (ad.format == AdFormat::Rewarded) {
-    NativeSDKManager::Instance().SetMaxRewardClosed(ad);
+    ClearRewardPrice(ad);
     AdsRevenueDic[ad.adUnitId] = 0;
     StartInterstitialCoolDown();
     ads.RewardedVideoAdClosedEvent(ad.adUnitId);

@@ -59,6 +59,7 @@ class AdMax : public AdNetwork {
   void OnLoadFailed(const AdInfo& ad, const std::string& error);
   void OnDisplayed(const AdInfo& ad);
   void OnDisplayFailed(const AdInfo& ad, const std::string& error);
+  void OnClicked(const AdInfo& ad);
   void OnRewarded(const AdInfo& ad);
   void OnHidden(const AdInfo& ad);
 

@@ -28,14 +28,14 @@ bool IsLastAdLongAgo() {
 }  // namespace
 
 void MoreAdiMgr::ClockInit() {
-  isInit_ = true;
+  isInit = true;
   GetTouch();
 }
 
-void MoreAdiMgr::GetTouch() { lastTouchTime_ = Shared<Clock>().UnscaledTime(); }
+void MoreAdiMgr::GetTouch() { LastTouchTime = Shared<Clock>().UnscaledTime(); }
 
 void MoreAdiMgr::Update() {
-  if (!isInit_) return;
+  if (!isInit) return;
   const GameStage stage = CurrentStage();
   const bool stageChanged = std::exchange(lastStage_, stage) != stage;
   if (isInAd || stageChanged || IsInPlay(stage) || Shared<Input>().AnyFinger() ||
@@ -47,7 +47,7 @@ void MoreAdiMgr::Update() {
 }
 
 void MoreAdiMgr::NoTouch() {
-  if (Shared<Clock>().UnscaledTime() - lastTouchTime_ < kTouchGapSeconds) return;
+  if (Shared<Clock>().UnscaledTime() - LastTouchTime < touchGapCd) return;
   GetTouch();
   if (!IsLastAdLongAgo()) return;
   isInAd = true;

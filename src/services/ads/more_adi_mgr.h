@@ -8,7 +8,8 @@ namespace lanefall::inline services {
 // The idle ad: a native ad after half a minute without a touch, outside play.
 class MoreAdiMgr : public MonoSingleton<MoreAdiMgr> {
  public:
-  static constexpr double kTouchGapSeconds = 30;
+  // Seconds without a touch before an idle ad.
+  static constexpr double touchGapCd = 30;
 
   // Starts the idle clock; until then the manager does nothing.
   void ClockInit();
@@ -27,9 +28,10 @@ class MoreAdiMgr : public MonoSingleton<MoreAdiMgr> {
  private:
   void NoTouch();
 
-  bool isInit_ = false;
-  // In unscaled time, which runs on the pause page too and does not leap when the date is changed.
-  double lastTouchTime_ = 0;
+  bool isInit = false;
+  // The last touch, or the last event that counts as one. In unscaled time, which runs on the pause page too
+  // and does not leap when the date is changed.
+  double LastTouchTime = 0;
   GameStage lastStage_ = GameStage::WaitPlaying;
 };
 

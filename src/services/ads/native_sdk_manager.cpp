@@ -94,15 +94,13 @@ void NativeSDKManager::SetMaxInterPrice(const AdInfo& ad) { SetPriceOf(MaxInterP
 
 void NativeSDKManager::SetMaxInterClosed(const AdInfo& ad) { ClearPriceOf(MaxInterPrice, ad); }
 
-void NativeSDKManager::SetMaxRewardPrice(const AdInfo& ad) {
-  SetPriceOf(MaxRewardPrice, ad);
-  SetPriceOf(MaxRewardPrice2, ad);
-}
+void NativeSDKManager::SetMaxRewardPrice(const AdInfo& ad) { SetPriceOf(MaxRewardPrice, ad); }
 
-void NativeSDKManager::SetMaxRewardClosed(const AdInfo& ad) {
-  ClearPriceOf(MaxRewardPrice, ad);
-  ClearPriceOf(MaxRewardPrice2, ad);
-}
+void NativeSDKManager::SetMaxRewardClosed(const AdInfo& ad) { ClearPriceOf(MaxRewardPrice, ad); }
+
+void NativeSDKManager::SetMaxRewardPrice2(const AdInfo& ad) { SetPriceOf(MaxRewardPrice2, ad); }
+
+void NativeSDKManager::SetMaxReward2Closed(const AdInfo& ad) { ClearPriceOf(MaxRewardPrice2, ad); }
 
 bool NativeSDKManager::CanShowNative() const {
   return !std::ranges::all_of(NativePrices(), &MaxPriceData::IsNullPrice);
@@ -111,7 +109,8 @@ bool NativeSDKManager::CanShowNative() const {
 // Rewarded unit 2 goes before unit 1, as the fall-back prefers it.
 const MaxPriceData* NativeSDKManager::NativeSDKPriceHigh(bool useInter, bool useReward,
                                                          std::optional<NativeType> showAs) {
-  raceType_ = useReward ? NativeType::adv : useInter ? NativeType::adi : NativeType::native;
+  m_useNativeInsteadAdv = useReward;
+  m_useOnlyNative = !useInter && !useReward;
   ComparePrice.clear();
   std::vector<const MaxPriceData*> mediation;
   if (useInter) mediation.push_back(&MaxInterPrice);
@@ -134,16 +133,20 @@ const MaxPriceData* NativeSDKManager::NativeSDKPriceHigh(bool useInter, bool use
 
   const MaxPriceData* winner = ComparePrice.front();
   if (winner->Native) {
-    const NativeType type = showAs.value_or(raceType_);
+    const NativeType type = showAs.value_or(RaceType());
     SdkMgr::SendShuShuEvent("native_shouldshow", {{"position", WordFor(type)},
                                                   {"native_situation", NativeSituation(type)},
                                                   {"event_situation", TopWindowName()},
                                                   {"ad_unit_id", winner->adUnitId},
                                                   {"type", WordFor(type)},
-                                                  {"ad_position", WordFor(raceType_)}});
+                                                  {"ad_position", WordFor(RaceType())}});
   }
   LogInfo("[NativeSDK] {} ({}) wins the race at {}", winner->Flag, winner->adUnitId, winner->Price);
   return winner;
+}
+
+NativeType NativeSDKManager::RaceType() const {
+  return m_useOnlyNative ? NativeType::native : m_useNativeInsteadAdv ? NativeType::adv : NativeType::adi;
 }
 
 std::string NativeSDKManager::NativeSituation(NativeType type) const {
@@ -155,24 +158,26 @@ void NativeSDKManager::ShowNativeAd(const std::string& adUnitId, NativeType nati
   AdsManager& ads = AdsManager::Instance();
   if (ads.IsAdOnScreen()) return;
   showing_ = adUnitId;
-  displayed_ = false;
+  IsShow = false;
   nativeType_ = nativeType;
   page_ = ads.currentAdPosition;
   failCallback_ = std::move(failCallback);
-  succCallback_ = std::move(succCallback);
+  SuccCallback = std::move(succCallback);
   ads.BeginFullScreenAd();
   Shared<NativeAdBridge>().showAd(adUnitId, ConfigInt(ConfigEntry::kNativeAdShowArgument));
 }
 
 void NativeSDKManager::FinishShow(bool shown) {
   if (showing_.empty()) return;
+  IsShow = false;
+  m_useNativeInsteadAdv = false;
   const auto slots = NativePrices();
   if (MaxPriceData* slot = SlotOf(std::exchange(showing_, {}))) {
     slot->ResetPrice();
     if (shown) RequestPriceAd(static_cast<int>(std::ranges::find(slots, slot) - slots.begin()) + 1);
   }
   AdsManager::Instance().EndFullScreenAd();
-  const std::function<void()> callback = shown ? succCallback_ : failCallback_;
+  const std::function<void()> callback = shown ? SuccCallback : failCallback_;
   if (callback) callback();
 }
 
@@ -200,12 +205,12 @@ bool NativeSDKManager::AdRequestLoadedCallBack(const Message& fields) {
 bool NativeSDKManager::AdRequestErrorCallBack(const Message& fields) {
   MaxPriceData* slot = fields.empty() ? nullptr : SlotOf(fields[0]);
   if (slot) slot->ResetPrice();
-  if (!displayed_ && (!slot || slot->adUnitId == showing_)) FinishShow(false);
+  if (!IsShow && (!slot || slot->adUnitId == showing_)) FinishShow(false);
   return slot != nullptr;
 }
 
 bool NativeSDKManager::AdShowCallBack(const Message& fields) {
-  displayed_ = true;
+  IsShow = true;
   const auto revenue = fields.size() < 3 ? std::nullopt : EnUs::ParseDouble(fields[0]);
   if (!revenue) return false;
   UpdatePaidEvent(*revenue, "native", fields[1]);
@@ -224,7 +229,7 @@ bool NativeSDKManager::AdClickedCallBack(const Message& fields) {
   if (fields.size() < 3) return false;
   SdkMgr::SendShuShuEvent("native_click", {{"page", page_},
                                            {"native_situation", NativeSituation(nativeType_)},
-                                           {"position", WordFor(raceType_)},
+                                           {"position", WordFor(RaceType())},
                                            {"isNative", true},
                                            {"ad_unit_id", fields[2]},
                                            {"network", fields[1]}});

@@ -41,11 +41,14 @@ class NativeSDKManager : public Singleton<NativeSDKManager> {
   void ShowNativeAd(const std::string& adUnitId, NativeType nativeType,
                     std::function<void()> failCallback = {}, std::function<void()> succCallback = {});
 
-  // The mediation's entries, as their ads are loaded and used up. Each acts only on the ad of its own units.
+  // The mediation's entries, as their ads are loaded and used up: the interstitial's, rewarded unit 1's and
+  // rewarded unit 2's. Each acts only on an ad of its own unit, and leaves the others' prices as they are.
   void SetMaxInterPrice(const AdInfo& ad);
   void SetMaxInterClosed(const AdInfo& ad);
   void SetMaxRewardPrice(const AdInfo& ad);
   void SetMaxRewardClosed(const AdInfo& ad);
+  void SetMaxRewardPrice2(const AdInfo& ad);
+  void SetMaxReward2Closed(const AdInfo& ad);
 
   // Pop-ups closed since the last level load, which sets it to 0.
   int mainWndPopCount = 0;
@@ -69,6 +72,8 @@ class NativeSDKManager : public Singleton<NativeSDKManager> {
   void RequestPriceAd(int slot);
   void FinishShow(bool shown);
   std::string NativeSituation(NativeType type) const;
+  // What the last race was for, as the events of a native ad that won it name it.
+  NativeType RaceType() const;
   std::array<MaxPriceData*, 10> NativePrices();
   std::array<const MaxPriceData*, 10> NativePrices() const;
   MaxPriceData* SlotOf(std::string_view adUnitId);
@@ -83,14 +88,19 @@ class NativeSDKManager : public Singleton<NativeSDKManager> {
   std::vector<const MaxPriceData*> ComparePrice;
 
  private:
-  // What the last race was for, and what the last native ad was shown as, and the page it was shown for.
-  NativeType raceType_ = NativeType::adi;
+  // What the last race was for: native ads only, or with the rewarded units, whose flag goes when the native
+  // ad closes; with neither, it was for an interstitial.
+  bool m_useOnlyNative = false;
+  bool m_useNativeInsteadAdv = false;
+  // What the last native ad was shown as, and the page it was shown for.
   NativeType nativeType_ = NativeType::native;
   std::string page_;
   // The unit on screen, or on its way there; empty if there is none.
   std::string showing_;
-  bool displayed_ = false;
-  std::function<void()> failCallback_, succCallback_;
+  // The bridge has put it on screen.
+  bool IsShow = false;
+  // What to run if it cannot be shown, and when it is closed.
+  std::function<void()> failCallback_, SuccCallback;
 };
 
 }  // namespace lanefall::inline services

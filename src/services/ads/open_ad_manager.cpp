@@ -20,12 +20,12 @@ bool OpenAdManager::CanShowOpenAd() const {
 
 void OpenAdManager::OnApplicationPause(bool paused) {
   if (paused) {
-    leftAt_ = LocalNow();
-    resumeCanShow_ = !pauseOnOther;
-    if (pauseOnOther) intervalTime_ = kAbsenceAfterOwnTrip;
-  } else if (resumeCanShow_ && SecondsBetween(leftAt_, LocalNow()) >= intervalTime_) {
+    lastDateTime = LocalNow();
+    resumeCanShow = !pauseOnOther;
+    if (pauseOnOther) intervalTime = kAbsenceAfterOwnTrip;
+  } else if (resumeCanShow && SecondsBetween(lastDateTime, LocalNow()) >= intervalTime) {
     AdsManager::Instance().adn->ShowOpenAd();
-    intervalTime_ = 0;
+    intervalTime = 0;
   }
   pauseOnOther = false;
 }

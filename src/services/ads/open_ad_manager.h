@@ -20,10 +20,12 @@ class OpenAdManager : public MonoSingleton<OpenAdManager> {
   void OnApplicationPause(bool paused) override;
 
  private:
-  LocalTime leftAt_{};
+  // When the game last went to the background.
+  LocalTime lastDateTime{};
   // How long the player must stay away for an ad to be shown.
-  double intervalTime_ = 0;
-  bool resumeCanShow_ = false;
+  double intervalTime = 0;
+  // The last trip to the background was the player's own, and may end with an ad.
+  bool resumeCanShow = false;
 };
 
 }  // namespace lanefall::inline services

@@ -34,7 +34,7 @@ void SdkMgr::InitSdk() {
     outcome = {{"res", 0}, {"error", error.what()}};
   }
   InitFacebook();
-  isInit_ = true;
+  isInit = true;
 
   // The set-up's own events could not be sent while it ran.
   SendShuShuEvent(Event_DataType::shushuinitial_start);

@@ -19,7 +19,7 @@ class SdkMgr : public Singleton<SdkMgr> {
  public:
   // Starts the analytics, the attribution and the social client. The start sequence calls it once.
   void InitSdk();
-  bool IsInit() const { return isInit_; }
+  bool IsInit() const { return isInit; }
   // This is the first launch on the device.
   static bool IsFirst();
 
@@ -46,7 +46,7 @@ class SdkMgr : public Singleton<SdkMgr> {
  private:
   void InitFacebook();
 
-  bool isInit_ = false;
+  bool isInit = false;
   // The set-up of the analytics and the attribution.
   AnalyticDataHelper analy;
 };
