@@ -1,10 +1,31 @@
 #include <sstream>
+#include <stdexcept>
 
 #include <fmt/format.h>
-#include <toml++/toml.h>
 
 #include "engine/storage/files.h"
 #include "platform/settings.h"
+
+namespace lanefall::inline platform {
+namespace {
+
+// The TOML reader checks its own state with assertions, and a few malformed headers ([|, [.], a [ that ends
+// its line) reach one of them. Such a check must end in an error of the file, never in an abort, whatever the
+// build: the assertions stay on in this file and throw this.
+struct ReaderFault : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+[[noreturn]] void FailInReader(const char* check) { throw ReaderFault(check); }
+
+}  // namespace
+}  // namespace lanefall::inline platform
+
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
+#define TOML_ASSERT(check) ((check) ? static_cast<void>(0) : ::lanefall::platform::FailInReader(#check))
+#include <toml++/toml.h>
+#pragma pop_macro("NDEBUG")
 
 namespace lanefall::inline platform {
 namespace {
@@ -28,18 +49,37 @@ void Apply(const toml::table& table, const std::string& prefix, Settings& settin
   }
 }
 
+// The reader reads from the start, so the first line whose end brings the fault about is where it lies.
+std::size_t LineOfFault(std::string_view text) {
+  std::size_t line = 1;
+  for (std::size_t end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1), ++line) {
+    try {
+      static_cast<void>(toml::parse(text.substr(0, end + 1)));
+    } catch (const ReaderFault&) {
+      return line;
+    } catch (const toml::parse_error&) {
+    }
+  }
+  return line;
+}
+
 }  // namespace
 
 void Settings::ReadFile(const std::filesystem::path& file) {
   const std::optional<std::string> text = engine::ReadFile(file);
   if (!text) throw SettingError(fmt::format("{}: cannot be read", file.string()));
+  ReadText(*text, file.string());
+}
+
+void Settings::ReadText(std::string_view text, std::string_view source) {
   try {
-    Apply(toml::parse(*text), "", *this);
+    Apply(toml::parse(text), "", *this);
   } catch (const toml::parse_error& error) {
-    throw SettingError(
-        fmt::format("{}:{}: {}", file.string(), error.source().begin.line, error.description()));
+    throw SettingError(fmt::format("{}:{}: {}", source, error.source().begin.line, error.description()));
+  } catch (const ReaderFault&) {
+    throw SettingError(fmt::format("{}:{}: this line cannot be read as TOML", source, LineOfFault(text)));
   } catch (const SettingError& error) {
-    throw SettingError(fmt::format("{}: {}", file.string(), error.what()));
+    throw SettingError(fmt::format("{}: {}", source, error.what()));
   }
 }
 
