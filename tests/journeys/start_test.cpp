@@ -1,3 +1,4 @@
+#include "app/start_checks.h"
 #include "core/const.h"
 #include "core/language/language_manager.h"
 #include "core/launch.h"
@@ -162,6 +163,29 @@ TEST_F(StartUp, ADamagedSaveIsReportedAndTheGameStartsAnew) {
   WaitUntil([] { return Launch::Instance().isConfigFinish; });
   WaitForText(LanguageManager::GetString("save_damaged"));
   WaitForRound();
+}
+
+TEST_F(StartUp, ASecondCopyOnTheSameDataIsTurnedAway) {
+  StartAtHome();
+  EXPECT_EQ(ReasonNotToStart(settings), AlreadyRunning(settings.data));
+  Settings elsewhere = settings;
+  elsewhere.data = temp.Path() / "another save";
+  EXPECT_EQ(ReasonNotToStart(elsewhere), std::nullopt);
+  Quit();
+  EXPECT_EQ(ReasonNotToStart(settings), std::nullopt);
+}
+
+TEST_F(StartUp, AnIncompletePackageIsNamedBeforeAnyWindowOpens) {
+  UseCopy(settings.package);
+  EXPECT_EQ(MissingFromPackage(settings.package), std::nullopt);
+  fs::remove(settings.package / "templates/UIPrefabs/UIRoot.xml");
+  EXPECT_THAT(ReasonNotToStart(settings),
+              testing::Optional(testing::EndsWith("has no templates/UIPrefabs/UIRoot.xml")));
+  fs::remove(settings.package / Const::FILE_VERSION);
+  EXPECT_THAT(MissingFromPackage(settings.package),
+              testing::Optional(testing::EndsWith(Const::FILE_VERSION)));
+  fs::remove_all(settings.package);
+  EXPECT_THAT(MissingFromPackage(settings.package), testing::Optional(testing::EndsWith("is missing")));
 }
 
 }  // namespace
