@@ -124,6 +124,7 @@ void GameMain::WatchTheSave() {
   Preferences& save = Shared<Preferences>();
   save.onWriteFailed.Bind(this, [] { Warn("save_failed"); });
   if (save.Failing()) Warn("save_failed");
+  save.onDamageFound.Bind(this, [] { Warn("save_damaged"); });
   if (save.SetAsideFile()) Warn("save_damaged");
 }
 

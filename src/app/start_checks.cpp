@@ -35,8 +35,6 @@ std::optional<std::string> ReasonNotToStart(const Settings& settings) {
     const FolderLock probe(folders.data);
   } catch (const FolderLock::Busy&) {
     return AlreadyRunning(folders.data);
-  } catch (const std::runtime_error& error) {
-    return error.what();
   }
   return std::nullopt;
 }

@@ -158,11 +158,31 @@ TEST_F(StartUp, APreviewThatCannotBeDownloadedIsToldInAToast) {
 TEST_F(StartUp, ADamagedSaveIsReportedAndTheGameStartsAnew) {
   Save();
   const fs::path save = ListFiles(settings.data, {".db", ".sqlite"}).at(0);
-  Quit();
-  ReplaceFile(save, std::string(5000, 'x'));
-  WaitUntil([] { return Launch::Instance().isConfigFinish; });
+  const std::pair<std::string_view, std::function<void()>> damages[] = {
+      {"garbage", [&] { ReplaceFile(save, std::string(5000, 'x')); }},
+      {"an empty file", [&] { ReplaceFile(save, ""); }},
+      {"a folder", [&] {
+         fs::remove(save);
+         fs::create_directory(save);
+       }}};
+  for (const auto& [damage, make] : damages) {
+    SCOPED_TRACE(damage);
+    Quit();
+    make();
+    WaitUntil([] { return Launch::Instance().isConfigFinish; });
+    WaitForText(LanguageManager::GetString("save_damaged"));
+    EXPECT_FALSE(TextShown(LanguageManager::GetString("save_failed")));
+    WaitForRound();
+  }
+}
+
+TEST_F(StartUp, ARecordOfTheWrongKindIsReportedAndTheRestOfTheSaveIsKept) {
+  Save().SetString(RecordKey::kCoin, "a lot");
+  Save().SetInt(RecordKey::kIsGuideFinish, 1);
+  StartAtHome();
   WaitForText(LanguageManager::GetString("save_damaged"));
-  WaitForRound();
+  EXPECT_EQ(RecordDataMgr::Instance().Game_Coin(), 0);
+  EXPECT_EQ(RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kIsGuideFinish), 1);
 }
 
 TEST_F(StartUp, ASecondCopyOnTheSameDataIsTurnedAway) {

@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include "engine/base/log.h"
 
 namespace lanefall::inline engine {
 
@@ -18,17 +21,20 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, ignored);
   const std::filesystem::path file = folder / kLockFile;
   // Not inherited, so that a process that this one starts does not keep the folder after it ends.
-  descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  descriptor_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  // Where nothing can be written, no other holder can write either.
   if (descriptor_ < 0) {
-    throw std::runtime_error(fmt::format("{} cannot be opened: {}", file.string(), std::strerror(errno)));
+    LogWarning("{} cannot be opened: {}", file.string(), std::strerror(errno));
+    return;
   }
   // A lock of the open file, not of the process, so that a second holder in this same process is refused too.
   while (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     const int error = errno;
-    close(descriptor_);
+    close(std::exchange(descriptor_, -1));
     if (error == EWOULDBLOCK) throw Busy(folder);
-    throw std::runtime_error(fmt::format("{} cannot be locked: {}", file.string(), std::strerror(error)));
+    LogWarning("{} cannot be locked: {}", file.string(), std::strerror(error));
+    return;
   }
 }
 
@@ -36,6 +42,8 @@ FolderLock::Busy::Busy(std::filesystem::path held)
     : std::runtime_error(fmt::format("{} is held by another process", held.string())),
       folder(std::move(held)) {}
 
-FolderLock::~FolderLock() { close(descriptor_); }
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
 
 }  // namespace lanefall::inline engine
