@@ -144,7 +144,7 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
   const fs::path& folder = file && file->state == ResState_UseDownloaded ? cacheurl : localurl;
   ReadInBackground<T>(this, folder / group / path, std::move(decode), [this, group, path, onLoad](T loaded) {
     if (ResInfo* lost = loaded ? nullptr : verLocal.FindFile(group, path)) {
-      GameLog::Error("加载失败:{}/{}", group, path);
+      GameLog::FileError(fmt::format("{}/{}", group, path), "加载失败");
       lost->state = ResState_UseRemote;
       lost->needupdate = true;
       verLocal.Save();

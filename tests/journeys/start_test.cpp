@@ -80,6 +80,21 @@ TEST_F(StartUp, ATableChangedOnTheServerIsInUseAfterTheNextStartAndThenOffline) 
   }
 }
 
+TEST_F(StartUp, AGarbageSongTableFromTheServerGivesWayToTheShippedOne) {
+  UseCopy(settings.serverTree);
+  StartAtHome();
+  const std::string table = SongDataManager::TableName();
+  const int songs = SongDataManager::Instance().GetAllCount();
+  Publish(table + ".txt", "Song list\nthis is not\tthe table\nat all\t\n");
+  Quit();
+  testing::internal::CaptureStderr();
+  StartAtHome();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(table + ": no name on its second line"));
+  EXPECT_EQ(SongDataManager::Instance().GetAllCount(), songs);
+  EXPECT_FALSE(SongDataManager::Instance().GetAllItem().front().Name.empty());
+}
+
 TEST_F(StartUp, ALateOrganicAnswerChecksTheVersionAgainButStartsNothing) {
   settings.attribution = AttributionSetting::Silent;
   StartAtHome();
