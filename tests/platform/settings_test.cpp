@@ -78,7 +78,10 @@ TEST_F(SettingsTest, AFileThatIsNotTomlNamesItsLine) {
       {"ads = \"fill\"\n\n[\nseed = 2", "settings.toml:3"},
       {"[[ .a]]\n", "settings.toml:1"},
       {"[device]\n[device.]\n", "settings.toml:2"},
-      {"seed = 1\n[", "settings.toml:2"}};
+      {"seed = 1\n[", "settings.toml:2"},
+      // Letters that the reader's tables of Unicode once left to chance.
+      {"seed = 1\nsé = 2\n", "settings.toml:2"},
+      {"Z\uFEF2", "settings.toml:1"}};
   for (const auto& [text, where] : cases) {
     ReplaceFile(UserSettingsFile(), text);
     EXPECT_EQ(Read({}), 2) << text;
