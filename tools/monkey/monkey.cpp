@@ -333,7 +333,10 @@ bool Monkey::TapOnArrival(std::string_view path) {
     const Node* node = drive::FindShown(path);
     if (const std::optional<Vec2> point = node ? PointThatReaches(*node) : std::nullopt) {
       Note(fmt::format("tap {}", path));
-      Tap(*point);
+      Touch().FingerDown(kFinger, *point);
+      Frame();
+      Touch().FingerUp(kFinger);
+      Frame();
       Wait(0.5);
       return true;
     }
@@ -346,7 +349,11 @@ bool Monkey::ScrollTo(std::string_view path) {
   const Vec2 screen = Engine::Current().ScreenSize();
   for (int drag = 0; drag < 3 * kDragsThroughAList; ++drag) {
     const Node* node = drive::FindShown(path);
-    if (node && PointThatReaches(*node)) return true;
+    if (node && PointThatReaches(*node)) {
+      // A list that still glides takes a tap for a stop.
+      if (drag > 0) Wait(1.5);
+      return true;
+    }
     const float step = drag < kDragsThroughAList ? 0.03f : -0.03f;
     const Vec2 from = screen * Vec2(0.5f, 0.6f);
     Touch().FingerDown(kFinger, from);

@@ -114,7 +114,7 @@ void Preferences::SetAside() {
 }
 
 // What is set aside stays as it was found, and the game goes on with what it could read.
-void Preferences::CopyAside() {
+void Preferences::CopyAside() const {
   if (setAside_ || !file_) return;
   const fs::path aside = FreeAsideName();
   try {
@@ -126,7 +126,7 @@ void Preferences::CopyAside() {
   }
 }
 
-void Preferences::ReportWrongType(std::string_view key, const Value& value) {
+void Preferences::ReportWrongType(std::string_view key, const Value& value) const {
   constexpr std::array<std::string_view, 3> kKinds = {"a whole number", "a decimal number", "a text"};
   if (std::ranges::find(wronglyTyped_, key) != wronglyTyped_.end()) return;
   wronglyTyped_.emplace_back(key);

@@ -33,16 +33,16 @@ class Preferences {
 
   // A key that is missing, or that holds another type, gives the fallback. Another type is damage, as in
   // `FindAs`.
-  int GetInt(std::string_view key, int fallback = 0) { return FindAs<int>(key, fallback); }
-  float GetFloat(std::string_view key, float fallback = 0) { return FindAs<float>(key, fallback); }
-  std::string GetString(std::string_view key, std::string_view fallback = {}) {
+  int GetInt(std::string_view key, int fallback = 0) const { return FindAs<int>(key, fallback); }
+  float GetFloat(std::string_view key, float fallback = 0) const { return FindAs<float>(key, fallback); }
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const {
     return FindAs<std::string>(key, std::string(fallback));
   }
   const Value* Find(std::string_view key) const;
   // Null when nothing of that type is stored. A value of another type was not written by the reader's own
   // kind of record, so it is logged with its key, and the first of a run is reported as damage.
   template <class T>
-  const T* FindAs(std::string_view key) {
+  const T* FindAs(std::string_view key) const {
     const Value* value = Find(key);
     if (value && !std::holds_alternative<T>(*value)) ReportWrongType(key, *value);
     return std::get_if<T>(value);
@@ -73,7 +73,7 @@ class Preferences {
   // Where a damaged database, or a copy of one, was put in this run, if there was one.
   const std::optional<std::filesystem::path>& SetAsideFile() const { return setAside_; }
   // Raised when damage is found after the start, once a run.
-  Event<> onDamageFound;
+  mutable Event<> onDamageFound;
   // True while some write exists only in memory.
   bool Failing() const { return failing_; }
   // Raised with the reason when writes begin to fail; not again until one has succeeded.
@@ -81,17 +81,18 @@ class Preferences {
 
  private:
   template <class T>
-  T FindAs(std::string_view key, T fallback) {
+  T FindAs(std::string_view key, T fallback) const {
     const T* value = FindAs<T>(key);
     return value ? *value : std::move(fallback);
   }
-  void ReportWrongType(std::string_view key, const Value& value);
+  // Reading is what finds it, so these answer to const readers too.
+  void ReportWrongType(std::string_view key, const Value& value) const;
   void CheckTheLog();
   void Read();
   void LoadSnapshot();
   std::filesystem::path FreeAsideName() const;
   void SetAside();
-  void CopyAside();
+  void CopyAside() const;
   void MarkUnstored(std::string_view key);
   void Store();
 
@@ -99,8 +100,8 @@ class Preferences {
   std::unique_ptr<PreferenceFile> file_;
   Values values_;
   std::vector<std::string> unstored_;
-  std::vector<std::string> wronglyTyped_;
-  std::optional<std::filesystem::path> setAside_;
+  mutable std::vector<std::string> wronglyTyped_;
+  mutable std::optional<std::filesystem::path> setAside_;
   int transactions_ = 0;
   bool failing_ = false;
   // A database is there that could not be read. What this run begins afresh must not be written over it.
