@@ -2,6 +2,7 @@
 
 #include "app/attribution.h"
 #include "app/device_survey.h"
+#include "app/start_checks.h"
 #include "app/test_keys.h"
 #include "app/wiring.h"
 #include "core/game_log.h"
@@ -13,9 +14,11 @@
 #include "core/tables/song_data.h"
 #include "core/time/game_clock.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "platform/device.h"
+#include "platform/folders.h"
 #include "play/feedback/click_effect_handler.h"
 #include "play/feedback/vibration_behaviour.h"
 #include "play/level/level_manager.h"
@@ -52,6 +55,12 @@ void Warn(std::string_view textKey) {
 }  // namespace
 
 void GameMain::OnStart() {
+  // Without its package the game has nothing to show, not even the loading window.
+  if (const auto missing = MissingFromPackage(Shared<Folders>().package)) {
+    LogError("{}", *missing);
+    Engine::Current().quitRequested = true;
+    return;
+  }
   GetNode().KeepAcrossScenes();
   GetNode().AddComponent<LoadCountryInfo>();
   UIRoot& root = UIRoot::Create(&GetNode());
@@ -115,6 +124,7 @@ void GameMain::WatchTheSave() {
   Preferences& save = Shared<Preferences>();
   save.onWriteFailed.Bind(this, [] { Warn("save_failed"); });
   if (save.Failing()) Warn("save_failed");
+  save.onDamageFound.Bind(this, [] { Warn("save_damaged"); });
   if (save.SetAsideFile()) Warn("save_damaged");
 }
 

@@ -33,6 +33,10 @@ void GameLog::Write(EDebugLevel level, std::string_view message) {
   }
 }
 
+void GameLog::FileError(std::string_view file, std::string_view message) {
+  LogError("[ERROR]--{}: {}", file, message);
+}
+
 void GameLog::Write(EDebugLevel level, fmt::string_view format, fmt::format_args arguments) {
   if (level >= DebugLevel()) Write(level, fmt::vformat(format, arguments));
 }

@@ -11,6 +11,9 @@ enum class EDebugLevel { All = 0, Debug = 1, Info = 2, Warn = 3, Error = 4, Exce
 
 // The game's log, a filter over the engine's: a message prints when its level is at least `DebugLevel`.
 // Everything prints until the start sequence raises the level. Main thread only.
+//
+// An error about a file is the exception: it always prints, with the file's name, since nothing else can tell
+// which table, chart, song or cover of the package or the downloads is damaged.
 class GameLog {
  public:
   static EDebugLevel DebugLevel();
@@ -20,6 +23,12 @@ class GameLog {
   static void Info(std::string_view message) { Write(EDebugLevel::Info, message); }
   static void Warn(std::string_view message) { Write(EDebugLevel::Warn, message); }
   static void Error(std::string_view message) { Write(EDebugLevel::Error, message); }
+  static void FileError(std::string_view file, std::string_view message);
+  template <class First, class... Rest>
+  static void FileError(std::string_view file, fmt::format_string<const First&, const Rest&...> format,
+                        const First& first, const Rest&... rest) {
+    FileError(file, fmt::vformat(format, fmt::make_format_args(first, rest...)));
+  }
   // No level prints exceptions; those that matter go to `ReportCurrentException`.
   static void Exception(const std::exception&) {}
 

@@ -14,6 +14,8 @@ class TextSource {
   virtual ~TextSource() = default;
   // The text of this name, to which ".txt" is added when it is missing; null when it is not loaded.
   virtual const std::string* LoadText(std::string_view name) = 0;
+  // The same text as it shipped with the game, whatever was downloaded since; null when none did.
+  virtual const std::string* LoadShippedText(std::string_view) { return nullptr; }
 };
 
 // What props and the blind box add to a round.

@@ -74,6 +74,8 @@ struct Settings {
   // Each throws a `SettingError` that names the unknown key or the bad value.
   void Set(std::string_view key, std::string_view value);
   void ReadFile(const std::filesystem::path& file);
+  // The same for a file's text in hand; `source` names it in the error.
+  void ReadText(std::string_view text, std::string_view source);
 };
 
 struct SettingError : std::runtime_error {

@@ -60,9 +60,9 @@ void AudioMgr::PreLoadAudioClip(const SongData& song, Callback onLoad, Callback 
   ++claims_;
   // A preview that arrived later would take the player from the round.
   waitTryListen = isLoadingTryListenSong = false;
-  const auto onLoaded = [this, onLoad, onLoadFail](AudioClipPtr clip) {
+  const auto onLoaded = [this, onLoad, onLoadFail, file = Const::GetSongPath(song.File)](AudioClipPtr clip) {
     if (!clip) {
-      GameLog::Error(kSongLoadFailed);
+      GameLog::FileError(file, kSongLoadFailed);
       if (onLoadFail) onLoadFail();
       return;
     }
@@ -110,8 +110,9 @@ void AudioMgr::PlayBGMMusic(const SongData& song, bool loop, float startTime, fl
   if (Holds(mainAudioPlayer, song.File)) return StartSong(song.Name, cue);
 
   tryListenSong = song.Name;
-  LoadSong(song, [this, cue, onLoaded, name = song.Name, claim = ++claims_](AudioClipPtr clip) {
-    if (!clip) return GameLog::Error(kSongLoadFailed);
+  LoadSong(song, [this, cue, onLoaded, name = song.Name, file = Const::GetSongPath(song.File),
+                  claim = ++claims_](AudioClipPtr clip) {
+    if (!clip) return GameLog::FileError(file, kSongLoadFailed);
     if (claim != claims_) return;
     TakeSong(std::move(clip));
     if (!onLoaded) return StartSong(name, cue);

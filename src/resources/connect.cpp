@@ -16,6 +16,10 @@ class LoadedTexts : public TextSource {
     const ResourceManager* manager = ResourceManager::Find();
     return manager ? manager->LoadText(name) : nullptr;
   }
+  const std::string* LoadShippedText(std::string_view name) override {
+    ResourceManager* manager = ResourceManager::Find();
+    return manager ? manager->LoadShippedText(name) : nullptr;
+  }
 };
 
 SpritePtr ResolveSprite(std::string_view atlas, std::string_view name) {

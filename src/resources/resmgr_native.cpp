@@ -165,7 +165,7 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
   const fs::path& folder = file && file->state == ResState_UseDownloaded ? cacheurl : localurl;
   const auto onRead = [this, group, path, onLoad, markLost](T loaded) {
     if (ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path)) {
-      GameLog::Error("加载失败:{}/{}", group, path);
+      GameLog::FileError(fmt::format("{}/{}", group, path), "加载失败");
       lost->state = ResState_UseRemote;
       lost->needupdate = true;
       verLocal.Save();

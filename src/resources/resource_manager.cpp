@@ -6,6 +6,7 @@
 #include "core/const.h"
 #include "core/game_log.h"
 #include "engine/base/event.h"
+#include "engine/storage/files.h"
 #include "engine/toolkit/image.h"
 #include "resources/asset_bundle_mgr.h"
 #include "resources/resmgr_native.h"
@@ -90,6 +91,17 @@ void ResourceManager::LoadAllConfig(std::function<void(bool)> finish) {
 const std::string* ResourceManager::LoadText(std::string_view file) const {
   const auto text = loadedTexts_.find(TextPath(file));
   return text == loadedTexts_.end() ? nullptr : &text->second;
+}
+
+const std::string* ResourceManager::LoadShippedText(std::string_view file) {
+  const std::string path = TextPath(file);
+  auto shipped = shippedTexts_.find(path);
+  if (shipped == shippedTexts_.end()) {
+    // Only after a text could not be read, so its small cost on the main thread is rare.
+    const std::filesystem::path place = ResmgrNative::Instance().localurl / Const::RES_GROUP_CONFIG / path;
+    shipped = shippedTexts_.emplace(path, ReadFile(place)).first;
+  }
+  return shipped->second ? &*shipped->second : nullptr;
 }
 
 void ResourceManager::LoadText(std::string_view file, std::function<void(const std::string*)> onload) {

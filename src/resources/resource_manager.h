@@ -48,6 +48,8 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
 
   // A text that is already loaded, or null. ".txt" is added to a name without it.
   const std::string* LoadText(std::string_view file) const;
+  // A text of the configuration as it shipped in the package, read when first asked for; null when none did.
+  const std::string* LoadShippedText(std::string_view file);
   // A text of the group "resources", as "Notes/1001.txt".
   void LoadText(std::string_view file, std::function<void(const std::string*)> onload);
 
@@ -73,6 +75,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   Routine Pump();
 
   std::map<std::string, std::string, std::less<>> loadedTexts_;
+  std::map<std::string, std::optional<std::string>, std::less<>> shippedTexts_;
   std::map<std::string, AudioClipPtr, std::less<>> loadedAudio_;
   std::map<std::string, SpritePtr, std::less<>> loadedSprites_;
 };

@@ -1,3 +1,4 @@
+#include "app/start_checks.h"
 #include "core/const.h"
 #include "core/language/language_manager.h"
 #include "core/launch.h"
@@ -127,6 +128,21 @@ TEST_F(StartUp, AServerThatTricklesHoldsTheStartNoLongerThanOneThatIsNotThere) {
   EXPECT_LT(Shared<Clock>().UnscaledTime(), usual + 16);
 }
 
+TEST_F(StartUp, AGarbageSongTableFromTheServerGivesWayToTheShippedOne) {
+  UseCopy(settings.serverTree);
+  StartAtHome();
+  const std::string table = SongDataManager::TableName();
+  const int songs = SongDataManager::Instance().GetAllCount();
+  Publish(table + ".txt", "Song list\nthis is not\tthe table\nat all\t\n");
+  Quit();
+  testing::internal::CaptureStderr();
+  StartAtHome();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(table + ": no name on its second line"));
+  EXPECT_EQ(SongDataManager::Instance().GetAllCount(), songs);
+  EXPECT_FALSE(SongDataManager::Instance().GetAllItem().front().Name.empty());
+}
+
 TEST_F(StartUp, ALateOrganicAnswerChecksTheVersionAgainButStartsNothing) {
   settings.attribution = AttributionSetting::Silent;
   StartAtHome();
@@ -205,11 +221,54 @@ TEST_F(StartUp, APreviewThatCannotBeDownloadedIsToldInAToast) {
 TEST_F(StartUp, ADamagedSaveIsReportedAndTheGameStartsAnew) {
   Save();
   const fs::path save = ListFiles(settings.data, {".db", ".sqlite"}).at(0);
-  Quit();
-  ReplaceFile(save, std::string(5000, 'x'));
-  WaitUntil([] { return Launch::Instance().isConfigFinish; });
+  const std::pair<std::string_view, std::function<void()>> damages[] = {
+      {"garbage", [&] { ReplaceFile(save, std::string(5000, 'x')); }},
+      {"an empty file", [&] { ReplaceFile(save, ""); }},
+      {"a folder", [&] {
+         fs::remove(save);
+         fs::create_directory(save);
+       }}};
+  for (const auto& [damage, make] : damages) {
+    SCOPED_TRACE(damage);
+    Quit();
+    make();
+    WaitUntil([] { return Launch::Instance().isConfigFinish; });
+    WaitForText(LanguageManager::GetString("save_damaged"));
+    EXPECT_FALSE(TextShown(LanguageManager::GetString("save_failed")));
+    WaitForRound();
+  }
+}
+
+TEST_F(StartUp, ARecordOfTheWrongKindIsReportedAndTheRestOfTheSaveIsKept) {
+  Save().SetString(RecordKey::kCoin, "a lot");
+  Save().SetInt(RecordKey::kIsGuideFinish, 1);
+  StartAtHome();
   WaitForText(LanguageManager::GetString("save_damaged"));
-  WaitForRound();
+  EXPECT_EQ(RecordDataMgr::Instance().Game_Coin(), 0);
+  EXPECT_EQ(RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kIsGuideFinish), 1);
+}
+
+TEST_F(StartUp, ASecondCopyOnTheSameDataIsTurnedAway) {
+  StartAtHome();
+  EXPECT_EQ(ReasonNotToStart(settings), AlreadyRunning(settings.data));
+  Settings elsewhere = settings;
+  elsewhere.data = temp.Path() / "another save";
+  EXPECT_EQ(ReasonNotToStart(elsewhere), std::nullopt);
+  Quit();
+  EXPECT_EQ(ReasonNotToStart(settings), std::nullopt);
+}
+
+TEST_F(StartUp, AnIncompletePackageIsNamedBeforeAnyWindowOpens) {
+  UseCopy(settings.package);
+  EXPECT_EQ(MissingFromPackage(settings.package), std::nullopt);
+  fs::remove(settings.package / "templates/UIPrefabs/UIRoot.xml");
+  EXPECT_THAT(ReasonNotToStart(settings),
+              testing::Optional(testing::EndsWith("has no templates/UIPrefabs/UIRoot.xml")));
+  fs::remove(settings.package / Const::FILE_VERSION);
+  EXPECT_THAT(MissingFromPackage(settings.package),
+              testing::Optional(testing::EndsWith(Const::FILE_VERSION)));
+  fs::remove_all(settings.package);
+  EXPECT_THAT(MissingFromPackage(settings.package), testing::Optional(testing::EndsWith("is missing")));
 }
 
 }  // namespace

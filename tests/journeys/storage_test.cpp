@@ -1,4 +1,5 @@
 #include "core/const.h"
+#include "core/language/language_manager.h"
 #include "core/records/record_data_mgr.h"
 #include "engine/storage/files.h"
 #include "journeys/journey.h"
@@ -50,6 +51,19 @@ TEST_F(Storage, ASignInPageIsNotKeptInPlaceOfAChart) {
   }
   ReplaceFile(settings.serverTree / chart, *ReadFile(baked / chart));
   LoadSong(kSongToDownload);
+}
+
+TEST_F(Storage, ADamagedChartInThePackageIsNamedAndSaysSo) {
+  const std::filesystem::path package = std::exchange(settings.package, temp.Path() / "package");
+  std::filesystem::copy(package, settings.package, std::filesystem::copy_options::recursive);
+  ReplaceFile(settings.package / "resources" / Const::GetNotePath("1002"), "a\tb\nc\td\n1\t2\n");
+  StartAtHome();
+  testing::internal::CaptureStderr();
+  LevelManager::Instance().LoadLevel(1002);
+  WaitForText(LanguageManager::GetString("song_damaged"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("Notes/1002.txt: no name on its second line"));
+  WaitFor("MainWnd");
 }
 
 }  // namespace

@@ -102,6 +102,24 @@ TEST_F(SettingsTest, TheServiceKeysMustHaveTheirForms) {
   }
 }
 
+TEST_F(SettingsTest, AFileThatIsNotTomlNamesItsLine) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"seed = 1\n[|\n", "settings.toml:2"},
+      {"[.]", "settings.toml:1"},
+      {"ads = \"fill\"\n\n[\nseed = 2", "settings.toml:3"},
+      {"[[ .a]]\n", "settings.toml:1"},
+      {"[device]\n[device.]\n", "settings.toml:2"},
+      {"seed = 1\n[", "settings.toml:2"},
+      // Letters that the reader's tables of Unicode once left to chance.
+      {"seed = 1\nsé = 2\n", "settings.toml:2"},
+      {"Z\uFEF2", "settings.toml:1"}};
+  for (const auto& [text, where] : cases) {
+    ReplaceFile(UserSettingsFile(), text);
+    EXPECT_EQ(Read({}), 2) << text;
+    EXPECT_THAT(errors, HasSubstr(where)) << text;
+  }
+}
+
 TEST_F(SettingsTest, HelpListsTheKeys) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(Read({"--help"}), 0);

@@ -33,17 +33,26 @@ class CoreTest : public PlatformTest {
   }
 
   void OnStarted() override {
-    Provide<TextSource>(std::make_unique<Source>(texts));
+    Provide<TextSource>(std::make_unique<Source>(texts, shippedTexts));
     Launch::Instance().isConfigFinish = true;
   }
 
   // By name without ".txt", as "Tables/SkinData".
   std::map<std::string, std::string> texts;
+  // As they shipped, by the same names; none unless the test puts them here.
+  std::map<std::string, std::string> shippedTexts;
 
  private:
   class Source : public TextSource {
    public:
-    explicit Source(std::map<std::string, std::string>& texts) : texts_(texts) {}
+    Source(std::map<std::string, std::string>& texts, std::map<std::string, std::string>& shipped)
+        : texts_(texts), shipped_(shipped) {}
+
+    const std::string* LoadShippedText(std::string_view name) override {
+      const auto found =
+          shipped_.find(std::string(name.ends_with(".txt") ? name.substr(0, name.size() - 4) : name));
+      return found == shipped_.end() ? nullptr : &found->second;
+    }
 
     const std::string* LoadText(std::string_view name) override {
       const std::string key(name.ends_with(".txt") ? name.substr(0, name.size() - 4) : name);
@@ -57,6 +66,7 @@ class CoreTest : public PlatformTest {
 
    private:
     std::map<std::string, std::string>& texts_;
+    std::map<std::string, std::string>& shipped_;
   };
 };
 

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/start_checks.h"
 #include "drive/commands.h"
 #include "engine/base/temp_folder.h"
 #include "platform/command_line.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
       .readsUserSettings = false,
   };
   if (const auto status = ReadCommandLine(argc, argv, program, settings)) return *status;
+  if (const auto reason = ReasonNotToStart(settings)) {
+    std::cerr << "lanefall-drive: " << *reason << '\n';
+    return kBadUsageStatus;
+  }
 
   try {
     drive::Driver driver(settings);

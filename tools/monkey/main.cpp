@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
 
+#include "monkey/errands.h"
 #include "monkey/kill_trial.h"
 #include "monkey/monkey.h"
 #include "platform/command_line.h"
@@ -35,7 +36,14 @@ bool LetLoose(const Settings& settings, const Options& options) {
     if (!options.shot.empty()) monkey.Shot(options.shot);
     return false;
   }
-  fmt::print("seed {} passed, through {}\n", options.seed, fmt::join(monkey.WindowsSeen(), " "));
+  const std::set<std::string>& seen = monkey.WindowsSeen();
+  std::vector<std::string_view> missed;
+  for (const std::string_view window : AllWindows()) {
+    if (!seen.contains(std::string(window))) missed.push_back(window);
+  }
+  fmt::print("seed {} passed, reaching {} of the {} windows: {}\n", options.seed,
+             AllWindows().size() - missed.size(), AllWindows().size(), fmt::join(seen, " "));
+  if (!missed.empty()) fmt::print("  not reached: {}\n", fmt::join(missed, " "));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/launch.h"
 #include "drive/sight.h"
 #include "engine/toolkit/input.h"
+#include "monkey/errands.h"
 #include "monkey/phone.h"
 #include "platform/folders.h"
 #include "platform/local/local_platform.h"
@@ -18,6 +19,10 @@ constexpr int kFinger = 1, kSecondFinger = 2, kRestingFinger = 3;
 constexpr std::size_t kTrailLength = 30;
 constexpr double kSecondsBetweenHomecomings = 150;
 constexpr double kLongestWayHome = 300;
+constexpr double kArrivalSeconds = 3;
+constexpr int kDragsThroughAList = 25;
+constexpr double kLongestAwait = 240;
+constexpr double kLongestWait = 90;
 
 Input& Touch() { return Shared<Input>(); }
 
@@ -58,6 +63,7 @@ void Monkey::Play(double gameSeconds) {
       {1.5, &Monkey::MoveClock},
       {1.5, &Monkey::ChangeNetwork},
       {0.6, &Monkey::Restart},
+      {15, &Monkey::RunErrand},
   };
   while (seconds_ < gameSeconds) {
     for (const double end = std::min(gameSeconds, seconds_ + kSecondsBetweenHomecomings); seconds_ < end;) {
@@ -295,6 +301,102 @@ void Monkey::ChangeNetwork() {
   Note(offline ? "go offline"
                : fmt::format("online; {} % of answers are spoiled", server_.spoiledPercent.load()));
   SetLocalNetwork(offline ? Reachability::None : chance_.OneOf({Reachability::Wifi, Reachability::Mobile}));
+}
+
+// Goes after a window that has not been seen yet, by a way that leads to it from home.
+void Monkey::RunErrand() {
+  std::vector<const Errand*> open;
+  for (const Errand& errand : Errands()) {
+    const bool fits = !errand.system || errand.system == settings_.device.system;
+    if (fits && !windowsSeen_.contains(std::string(errand.window))) open.push_back(&errand);
+  }
+  if (open.empty()) return;
+  if (!IsAtHome()) FindTheWayHome();
+  const Errand& errand = *chance_.Pick(open);
+  Note(fmt::format("go after {}", errand.window));
+  for (const std::string_view step : errand.steps) {
+    const bool done = step.starts_with("scroll ")  ? ScrollTo(step.substr(7)) && TapOnArrival(step.substr(7))
+                      : step.starts_with("await ") ? Await(step.substr(6))
+                      : step.starts_with("until ") ? WaitFor(step.substr(6))
+                                                   : TapOnArrival(step);
+    if (!done) return Note(fmt::format("no way on at {}, with {} shown", step, drive::ShownWindows()));
+  }
+  // Some open only once a worker has answered.
+  const std::string window(errand.window);
+  for (const double end = seconds_ + kLongestWait; !windowsSeen_.contains(window); Wait(0.1)) {
+    if (seconds_ > end) return Note(fmt::format("{} did not open", window));
+  }
+}
+
+bool Monkey::TapOnArrival(std::string_view path) {
+  for (const double end = seconds_ + kArrivalSeconds; seconds_ < end; Frame()) {
+    const Node* node = drive::FindShown(path);
+    if (const std::optional<Vec2> point = node ? PointThatReaches(*node) : std::nullopt) {
+      Note(fmt::format("tap {}", path));
+      Touch().FingerDown(kFinger, *point);
+      Frame();
+      Touch().FingerUp(kFinger);
+      Frame();
+      Wait(0.5);
+      return true;
+    }
+  }
+  return false;
+}
+
+// A list may have been left anywhere, so it is taken to its top first and then down its length.
+bool Monkey::ScrollTo(std::string_view path) {
+  const Vec2 screen = Engine::Current().ScreenSize();
+  for (int drag = 0; drag < 3 * kDragsThroughAList; ++drag) {
+    const Node* node = drive::FindShown(path);
+    if (node && PointThatReaches(*node)) {
+      // A list that still glides takes a tap for a stop.
+      if (drag > 0) Wait(1.5);
+      return true;
+    }
+    const float step = drag < kDragsThroughAList ? 0.03f : -0.03f;
+    const Vec2 from = screen * Vec2(0.5f, 0.6f);
+    Touch().FingerDown(kFinger, from);
+    for (int frame = 1; frame <= 8; ++frame) {
+      Frame();
+      Touch().FingerMove(kFinger, from + screen * Vec2(0, step * frame));
+    }
+    Touch().FingerUp(kFinger);
+    Wait(0.3);
+  }
+  return false;
+}
+
+bool Monkey::WaitFor(std::string_view path) {
+  for (const double end = seconds_ + kLongestWait; seconds_ < end; Wait(drive::Driver::kFrame)) {
+    if (drive::FindShown(path)) return true;
+  }
+  return false;
+}
+
+// The bot plays whatever round comes, and the house ads are closed, until the path is shown. Without a
+// round nothing leads on, so a wait with none gives up soon.
+bool Monkey::Await(std::string_view path) {
+  constexpr double kWithoutARound = 10;
+  drive::Bot bot;
+  double lastRound = seconds_;
+  for (const double end = seconds_ + kLongestAwait; seconds_ < std::min(end, lastRound + kWithoutARound);) {
+    Wait(drive::Driver::kFrame);
+    if (drive::FindShown(path)) {
+      Touch().CancelFingers();
+      Wait(0.5);
+      return true;
+    }
+    if (const Node* close = drive::FindShown("HouseAd/Close")) {
+      if (const auto point = PointThatReaches(*close)) Tap(*point);
+    }
+    if (drive::FindShown("PlayingWnd")) {
+      lastRound = seconds_;
+      bot.Act();
+    }
+  }
+  Touch().CancelFingers();
+  return false;
 }
 
 void Monkey::Restart() {

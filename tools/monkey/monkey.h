@@ -43,6 +43,11 @@ class Monkey {
   static const Target& Draw(std::vector<Target>& targets, std::map<std::string, int>& draws, Chance& chance);
   void FindTheWayHome();
   void TouchMissedTile();
+  // Each answers false when the way is not there.
+  bool TapOnArrival(std::string_view path);
+  bool ScrollTo(std::string_view path);
+  bool Await(std::string_view path);
+  bool WaitFor(std::string_view path);
 
   // The actions.
   void TapTarget();
@@ -62,6 +67,7 @@ class Monkey {
   void MoveClock();
   void ChangeNetwork();
   void Restart();
+  void RunErrand();
 
   Chance chance_;
   TempFolder folder_;

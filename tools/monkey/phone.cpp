@@ -72,10 +72,29 @@ void DrawSave(Chance& chance) {
   using namespace RecordKey;
   if (chance.OneIn(4)) return;
   Preferences& save = Shared<Preferences>();
+  // A box of the day that one more round completes, which opens its reward from the result.
+  if (chance.OneIn(2)) {
+    const std::string today = EnUs::ShortDate(LocalNow());
+    const auto ofToday = [&today](std::string_view key) { return fmt::format("{}_{}", key, today); };
+    save.SetString(ofToday(kHasSongRandom), "1002/1007");
+    save.SetInt(ofToday(fmt::format("{}1007", kDailySongStar)), 2);
+    save.SetInt(ofToday(kDailyUsedLimitTimeFree), 1);
+    // The box is for players of some days.
+    save.SetInt(kIsGuideFinish, 1);
+    save.SetInt(kUserType, 1);
+    save.SetString(kFirstLoginDay, EnUs::DateTime(LocalNow() - std::chrono::days(3)));
+  }
   save.SetInt(kIsGuideFinish, 1);
   save.SetInt(kCoin, chance.OneOf({0, 90, 600, 20000}));
   save.SetInt(kStar, chance.OneOf({0, 2, 8, 40}));
   save.SetInt(kGamePlayStatistics, chance.Range(0, 12));
+  // The test channel on which props are for sale, to a player with stars enough for them; the second was
+  // given and is used up.
+  if (chance.OneIn(3)) {
+    save.SetString(kGameChannel, "tool2");
+    save.SetInt(kStar, 12);
+    save.SetInt(fmt::format("{}_2", kGivePropsItemList), 1);
+  }
   if (chance.OneIn(3)) return;
   save.SetInt(kUserType, 1);
   save.SetInt(kIsPlayFirstGame, 1);

@@ -4,18 +4,16 @@
 #include "engine/toolkit/inspect.h"
 
 namespace lanefall::monkey {
-namespace {
 
 // The middle of a backdrop lies under its dialog, so the corners are tried too.
 std::optional<Vec2> PointThatReaches(const Node& node) {
-  const Rect rect = *VisibleRect(node);
+  const std::optional<Rect> rect = VisibleRect(node);
+  if (!rect) return std::nullopt;
   for (const float along : {0.5f, 0.1f, 0.9f}) {
-    if (const Vec2 point = Lerp(rect.min, rect.max, along); TapReaches(node, point)) return point;
+    if (const Vec2 point = Lerp(rect->min, rect->max, along); TapReaches(node, point)) return point;
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 std::vector<Target> ReachableTargets() {
   std::vector<Target> targets;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/node.h"
 
 namespace lanefall::monkey {
 
@@ -15,6 +17,9 @@ struct Target {
   Vec2 point;
   float weight = 1;
 };
+
+// A point of the node that a tap would reach, if any.
+std::optional<Vec2> PointThatReaches(const Node& node);
 
 // All that a finger could reach, with equal weights.
 std::vector<Target> ReachableTargets();

@@ -33,7 +33,7 @@ class FullKey {
 template <class T>
 const T* Read(std::map<std::string, T, std::less<>>& cache, std::string_view key) {
   if (const auto cached = cache.find(key); cached != cache.end()) return &cached->second;
-  const T* stored = std::get_if<T>(Shared<Preferences>().Find(key));
+  const T* stored = Shared<Preferences>().FindAs<T>(key);
   return stored ? &cache.emplace(key, *stored).first->second : nullptr;
 }
 

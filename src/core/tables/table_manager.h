@@ -14,12 +14,17 @@
 namespace lanefall::inline core {
 
 void LogUnreadableTable(std::string_view name);
+// The table as it shipped with the game, for one whose present text cannot be read.
+const std::string* ShippedTable(std::string_view name);
 
 // One configuration table, whose rows are found by their `Key()`. `Manager` is the deriving class, and names
 // the text in `static std::string TableName()`.
 //
 // The table is read on first use. A manager first used before the configuration is loaded stays empty until
 // `Reload`. Rows live until the game stops, even across a reload, so a pointer to one may be kept.
+//
+// A text that cannot be read, such as a damaged download, gives way to the last good copy on the device: the
+// rows read under that name before in this run, else the table as it shipped.
 template <class Row, class Manager>
 class TableManager : public Singleton<Manager> {
  public:
@@ -47,15 +52,26 @@ class TableManager : public Singleton<Manager> {
     ClearAllItem();
     const std::string name = Manager::TableName();
     auto rows = TableParser::Parse<Row>(name);
+    if (!rows) rows = LastGoodCopy(name);
     if (!rows) return LogUnreadableTable(name);
     rows_ = everRead_.emplace_back(std::move(*rows));
+    lastGood_.insert_or_assign(name, rows_);
     for (Row& row : rows_) {
       if (row.Key() != 0) byKey_[row.Key()] = &row;
     }
   }
 
  private:
+  std::optional<std::vector<Row>> LastGoodCopy(const std::string& name) {
+    if (const auto kept = lastGood_.find(name); kept != lastGood_.end()) {
+      return std::vector<Row>(kept->second.begin(), kept->second.end());
+    }
+    const std::string* shipped = ShippedTable(name);
+    return shipped ? TableParser::ParseValue<Row>(*shipped) : std::nullopt;
+  }
+
   std::list<std::vector<Row>> everRead_;
+  std::map<std::string, std::span<Row>> lastGood_;
   std::span<Row> rows_;
   std::unordered_map<int, Row*> byKey_;
 };

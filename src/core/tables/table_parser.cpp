@@ -47,8 +47,31 @@ std::vector<Binding> Bind(std::string_view namesLine, const Columns& columns) {
   return bindings;
 }
 
+// Where a text's failures are told. A named text is a file, and an error about a file always prints with its
+// name; a text in hand is named by the text itself, and its caller names the file.
+class Teller {
+ public:
+  Teller(std::string_view label, bool isFile) : label_(label), isFile_(isFile) {}
+
+  std::string_view Label() const { return label_; }
+
+  void Error(std::string_view message) const {
+    if (isFile_) return GameLog::FileError(label_, message);
+    GameLog::Error(message);
+  }
+  template <class First, class... Rest>
+  void Error(fmt::format_string<const First&, const Rest&...> format, const First& first,
+             const Rest&... rest) const {
+    Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
+  }
+
+ private:
+  std::string_view label_;
+  bool isFile_;
+};
+
 bool FillRow(std::string_view line, std::size_t lineIndex, const std::vector<Binding>& bindings,
-             const Columns& columns) {
+             const Columns& columns, const Teller& teller) {
   const std::vector<std::string> cells = Strings::Split(line, '\t');
   for (const Binding& binding : bindings) {
     if (binding.cell >= cells.size() || cells[binding.cell].empty()) continue;
@@ -57,18 +80,17 @@ bool FillRow(std::string_view line, std::size_t lineIndex, const std::vector<Bin
     if (column.read(column, cell)) continue;
 
     LogError("\"{}\" cannot be read as {}", cell, column.typeName);
-    GameLog::Error("ParseError: Row={} Column={} Name={} Want={} Get={}", lineIndex + 1, binding.cell + 1,
-                   column.name, column.typeName, cell);
+    teller.Error("ParseError: Row={} Column={} Name={} Want={} Get={}", lineIndex + 1, binding.cell + 1,
+                 column.name, column.typeName, cell);
     return false;
   }
   return true;
 }
 
-// `label` names the text in messages.
-bool ReadRows(std::string_view text, std::string_view label, const std::function<void(Columns&)>& addRow) {
+bool ReadRows(std::string_view text, const Teller& teller, const std::function<void(Columns&)>& addRow) {
   const std::vector<std::string_view> lines = LinesOf(text);
   if (lines.size() <= kFirstRowLine) {
-    GameLog::Error("表格文件行数错误，【1】属性名称【2】变量名称【3-...】值：{}", label);
+    teller.Error("表格文件行数错误，【1】属性名称【2】变量名称【3-...】值：{}", teller.Label());
     return false;
   }
 
@@ -78,8 +100,14 @@ bool ReadRows(std::string_view text, std::string_view label, const std::function
     columns.Clear();
     addRow(columns);
     if (i == kFirstRowLine) bindings = Bind(lines[kNamesLine], columns);
-    if (!FillRow(lines[i], i, bindings, columns)) {
-      GameLog::Error("表格文件行数错误：{}", label);
+    // Rows of nothing but defaults, such as nameless song cards, would pass for a table.
+    if (bindings.empty()) {
+      teller.Error("no name on its second line is a column of the table, so it is not read: {}",
+                   teller.Label());
+      return false;
+    }
+    if (!FillRow(lines[i], i, bindings, columns, teller)) {
+      teller.Error("表格文件行数错误：{}", teller.Label());
       return false;
     }
   }
@@ -91,13 +119,13 @@ bool ReadRows(std::string_view text, std::string_view label, const std::function
 bool TableParser::ReadNamed(std::string_view name, const AddRow& addRow) {
   auto* source = FindShared<TextSource>();
   if (const std::string* text = source ? source->LoadText(name) : nullptr)
-    return ReadRows(*text, name, addRow);
-  LogError("加载表失败");
+    return ReadRows(*text, Teller(name, true), addRow);
+  GameLog::FileError(name, "加载表失败");
   return false;
 }
 
 bool TableParser::ReadValue(std::string_view text, const AddRow& addRow) {
-  if (!text.empty()) return ReadRows(text, text, addRow);
+  if (!text.empty()) return ReadRows(text, Teller(text, false), addRow);
   GameLog::Error("数据为空");
   return false;
 }

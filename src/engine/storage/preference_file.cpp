@@ -1,6 +1,9 @@
 #include "engine/storage/preference_file.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -16,16 +19,22 @@ std::string TextColumn(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-Preferences::Value ValueColumn(sqlite3_stmt* row, int column) {
+// Nothing for a value of a kind that `Write` never stores: bytes, or a number beyond an int.
+std::optional<Preferences::Value> ValueColumn(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER:
-      return sqlite3_column_int(row, column);
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 whole = sqlite3_column_int64(row, column);
+      if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) return {};
+      return static_cast<int>(whole);
+    }
     case SQLITE_FLOAT:
       return static_cast<float>(sqlite3_column_double(row, column));
     case SQLITE_NULL:
       return NAN;  // how SQLite keeps one
-    default:
+    case SQLITE_TEXT:
       return TextColumn(row, column);
+    default:
+      return {};
   }
 }
 
@@ -46,6 +55,7 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file, Access access)
   const int status = sqlite3_open_v2(address.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
   database_.reset(opened);
   Check(status);
+  CheckOwner();
   if (snapshot) return;
 
   sqlite3_busy_timeout(opened, kLockWaitMs);
@@ -58,7 +68,14 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file, Access access)
   erase_ = Prepare("DELETE FROM preferences WHERE key = ?1");
 }
 
-Preferences::Values PreferenceFile::ReadAll() {
+// Before anything is written into it: another program's database must stay as it was.
+void PreferenceFile::CheckOwner() {
+  const Statement tables = Prepare("SELECT count(*) FROM sqlite_schema WHERE name <> 'preferences'");
+  Check(sqlite3_step(tables.get()));
+  if (sqlite3_column_int(tables.get(), 0) != 0) throw Failure("the database is another program's", true);
+}
+
+Preferences::Values PreferenceFile::ReadAll(std::vector<std::string>& strange) {
   const Statement check = Prepare("PRAGMA quick_check(1)");
   Check(sqlite3_step(check.get()));
   if (TextColumn(check.get(), 0) != "ok") Check(SQLITE_CORRUPT);
@@ -66,9 +83,21 @@ Preferences::Values PreferenceFile::ReadAll() {
   Preferences::Values values;
   const Statement rows = Prepare("SELECT key, value FROM preferences");
   while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-    values.emplace(TextColumn(rows.get(), 0), ValueColumn(rows.get(), 1));
+    std::string key = TextColumn(rows.get(), 0);
+    if (auto value = ValueColumn(rows.get(), 1)) {
+      values.emplace(std::move(key), std::move(*value));
+    } else {
+      strange.push_back(std::move(key));
+    }
   }
   return values;
+}
+
+void PreferenceFile::CopyTo(const std::filesystem::path& file) {
+  const Statement copy = Prepare("VACUUM INTO ?1");
+  const std::string address = FileUrl(file);
+  BindText(copy.get(), 1, address);
+  Check(sqlite3_step(copy.get()));
 }
 
 void PreferenceFile::Write(std::span<const std::string> keys, const Preferences::Values& values) {
@@ -113,6 +142,65 @@ PreferenceFile::Statement PreferenceFile::Prepare(const char* sql) {
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
   return Statement(statement);
+}
+
+namespace {
+
+// The layout of SQLite's write-ahead log: a header, then frames of a header and one page each.
+constexpr std::size_t kLogHeader = 32;
+constexpr std::size_t kFrameHeader = 24;
+constexpr std::uint32_t kLogMagic = 0x377f0682;
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t word = 0;
+  for (std::size_t i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return word;
+}
+
+std::uint32_t Word(std::string_view bytes, std::size_t at, bool bigEndian) {
+  const std::uint32_t big = BigEndian(bytes, at);
+  return bigEndian ? big : __builtin_bswap32(big);
+}
+
+// The log's running checksum, carried on over `bytes`.
+using Sums = std::array<std::uint32_t, 2>;
+Sums Carry(Sums sums, std::string_view bytes, bool bigEndian) {
+  for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+    sums[0] += Word(bytes, at, bigEndian) + sums[1];
+    sums[1] += Word(bytes, at + 4, bigEndian) + sums[0];
+  }
+  return sums;
+}
+
+Sums StoredSums(std::string_view bytes, std::size_t at) {
+  return {BigEndian(bytes, at), BigEndian(bytes, at + 4)};
+}
+
+}  // namespace
+
+bool LogLosesWrites(std::string_view log) {
+  if (log.size() < kLogHeader) return false;
+  const std::uint32_t magic = BigEndian(log, 0);
+  const std::uint32_t pageSize = BigEndian(log, 8);
+  const bool sane =
+      (magic & ~1u) == kLogMagic && pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+  const bool bigEndian = magic & 1;
+  // A log whose header cannot be read is passed over whole, whatever it holds.
+  if (!sane || Carry({0, 0}, log.substr(0, 24), bigEndian) != StoredSums(log, 24)) {
+    return log.size() > kLogHeader;
+  }
+  const std::string_view salts = log.substr(16, 8);
+  Sums sums = StoredSums(log, 24);
+  for (std::size_t at = kLogHeader; at + kFrameHeader + pageSize <= log.size();
+       at += kFrameHeader + pageSize) {
+    // Frames of an earlier run of the log are left behind it when it starts again from the top.
+    if (log.substr(at + 8, 8) != salts) return false;
+    const Sums expected =
+        Carry(Carry(sums, log.substr(at, 8), bigEndian), log.substr(at + kFrameHeader, pageSize), bigEndian);
+    sums = StoredSums(log, at + 16);
+    if (expected != sums) return true;
+  }
+  return false;
 }
 
 }  // namespace lanefall::inline engine

@@ -5,6 +5,8 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/storage/preferences.h"
 
@@ -27,7 +29,11 @@ class PreferenceFile {
 
   PreferenceFile(const std::filesystem::path& file, Access access);
 
-  Preferences::Values ReadAll();
+  // The values of every kind that `Write` stores. The keys of any other, which this program never wrote, are
+  // added to `strange` and their values left out.
+  Preferences::Values ReadAll(std::vector<std::string>& strange);
+  // A whole copy, as it stands, in a new file.
+  void CopyTo(const std::filesystem::path& file);
   // Stores the given keys of `values`, and deletes those that it lacks, in one transaction.
   void Write(std::span<const std::string> keys, const Preferences::Values& values);
 
@@ -38,6 +44,7 @@ class PreferenceFile {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+  void CheckOwner();
   int Check(int status);
   void Execute(const char* sql);
   Statement Prepare(const char* sql);
@@ -47,5 +54,10 @@ class PreferenceFile {
   Statement put_;
   Statement erase_;
 };
+
+// Whether a write-ahead log holds a frame that the database will pass over although it belongs to the log's
+// present run: a write that was finished and is lost. A log that only stops short, as a kill leaves it, loses
+// nothing that was finished.
+bool LogLosesWrites(std::string_view log);
 
 }  // namespace lanefall::inline engine

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preference_file.h"
 
 namespace lanefall::inline engine {
@@ -27,9 +30,41 @@ fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suf
 }  // namespace
 
 Preferences::Preferences(fs::path file) : path_(std::move(file)) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path_, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    LogError("The stored settings in {} are a folder, or another thing that is not a file", path_.string());
+    SetAside();
+  } else if (fs::exists(status) && fs::file_size(path_, error) == 0 && !error) {
+    // A database is never empty once it has been begun; this one was cut short.
+    LogError("The stored settings in {} are an empty file", path_.string());
+    SetAside();
+  } else {
+    CheckTheLog();
+  }
+  if (!unread_) Read();
+}
+
+void Preferences::CheckTheLog() {
+  const fs::path log = WithSuffix(path_, "-wal");
+  const std::optional<std::string> bytes = ReadFile(log);
+  if (!bytes || !LogLosesWrites(*bytes)) return;
+  // The database reads what comes before the damage; the log is kept as it was, to be looked into.
+  const fs::path aside = FreeAsideName();
+  std::error_code error;
+  fs::copy_file(path_, aside, error);
+  if (!error && ReplaceFile(WithSuffix(aside, "-wal"), *bytes)) {
+    LogError("The log of the stored settings {} is damaged and its last writes are lost; it was copied to {}",
+             log.string(), aside.string());
+    setAside_ = aside;
+  }
+}
+
+void Preferences::Read() {
+  std::vector<std::string> strange;
   try {
     file_ = OpenForWriting(path_);
-    values_ = file_->ReadAll();
+    values_ = file_->ReadAll(strange);
   } catch (const PreferenceFile::Failure& failure) {
     file_.reset();
     LogError("The stored settings in {} cannot be opened: {}", path_.string(), failure.what());
@@ -38,20 +73,36 @@ Preferences::Preferences(fs::path file) : path_(std::move(file)) {
     } else if (HasBytes(path_)) {
       LoadSnapshot();
     }
+    return;
   }
+  if (strange.empty()) return;
+  LogError("The stored settings in {} hold values of no kind that the game writes, under {}", path_.string(),
+           fmt::join(strange, ", "));
+  CopyAside();
+  // Once they are in the copy they go, so that the next start does not find them again.
+  if (!setAside_) return;
+  const Transaction together(*this);
+  for (const std::string& key : strange) MarkUnstored(key);
 }
 
 Preferences::~Preferences() {
   onWriteFailed.Clear();
+  onDamageFound.Clear();
   Store();
 }
 
-void Preferences::SetAside() {
+fs::path Preferences::FreeAsideName() const {
   std::error_code error;
   fs::path aside = WithSuffix(path_, ".damaged");
   for (int copy = 2; fs::exists(aside, error); ++copy) {
     aside = WithSuffix(path_, fmt::format(".damaged{}", copy));
   }
+  return aside;
+}
+
+void Preferences::SetAside() {
+  std::error_code error;
+  const fs::path aside = FreeAsideName();
   fs::rename(path_, aside, error);
   if (error) {
     unread_ = true;
@@ -62,11 +113,36 @@ void Preferences::SetAside() {
   setAside_ = aside;
 }
 
+// What is set aside stays as it was found, and the game goes on with what it could read.
+void Preferences::CopyAside() const {
+  if (setAside_ || !file_) return;
+  const fs::path aside = FreeAsideName();
+  try {
+    file_->CopyTo(aside);
+    LogError("A copy of the damaged settings was set aside as {}", aside.string());
+    setAside_ = aside;
+  } catch (const PreferenceFile::Failure& failure) {
+    LogError("The damaged settings cannot be copied to {}: {}", aside.string(), failure.what());
+  }
+}
+
+void Preferences::ReportWrongType(std::string_view key, const Value& value) const {
+  constexpr std::array<std::string_view, 3> kKinds = {"a whole number", "a decimal number", "a text"};
+  if (std::ranges::find(wronglyTyped_, key) != wronglyTyped_.end()) return;
+  wronglyTyped_.emplace_back(key);
+  LogError("The stored setting {} in {} holds {}, which its record never stores", key, path_.string(),
+           kKinds[value.index()]);
+  if (setAside_) return;
+  CopyAside();
+  if (setAside_) onDamageFound.Raise();
+}
+
 void Preferences::LoadSnapshot() {
   // A snapshot does not see the newest writes while they are still in the log.
   unread_ = HasBytes(WithSuffix(path_, "-wal"));
   try {
-    values_ = PreferenceFile(path_, Access::Snapshot).ReadAll();
+    std::vector<std::string> strange;
+    values_ = PreferenceFile(path_, Access::Snapshot).ReadAll(strange);
   } catch (const PreferenceFile::Failure&) {
     unread_ = true;
   }
@@ -75,21 +151,6 @@ void Preferences::LoadSnapshot() {
 const Preferences::Value* Preferences::Find(std::string_view key) const {
   const auto found = values_.find(key);
   return found == values_.end() ? nullptr : &found->second;
-}
-
-int Preferences::GetInt(std::string_view key, int fallback) const {
-  const auto* value = std::get_if<int>(Find(key));
-  return value ? *value : fallback;
-}
-
-float Preferences::GetFloat(std::string_view key, float fallback) const {
-  const auto* value = std::get_if<float>(Find(key));
-  return value ? *value : fallback;
-}
-
-std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-  const auto* value = std::get_if<std::string>(Find(key));
-  return value ? *value : std::string(fallback);
 }
 
 void Preferences::Set(std::string_view key, Value value) {

@@ -24,15 +24,29 @@ class Preferences {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  // Opens or creates the database. A damaged one is renamed, never deleted, and a new one is begun.
+  // Opens or creates the database. A damaged one is renamed, never deleted, and a new one is begun: a file
+  // that is not a database, an empty one, another program's, or a folder in its place. When only some of it
+  // is lost (values of a kind never written, the last writes behind a damaged log) a copy is set aside as it
+  // was, and the rest is kept.
   explicit Preferences(std::filesystem::path file);
   ~Preferences();
 
-  // A key that is missing, or that holds another type, gives the fallback.
-  int GetInt(std::string_view key, int fallback = 0) const;
-  float GetFloat(std::string_view key, float fallback = 0) const;
-  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  // A key that is missing, or that holds another type, gives the fallback. Another type is damage, as in
+  // `FindAs`.
+  int GetInt(std::string_view key, int fallback = 0) const { return FindAs<int>(key, fallback); }
+  float GetFloat(std::string_view key, float fallback = 0) const { return FindAs<float>(key, fallback); }
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const {
+    return FindAs<std::string>(key, std::string(fallback));
+  }
   const Value* Find(std::string_view key) const;
+  // Null when nothing of that type is stored. A value of another type was not written by the reader's own
+  // kind of record, so it is logged with its key, and the first of a run is reported as damage.
+  template <class T>
+  const T* FindAs(std::string_view key) const {
+    const Value* value = Find(key);
+    if (value && !std::holds_alternative<T>(*value)) ReportWrongType(key, *value);
+    return std::get_if<T>(value);
+  }
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
   const Values& All() const { return values_; }
 
@@ -59,16 +73,29 @@ class Preferences {
     Preferences& preferences_;
   };
 
-  // Where a damaged database was put at this start, if there was one.
+  // Where a damaged database, or a copy of one, was put in this run, if there was one.
   const std::optional<std::filesystem::path>& SetAsideFile() const { return setAside_; }
+  // Raised when damage is found after the start, once a run.
+  mutable Event<> onDamageFound;
   // True while some write exists only in memory.
   bool Failing() const { return failing_; }
   // Raised with the reason when writes begin to fail; not again until one has succeeded.
   Event<const std::string&> onWriteFailed;
 
  private:
+  template <class T>
+  T FindAs(std::string_view key, T fallback) const {
+    const T* value = FindAs<T>(key);
+    return value ? *value : std::move(fallback);
+  }
+  // Reading is what finds it, so these answer to const readers too.
+  void ReportWrongType(std::string_view key, const Value& value) const;
+  void CheckTheLog();
+  void Read();
   void LoadSnapshot();
+  std::filesystem::path FreeAsideName() const;
   void SetAside();
+  void CopyAside() const;
   void MarkUnstored(std::string_view key);
   void Store();
 
@@ -76,7 +103,8 @@ class Preferences {
   std::unique_ptr<PreferenceFile> file_;
   Values values_;
   std::vector<std::string> unstored_;
-  std::optional<std::filesystem::path> setAside_;
+  mutable std::vector<std::string> wronglyTyped_;
+  mutable std::optional<std::filesystem::path> setAside_;
   int transactions_ = 0;
   bool failing_ = false;
   // Since `DeleteAllForNextStart`.

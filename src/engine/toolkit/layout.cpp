@@ -1,7 +1,5 @@
 #include "engine/toolkit/layout.h"
 
-#include <ranges>
-
 #include "engine/scene/fields.h"
 #include "engine/toolkit/graphic.h"
 
@@ -17,11 +15,43 @@ bool TakesPart(const Node& child) {
   return !element || !element->ignoreLayout;
 }
 
-auto Members(const Node& group) {
-  return group.Children() | std::views::filter([](const Node* child) { return TakesPart(*child); });
-}
+// The children that take part, in order. Written out rather than as a filtered view, which not every
+// compiler that builds the game can read.
+class Members {
+ public:
+  class Iterator {
+   public:
+    Iterator(Node* const* at, Node* const* end) : at_(at), end_(end) { Skip(); }
+    Node* operator*() const { return *at_; }
+    Iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
 
-int CountMembers(const Node& group) { return static_cast<int>(std::ranges::distance(Members(group))); }
+   private:
+    void Skip() {
+      while (at_ != end_ && !TakesPart(**at_)) ++at_;
+    }
+
+    Node* const* at_;
+    Node* const* end_;
+  };
+
+  explicit Members(const Node& group) : children_(group.Children()) {}
+  Iterator begin() const { return {children_.data(), children_.data() + children_.size()}; }
+  Iterator end() const { return {children_.data() + children_.size(), children_.data() + children_.size()}; }
+
+ private:
+  std::span<Node* const> children_;
+};
+
+int CountMembers(const Node& group) {
+  int count = 0;
+  for ([[maybe_unused]] const Node* member : Members(group)) ++count;
+  return count;
+}
 
 std::optional<float> StatedSize(const Node& node, Axis axis) {
   const LayoutElement* element = FindByRole<LayoutElement>(node);

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/base/registry.h"
 #include "engine/net/web_request.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 #include "platform/addresses.h"
 #include "platform/folders.h"
@@ -31,6 +32,8 @@ void InstallLocalPlatform(const Settings& given) {
   if (settings.clock) Shared<Clock>().SetNow(*settings.clock);
 
   const Folders& folders = Install<Folders>(settings);
+  // Two copies on one save would each keep their own coins in memory and write over the other's.
+  Install<FolderLock>(folders.data);
   Install<Preferences>(folders.data / "preferences.db");
   Install<Journal>(folders.data / "journal.jsonl");
 

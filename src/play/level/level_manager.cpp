@@ -146,8 +146,9 @@ Routine LevelManager::Load() {
     }
     co_await NextFrame();
   }
+  // A chart that is there but cannot be played is damaged: fetching it again would give the same.
   if (!TakeChart(song)) {
-    BackToHomeScene();
+    co_await GiveUp("song_damaged", 0);
     co_return;
   }
   if (inMatch) PKMgr::Instance().GetTotalAIScore();
@@ -173,8 +174,8 @@ void LevelManager::Fetch(const SongData& song, Arrivals& arrivals) {
   SdkMgr::SendShuShuEvent(Event_DataType::aws_request);
   AudioMgr::Instance().PreLoadAudioClip(song, Owned(&arrivals, [&arrivals] { arrivals.audio = true; }),
                                         Owned(&arrivals, [&arrivals] { arrivals.failed = true; }));
-  const auto onChart = [&arrivals](const std::string* text) {
-    if (!text) GameLog::Error(kChartLoadFailed);
+  const auto onChart = [&arrivals, path = Const::GetNotePath(song.Note)](const std::string* text) {
+    if (!text) GameLog::FileError(path, kChartLoadFailed);
     (text ? arrivals.chart : arrivals.failed) = true;
   };
   ResourceManager::Instance().LoadText(Const::GetNotePath(song.Note), Owned(&arrivals, onChart));
@@ -190,8 +191,11 @@ bool LevelManager::TakeChart(const SongData& song) {
   std::vector<NoteData> chart;
   if (isDIY) {
     const std::string* text = DIYMgr::Instance().LoadDIY(song.Note);
-    if (const auto rows = text ? TableParser::ParseValue<NoteData>(*text) : std::nullopt)
+    if (const auto rows = text ? TableParser::ParseValue<NoteData>(*text) : std::nullopt) {
       chart = PlayableChart(*rows, song.Note);
+    } else {
+      GameLog::FileError(song.Note, "the chart of this imported song cannot be read");
+    }
   } else if (const auto* rows = NoteDataManager::Instance().Load(Const::GetNotePath(song.Note))) {
     chart = PlayableChart(*rows, Const::GetNotePath(song.Note));
   }

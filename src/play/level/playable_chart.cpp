@@ -20,8 +20,7 @@ void KeepValidTurns(NoteData& hold, std::string_view name) {
       hold.TurningTrack.push_back(lanes[turn]);
       hold.TurningTime.push_back(times[turn]);
     } else {
-      GameLog::Error("[Chart] {}: the hold at {} ms has a turn without a time or a lane", name,
-                     hold.StartTime);
+      GameLog::FileError(name, "the hold at {} ms has a turn without a time or a lane", hold.StartTime);
     }
   }
 }
@@ -30,8 +29,7 @@ void Mend(NoteData& note, ItemType kind, std::string_view name) {
   if (kind == ItemType::press && note.EndTime > note.StartTime) return KeepValidTurns(note, name);
 
   if (kind == ItemType::press) {
-    GameLog::Error("[Chart] {}: the hold at {} ms ends before it starts, and becomes a tap", name,
-                   note.StartTime);
+    GameLog::FileError(name, "the hold at {} ms ends before it starts, and becomes a tap", note.StartTime);
     note.Id = kTapTileId;
   }
   note.TurningTrack.clear();
@@ -64,8 +62,7 @@ std::vector<NoteData> PlayableChart(std::span<const NoteData> chart, std::string
     if (note.Background > 0) cue = note.Background;
     const ItemData* kind = ItemDataManager::Instance().GetItem(note.Id);
     if (!kind || !IsLane(note.Line)) {
-      GameLog::Error("[Chart] {}: no tile of kind {} in lane {}, at {} ms", name, note.Id, note.Line,
-                     note.StartTime);
+      GameLog::FileError(name, "no tile of kind {} in lane {}, at {} ms", note.Id, note.Line, note.StartTime);
       continue;
     }
     Mend(note, kind->Type, name);
@@ -80,11 +77,11 @@ std::vector<NoteData> PlayableChart(std::span<const NoteData> chart, std::string
     playable.push_back(std::move(note));
   }
   if (overlaps > 0)
-    GameLog::Error("[Chart] {}: {} tiles would overlap the one before them in their lane, and are left out",
-                   name, overlaps);
+    GameLog::FileError(name, "{} tiles would overlap the one before them in their lane, and are left out",
+                       overlaps);
   if (const int busiest = BusiestSecond(playable); busiest > kMostTilesInASecond) {
-    GameLog::Error("[Chart] {} is refused: {} tiles within one second are more than anyone can play", name,
-                   busiest);
+    GameLog::FileError(name, "refused, since {} tiles within one second are more than anyone can play",
+                       busiest);
     return {};
   }
   if (!playable.empty()) playable.back().isEndNote = true;

@@ -34,6 +34,32 @@ TEST_F(TableManagerTest, FindsRowsByKeyAndKeepsThemAcrossAReload) {
   EXPECT_EQ(songs.GetAllCount(), 0);
 }
 
+TEST_F(TableManagerTest, ATableThatCannotBeReadGivesWayToTheLastGoodCopy) {
+  SongDataManager::debugStr() = "SoundData_test";
+  texts["Tables/SoundData_test"] = Table("Nothing|Known\n1|a");
+  shippedTexts["Tables/SoundData_test"] = Table("SongId|Name\n1|shipped");
+  SongDataManager& songs = SongDataManager::Instance();
+  EXPECT_EQ(songs.GetItem(1)->Name, "shipped");
+
+  texts["Tables/SoundData_test"] = Table("SongId|Name\n2|downloaded");
+  songs.Reload();
+  EXPECT_EQ(songs.GetItem(2)->Name, "downloaded");
+  const SongData* kept = songs.GetItem(2);
+  for (const std::string damaged : {"SongId|Name\nthree|x", "Nothing|Known\n1|a"}) {
+    texts["Tables/SoundData_test"] = Table(damaged);
+    songs.Reload();
+    EXPECT_EQ(songs.GetAllCount(), 1) << damaged;
+    EXPECT_EQ(songs.GetItem(2)->Name, "downloaded") << damaged;
+  }
+  EXPECT_EQ(kept->Name, "downloaded");
+
+  // Another table has a last good copy of its own.
+  SongDataManager::debugStr() = "SoundData_other";
+  texts["Tables/SoundData_other"] = Table("Nothing|Known\n1|a");
+  songs.Reload();
+  EXPECT_EQ(songs.GetAllCount(), 0);
+}
+
 TEST_F(TableManagerTest, AChartIsReadOnceButAFailureIsTriedAgain) {
   NoteDataManager& charts = NoteDataManager::Instance();
   EXPECT_EQ(charts.Load("Notes/a.txt"), nullptr);

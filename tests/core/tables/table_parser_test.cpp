@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "core/game_log.h"
 #include "support/core_test.h"
 
 namespace lanefall {
@@ -71,12 +72,14 @@ TEST_F(TableParserTest, ABadCellFailsTheWholeTextAndIsNamed) {
       {"f", "nan", "Single"}, {"d", "1.5,0", "Double"}, {"l", "1,,2", "Int32[]"},
       {"l", "1,", "Int32[]"}, {"e", "light", "Shade"},  {"t", "true", "Boolean"},
       {"fl", "1", "Single[]"}};
+  // Whatever the level of the game's own chatter.
+  GameLog::SetDebugLevel(EDebugLevel::Exception);
   for (const auto& [column, cell, type] : cases) {
     texts["Bad"] = Table("s|" + column + "\ngood\n\n\nbad|" + cell);
     EXPECT_FALSE(TableParser::Parse<Sample>("Bad")) << cell;
-    EXPECT_EQ(LogLineBack(1),
-              fmt::format("[ERROR]--ParseError: Row=4 Column=2 Name={} Want={} Get={}", column, type, cell));
-    EXPECT_EQ(LogLineBack(0), "[ERROR]--表格文件行数错误：Bad");
+    EXPECT_EQ(LogLineBack(1), fmt::format("[ERROR]--Bad: ParseError: Row=4 Column=2 Name={} Want={} Get={}",
+                                          column, type, cell));
+    EXPECT_EQ(LogLineBack(0), "[ERROR]--Bad: 表格文件行数错误：Bad");
   }
 }
 
@@ -94,9 +97,20 @@ TEST_F(TableParserTest, ATextWithoutRowsIsAFailure) {
   EXPECT_EQ(LogLineBack(0), "[ERROR]--数据为空");
   texts["Short"] = Table("i\n\n");
   EXPECT_FALSE(TableParser::Parse<Sample>("Short"));
-  EXPECT_EQ(LogLineBack(0), "[ERROR]--表格文件行数错误，【1】属性名称【2】变量名称【3-...】值：Short");
+  EXPECT_EQ(LogLineBack(0), "[ERROR]--Short: 表格文件行数错误，【1】属性名称【2】变量名称【3-...】值：Short");
   EXPECT_FALSE(TableParser::Parse<Sample>("Absent"));
-  EXPECT_EQ(LogLineBack(0), "加载表失败");
+  EXPECT_EQ(LogLineBack(0), "[ERROR]--Absent: 加载表失败");
+}
+
+TEST_F(TableParserTest, ANamesLineThatNamesNoColumnIsRefused) {
+  for (const std::string names : {"I|S", "", "|\t|", "i s", "<html><body>Sign in</body></html>"}) {
+    texts["Garbage"] = Table(names + "\n1|2\n3|4");
+    EXPECT_FALSE(TableParser::Parse<Sample>("Garbage")) << names;
+    EXPECT_THAT(LogLineBack(0), testing::StartsWith("[ERROR]--Garbage: no name on its second line"));
+    EXPECT_FALSE(TableParser::ParseValue<Sample>(texts["Garbage"])) << names;
+  }
+  texts["OneKnown"] = Table("I|S|s\n1|2|3");
+  EXPECT_EQ(TableParser::Parse<Sample>("OneKnown")->at(0).s, "3");
 }
 
 }  // namespace

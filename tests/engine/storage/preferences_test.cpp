@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "engine/base/temp_folder.h"
@@ -29,10 +30,29 @@ class FullDisk {
   sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+// Runs SQL on a database as another program would.
+void Execute(const std::filesystem::path& file, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
 class PreferencesTest : public testing::Test {
  protected:
+  // Leaves the database with these writes still in its log, as a killed game does.
+  void WriteAndDie(const std::vector<std::pair<std::string, int>>& writes) {
+    const auto die = [&] {
+      Preferences preferences(file);
+      for (const auto& [key, value] : writes) preferences.SetInt(key, value);
+      std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(die(), testing::KilledBySignal(SIGKILL), "");
+  }
+
   TempFolder temp;
   std::filesystem::path file = temp.Path() / "my data?" / "preferences.db";
+  std::filesystem::path log = std::filesystem::path(file) += "-wal";
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossRuns) {
@@ -82,7 +102,9 @@ TEST_F(PreferencesTest, AKillKeepsEveryWriteButAnUnfinishedTransaction) {
     std::raise(SIGKILL);
   };
   EXPECT_EXIT(buyAndDie(), testing::KilledBySignal(SIGKILL), "");
-  EXPECT_EQ(Preferences(file).GetInt("coins"), 500);
+  Preferences after(file);
+  EXPECT_EQ(after.GetInt("coins"), 500);
+  EXPECT_FALSE(after.SetAsideFile());
 }
 
 TEST_F(PreferencesTest, EachDamagedDatabaseIsSetAsideWhole) {
@@ -103,6 +125,88 @@ TEST_F(PreferencesTest, EachDamagedDatabaseIsSetAsideWhole) {
   }
   EXPECT_EQ(kept.size(), 3u);
   for (const auto& [aside, bytes] : kept) EXPECT_EQ(ReadFile(aside), bytes);
+}
+
+TEST_F(PreferencesTest, WhatIsNotADatabaseOfOursIsSetAsideAsItWas) {
+  const auto anotherProgram = [](const std::filesystem::path& file) {
+    Execute(file, "CREATE TABLE songs (title TEXT); INSERT INTO songs VALUES ('mine')");
+  };
+  const auto ourOwnTableTwice = [](const std::filesystem::path& file) {
+    Execute(file, "CREATE TABLE preferences (key TEXT, value); CREATE TABLE preferences2 (key TEXT)");
+  };
+  const auto emptyFile = [](const std::filesystem::path& file) { ReplaceFile(file, ""); };
+  const auto folder = [](const std::filesystem::path& file) {
+    ReplaceFile(file / "something of the player's", "kept");
+  };
+  using Make = std::function<void(const std::filesystem::path&)>;
+  for (const Make& make : {Make(anotherProgram), Make(ourOwnTableTwice), Make(emptyFile), Make(folder)}) {
+    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::create_directories(file.parent_path());
+    make(file);
+    const TempFolder before;
+    std::filesystem::copy(file.parent_path(), before.Path(), std::filesystem::copy_options::recursive);
+
+    Preferences preferences(file);
+    ASSERT_TRUE(preferences.SetAsideFile());
+    EXPECT_TRUE(preferences.All().empty());
+    const auto aside = *preferences.SetAsideFile();
+    const auto original = before.Path() / file.filename();
+    if (std::filesystem::is_directory(aside)) {
+      EXPECT_EQ(ReadFile(aside / "something of the player's"), "kept");
+    } else {
+      EXPECT_EQ(ReadFile(aside), ReadFile(original));
+    }
+    preferences.SetInt("coins", 3);
+    EXPECT_FALSE(preferences.Failing());
+    EXPECT_EQ(Preferences(file).GetInt("coins"), 3);
+  }
+}
+
+TEST_F(PreferencesTest, ADamagedLogLosesOnlyItsLastWriteAndIsCopiedAside) {
+  WriteAndDie({{"coins", 1}, {"stars", 2}});
+  std::string bytes = *ReadFile(log);
+  ASSERT_GT(bytes.size(), 5000u);
+
+  // Cut short, as a kill in the middle of a write leaves it: nothing finished is lost.
+  ReplaceFile(log, bytes.substr(0, bytes.size() - 100));
+  {
+    Preferences cut(file);
+    EXPECT_FALSE(cut.SetAsideFile());
+    EXPECT_EQ(cut.GetInt("coins"), 1);
+  }
+
+  WriteAndDie({{"coins", 1}, {"stars", 2}});
+  bytes = *ReadFile(log);
+  bytes[bytes.size() - 100] ^= 0x5A;
+  ReplaceFile(log, bytes);
+  Preferences damaged(file);
+  ASSERT_TRUE(damaged.SetAsideFile());
+  EXPECT_EQ(damaged.GetInt("coins"), 1);
+  EXPECT_EQ(damaged.Find("stars"), nullptr);
+  EXPECT_EQ(ReadFile(std::filesystem::path(*damaged.SetAsideFile()) += "-wal"), bytes);
+}
+
+TEST_F(PreferencesTest, ValuesOfTheWrongKindAreReportedAndTheRestIsKept) {
+  Preferences(file).SetInt("coins", 40);
+  Execute(file, "INSERT INTO preferences VALUES ('picture', x'00ff'), ('huge', 4000000000), ('name', 'Ann')");
+  Preferences preferences(file);
+  ASSERT_TRUE(preferences.SetAsideFile());
+  const Preferences::Values kept{{"coins", 40}, {"name", "Ann"}};
+  EXPECT_EQ(preferences.All(), kept);
+  EXPECT_EQ(Preferences(*preferences.SetAsideFile()).All().size(), 2u);
+
+  std::filesystem::remove(*preferences.SetAsideFile());
+  Preferences again(file);
+  EXPECT_FALSE(again.SetAsideFile());
+  Object listener;
+  int reports = 0;
+  again.onDamageFound.Bind(&listener, [&] { ++reports; });
+  EXPECT_EQ(again.GetInt("name", 5), 5);
+  EXPECT_EQ(again.FindAs<std::string>("coins"), nullptr);
+  EXPECT_EQ(again.GetString("name"), "Ann");
+  EXPECT_EQ(reports, 1);
+  ASSERT_TRUE(again.SetAsideFile());
+  EXPECT_EQ(Preferences(*again.SetAsideFile()).All(), kept);
 }
 
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndCaughtUpWith) {

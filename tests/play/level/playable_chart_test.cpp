@@ -52,7 +52,7 @@ TEST_F(PlayableChartTest, ATileThatWouldOverlapTheOneBeforeItInItsLaneIsLeftOutA
   EXPECT_THAT(StyleCuesOf(chart), ElementsAre(StyleCue{0.1, 2}));
   EXPECT_TRUE(chart.back().isEndNote);
   EXPECT_EQ(LogLineBack(0),
-            "[ERROR]--[Chart] Notes/test: 3 tiles would overlap the one before them in their lane, and are "
+            "[ERROR]--Notes/test: 3 tiles would overlap the one before them in their lane, and are "
             "left out");
 }
 
@@ -68,9 +68,8 @@ TEST_F(PlayableChartTest, ThousandsOfTilesAtOneInstantLeaveOnePerLaneAndAChartTo
   EXPECT_THAT(PlayableChart(busy), testing::SizeIs(kMostTilesInASecond));
   busy.push_back({.Line = 1, .StartTime = 1999, .Id = kTapTileId});
   EXPECT_THAT(PlayableChart(busy, "Notes/rush"), testing::IsEmpty());
-  EXPECT_EQ(
-      LogLineBack(0),
-      "[ERROR]--[Chart] Notes/rush is refused: 41 tiles within one second are more than anyone can play");
+  EXPECT_EQ(LogLineBack(0),
+            "[ERROR]--Notes/rush: refused, since 41 tiles within one second are more than anyone can play");
 }
 
 }  // namespace

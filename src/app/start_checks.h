@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/settings.h"
+
+namespace lanefall::inline app {
+
+// What the package folder lacks of what the game cannot start without, in one line: the folder itself, the
+// list of its files or the templates of the screens. Nothing when all is there.
+std::optional<std::string> MissingFromPackage(const std::filesystem::path& package);
+
+// Why the game must not start with these settings, in one line for the terminal, before any window opens: its
+// package is incomplete, or another copy is running on its data folder. Nothing when it may.
+std::optional<std::string> ReasonNotToStart(const Settings& settings);
+
+// The line for a data folder that another copy holds.
+std::string AlreadyRunning(const std::filesystem::path& data);
+
+}  // namespace lanefall::inline app

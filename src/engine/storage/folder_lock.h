@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace lanefall::inline engine {
+
+// Holds a folder for this process alone, as long as it lives. The system lets go of it when the process ends
+// in any way, a kill included, so a crash never leaves the folder locked.
+class FolderLock {
+ public:
+  // Another holder of the same folder, in this process or another.
+  struct Busy : std::runtime_error {
+    explicit Busy(std::filesystem::path folder);
+    std::filesystem::path folder;
+  };
+
+  // Creates the folder when it is missing. Throws `Busy` when the folder is held, and a std::runtime_error
+  // when it cannot be held at all.
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int descriptor_ = -1;
+};
+
+}  // namespace lanefall::inline engine

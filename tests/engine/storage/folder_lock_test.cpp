@@ -1,0 +1,53 @@
+#include "engine/storage/folder_lock.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/temp_folder.h"
+
+namespace lanefall {
+namespace {
+
+TEST(FolderLock, AFolderHasOneHolderAtATime) {
+  const TempFolder temp;
+  const std::filesystem::path folder = temp.Path() / "new" / "data";
+  {
+    const FolderLock first(folder);
+    try {
+      const FolderLock second(folder);
+      ADD_FAILURE() << "a second holder was let in";
+    } catch (const FolderLock::Busy& busy) {
+      EXPECT_EQ(busy.folder, folder);
+    }
+    const FolderLock other(temp.Path() / "other");
+  }
+  EXPECT_NO_THROW(FolderLock{folder});
+}
+
+TEST(FolderLock, AKilledHolderLetsGo) {
+  const TempFolder temp;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const FolderLock held(temp.Path());
+    const char told = 1;
+    static_cast<void>(write(ready[1], &told, 1));
+    pause();
+    std::_Exit(0);
+  }
+  char told = 0;
+  ASSERT_EQ(read(ready[0], &told, 1), 1);
+  EXPECT_THROW(FolderLock{temp.Path()}, FolderLock::Busy);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_NO_THROW(FolderLock{temp.Path()});
+  close(ready[0]);
+  close(ready[1]);
+}
+
+}  // namespace
+}  // namespace lanefall

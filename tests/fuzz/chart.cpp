@@ -1,0 +1,52 @@
+// A chart from anywhere, loaded and mended: what comes out keeps every promise of `PlayableChart`.
+#include "core/launch.h"
+#include "core/ports.h"
+#include "core/tables/table_parser.h"
+#include "engine/base/registry.h"
+#include "fuzz/fuzz_target.h"
+#include "play/level/playable_chart.h"
+
+using namespace lanefall;
+
+namespace {
+
+// The two kinds of tile, as the game ships them.
+class Kinds : public TextSource {
+ public:
+  const std::string* LoadText(std::string_view name) override {
+    return name == "Tables/ItemData" || name == "Tables/ItemData.txt" ? &text_ : nullptr;
+  }
+
+ private:
+  std::string text_ =
+      "Id\tKind\tPoints\tLength\nId\tType\tScore\tDefaultLength\n1101\tclick\t1\t330\n1201\tpress\t3\t330\n";
+};
+
+bool IsLane(int lane) { return lane >= 1 && lane <= kLaneCount; }
+
+void Check(const std::vector<NoteData>& chart) {
+  for (std::size_t i = 0; i < chart.size(); ++i) {
+    const NoteData& note = chart[i];
+    fuzz::Require(note.Id == kTapTileId || note.Id == kHoldTileId, "every tile is of a known kind");
+    fuzz::Require(IsLane(note.Line), "every tile is in a lane");
+    fuzz::Require(note.Id != kHoldTileId || note.EndTime > note.StartTime, "a hold ends after it starts");
+    fuzz::Require(note.TurningTrack.size() == note.TurningTime.size(), "each turn has a time");
+    for (const int lane : note.TurningTrack) fuzz::Require(IsLane(lane), "a turn stays on the lanes");
+    fuzz::Require(note.isEndNote == (i + 1 == chart.size()), "the last tile alone ends the chart");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Registry registry;
+  static const bool ready = [] {
+    Provide<TextSource>(std::make_unique<Kinds>());
+    Launch::Instance().isConfigFinish = true;
+    return true;
+  }();
+  static_cast<void>(ready);
+  if (const auto rows = TableParser::ParseValue<NoteData>(fuzz::TextOf(data, size)))
+    Check(PlayableChart(*rows));
+  return 0;
+}

@@ -1,0 +1,39 @@
+#include "monkey/errands.h"
+
+namespace lanefall::monkey {
+
+const std::vector<std::string_view>& AllWindows() {
+  static const std::vector<std::string_view> kWindows = {
+      "AlbumPopWnd",      "BlindBoxRewardWnd", "ConfirmWnd",  "DIYSearchWnd", "DailyBlindBoxWnd",
+      "DebugWnd",         "FileChooserWnd",    "GetPropWnd",  "GiveTrySong",  "GuideWnd",
+      "IOSDIYConfirmWnd", "LimitTimeFreeWnd",  "LoadingWnd",  "MainWnd",      "NoEnoughCoinWnd",
+      "NoEnoughCoinWnd2", "PkMatchWnd",        "PkResultWnd", "PlayGameWnd",  "PlayingWnd",
+      "RateWnd",          "ResultWnd",         "ReviveWnd",   "SearchPopWnd"};
+  return kWindows;
+}
+
+const std::vector<Errand>& Errands() {
+  constexpr std::string_view kSongs = "BottomToggleGroup/Song";
+  constexpr std::string_view kImport = "scroll ImportTile/CardBtn";
+  constexpr std::string_view kKnock = "MainWnd/DebugClick";
+  static const std::vector<Errand> kErrands = {
+      {"RateWnd", {kSongs, "Filter/SettingBtn", "scroll RatingUsBtn"}},
+      {"DIYSearchWnd", {"BottomToggleGroup/Search", kImport}, OperatingSystem::Android},
+      {"FileChooserWnd", {"BottomToggleGroup/Search", kImport}, OperatingSystem::Ios},
+      {"IOSDIYConfirmWnd", {"BottomToggleGroup/Search", kImport, "Song/Name"}, OperatingSystem::Ios},
+      // Only a save whose box of the day lacks one round has the reward offered by the result.
+      {"BlindBoxRewardWnd",
+       {kSongs, "scroll DailyBlindBox", "PlayGameBtn01", "await ResultWnd",
+        "scroll DailyBlindBoxItemCell/Card/GetBtn"}},
+      {"DailyBlindBoxWnd", {kSongs, "scroll DailyBlindBox"}},
+      {"PkMatchWnd", {"BottomToggleGroup/Pk", "Tier1/PlayBtn"}},
+      // A match has one life, so it ends soon enough whoever plays it.
+      {"PkResultWnd", {"BottomToggleGroup/Pk", "Tier1/PlayBtn", "await PkResultWnd"}},
+      // On the test channel that sells props, one that is not in stock offers itself.
+      {"GetPropWnd", {kSongs, "Buttons/PlayBtn", "until PropsRoot/Group/Card2", "PropsRoot/Group/Card2"}},
+      {"DebugWnd", {kKnock, kKnock, kKnock, kKnock, kKnock, kKnock, kKnock, kKnock, kKnock, kKnock}},
+  };
+  return kErrands;
+}
+
+}  // namespace lanefall::monkey
