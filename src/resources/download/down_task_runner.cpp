@@ -47,7 +47,7 @@ void DownTaskRunner::Send() {
 }
 
 double DownTaskRunner::TimeLimit() const {
-  const double size = task_.size > 0 ? task_.size : handler_ ? handler_->FileSize() : 0;
+  const double size = task_.size > 0 ? task_.size : handler_ ? handler_->TotalFileSize() : 0;
   return kLeastSeconds + size / kSlowestBytesPerSecond;
 }
 
@@ -60,7 +60,7 @@ void DownTaskRunner::Update(double seconds) {
   const bool moved = std::exchange(bytesSeen_, request_->ReceivedBytes()) != request_->ReceivedBytes();
   quietSeconds_ = moved ? 0 : quietSeconds_ + seconds;
   if (quietSeconds_ <= kStallSeconds) return;
-  if (--triesLeft_ <= 0) {
+  if (--mCounter_ <= 0) {
     GameLog::Debug("(GameLog)=> 下载超过三次结束 {} : {}", task_.path, Progress());
     return GiveUp("the transfer stalled");
   }
@@ -71,7 +71,7 @@ void DownTaskRunner::Update(double seconds) {
 void DownTaskRunner::TakeAnswer() {
   DownResult result =
       handler_ ? handler_->Finish() : DownResult{.error = request_->Error(), .text = std::move(text_)};
-  if (handler_ && handler_->StartsAgain() && --triesLeft_ > 0) {
+  if (handler_ && handler_->StartsAgain() && --mCounter_ > 0) {
     GameLog::Debug("(ResmgrNative) {} again from its start: {}", task_.path, result.error);
     return Send();
   }

@@ -56,7 +56,7 @@ class DownTaskRunner {
   std::uint64_t bytesSeen_ = 0;
   double quietSeconds_ = 0;
   double seconds_ = 0;
-  int triesLeft_ = kTries;
+  int mCounter_ = kTries;
 };
 
 }  // namespace lanefall::inline resources

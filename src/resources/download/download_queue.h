@@ -58,6 +58,9 @@ class DownloadQueue {
 
   void StartQueued();
   void Deliver(Job& job);
+  // Calls those who wait for the queue to run empty, each once. One who starts waiting meanwhile waits for
+  // the next time.
+  void TaskFinish();
 
   // The running ones come first.
   std::vector<std::shared_ptr<Job>> jobs_;

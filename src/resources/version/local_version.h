@@ -55,7 +55,7 @@ class LocalVersion {
   void ReadBuiltIn(const std::filesystem::path& package);
 
   std::filesystem::path cache_;
-  std::vector<std::string> groupNames_;
+  std::vector<std::string> mGroups_;
   std::map<std::string, VerInfo, std::less<>> builtIn_;
   std::map<std::string, VerInfo, std::less<>> groups_;
   std::map<std::string, std::string> written_;
