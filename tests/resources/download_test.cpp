@@ -135,7 +135,7 @@ TEST_F(Download, FilesAreListedByFolderAndTasksAreCounted) {
   EXPECT_THAT(resmgr.verLocal.GetResInfoList("resources/Notes/"), testing::SizeIs(2));
   EXPECT_THAT(resmgr.verLocal.GetResInfoList("nothing/Notes"), testing::IsEmpty());
 
-  resmgr.queue.ClearTaskState();
+  resmgr.queue.taskState.Clear(resmgr.queue.TaskCount(), resmgr.queue.RunnerCount());
   EXPECT_EQ(LoadText("Notes/a"), "a");
   resmgr.Download("resources", "Notes/b.txt", {});
   EXPECT_EQ(resmgr.queue.taskState.ToString(), "1/2");

@@ -44,7 +44,7 @@ std::optional<ContentRange> ParseContentRange(const std::string& header) {
 DownloadTaskHandler::DownloadTaskHandler(fs::path file, WebRequest& request, int size, std::string hash)
     : mPath_(std::move(file)),
       temp_(mPath_.string() + ".temp"),
-      request_(request),
+      www_(request),
       listedSize_(std::max(size, 0)),
       listedHash_(std::move(hash)) {
   if (listedSize_ > 0) totalFileSize_ = listedSize_;
@@ -86,8 +86,8 @@ std::uint64_t DownloadTaskHandler::Limit() const {
 }
 
 void DownloadTaskHandler::OnHeaders() {
-  const int status = request_.Status();
-  const auto length = request_.ContentLength();
+  const int status = www_.Status();
+  const auto length = www_.ContentLength();
   if (status == kWholeFile) {
     if (listedSize_ > 0 && length && *length != listedSize_) {
       return Refuse(fmt::format("the server announces {} bytes of a file of {}", *length, listedSize_));
@@ -98,7 +98,7 @@ void DownloadTaskHandler::OnHeaders() {
     sha1_.Finish();
   } else if (status == kPartOfFile) {
     // Only the rest of this very file can be added to what is held.
-    const auto range = ParseContentRange(request_.ResponseHeader("Content-Range"));
+    const auto range = ParseContentRange(www_.ResponseHeader("Content-Range"));
     if (!range || range->first != curFileSize_ || !range->total ||
         (listedSize_ > 0 && *range->total != listedSize_)) {
       return Refuse("the server sent another part", /*startAgain=*/true);
@@ -171,16 +171,16 @@ DownResult DownloadTaskHandler::Finish() {
     return Discard(refusal_);
   }
   if (startAgain_) return Discard(refusal_);
-  if (request_.Status() == kRangeBeyondEnd) return TakeWholeTemp();
+  if (www_.Status() == kRangeBeyondEnd) return TakeWholeTemp();
   if (reachedLimit_) return totalFileSize_ ? SaveTemp() : Discard("the file is too large");
   if (!refusal_.empty()) return {.error = refusal_};
-  if (!request_.Succeeded()) return {.error = request_.Error()};
+  if (!www_.Succeeded()) return {.error = www_.Error()};
   return SaveTemp();
 }
 
 // The server has nothing beyond what is held. That is the file if it is the listed one.
 DownResult DownloadTaskHandler::TakeWholeTemp() {
-  DownResult taken = listedSize_ > 0 && curFileSize_ == listedSize_ ? SaveTemp() : Discard(request_.Error());
+  DownResult taken = listedSize_ > 0 && curFileSize_ == listedSize_ ? SaveTemp() : Discard(www_.Error());
   startAgain_ = !taken.Succeeded();
   return taken;
 }
@@ -188,7 +188,7 @@ DownResult DownloadTaskHandler::TakeWholeTemp() {
 DownResult DownloadTaskHandler::SaveTemp() {
   if (curFileSize_ == 0) {
     GameLog::Debug("(DownTaskHandler) Download Failure {}", temp_.string());
-    return Discard("下载size==0" + request_.Url());
+    return Discard("下载size==0" + www_.Url());
   }
   if (TotalFileSize() > 0 && curFileSize_ != TotalFileSize()) {
     // Short of its end, it may yet be finished.

@@ -75,7 +75,7 @@ class DownloadTaskHandler {
 
   std::filesystem::path mPath_;
   std::filesystem::path temp_;
-  WebRequest& request_;
+  WebRequest& www_;
   const std::uint64_t listedSize_;
   const std::string listedHash_;
   std::ofstream mFileStream_;

@@ -58,12 +58,12 @@ void MergeServerList(const std::vector<RemoteVersion::FileInfo>& files, VerInfo&
 
 LocalVersion::LocalVersion(const fs::path& package, fs::path cache, std::vector<std::string> groups)
     : cache_(std::move(cache)), mGroups_(std::move(groups)) {
-  ReadBuiltIn(package);
+  InitEmbedVer(package);
   groups_ = builtIn_;
   MergeLocalVer(cache_, kCacheIndex);
 }
 
-void LocalVersion::ReadBuiltIn(const fs::path& package) {
+void LocalVersion::InitEmbedVer(const fs::path& package) {
   const fs::path indexFile = package / Const::FILE_VERSION;
   const auto index = ReadFile(indexFile);
   if (!index || !InitGroups(*index)) return LogError("(ver) cannot read {}", indexFile.string());

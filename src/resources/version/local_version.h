@@ -52,7 +52,9 @@ class LocalVersion {
   int ver = 0;
 
  private:
-  void ReadBuiltIn(const std::filesystem::path& package);
+  // Reads the package's list of groups and the list of each group, leaving out a group whose list is
+  // missing or malformed.
+  void InitEmbedVer(const std::filesystem::path& package);
 
   std::filesystem::path cache_;
   std::vector<std::string> mGroups_;
