@@ -14,7 +14,6 @@
 #include "resources/asset_bundle_mgr.h"
 #include "resources/decode_texture.h"
 #include "resources/resource_events.h"
-#include "resources/version/server_check.h"
 
 namespace lanefall::inline resources {
 namespace fs = std::filesystem;
@@ -60,7 +59,7 @@ void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> on
   if (!checkRemote) return onInit(false);
   GameLog::Debug("(ver)initRemote");
 
-  FetchRemoteVersion(*this, std::move(groups), [this, onInit](std::optional<RemoteVersion> remote) {
+  RemoteVersion::BeginInit(*this, std::move(groups), [this, onInit](std::optional<RemoteVersion> remote) {
     if (remote) MergeRemote(*remote);
     onInit(!remote);
   });
@@ -121,7 +120,7 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
   // Without a hash nothing tells the file from a network's page of the same name, which would be kept as it.
   // The server's list gives the hash, or shows that the server does not list the file.
   if ((!file || file->hash.empty()) && !IsListCurrent(group)) {
-    return FetchRemoteVersion(*this, {group}, [=, this](std::optional<RemoteVersion> remote) {
+    return RemoteVersion::BeginInit(*this, {group}, [=, this](std::optional<RemoteVersion> remote) {
       if (remote) MergeRemote(*remote);
       if (IsListCurrent(group)) return Download(group, path, onDown, onProgress, UpdateVerInfo);
       if (onDown) onDown({.error = fmt::format("the server's list of {} cannot be had", group)});
