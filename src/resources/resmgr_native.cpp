@@ -54,7 +54,7 @@ void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> on
   serverVer_.reset();
   queue.taskMaxCount = taskMaxCount;
   cacheurl = Shared<Folders>().data / kCacheFolder;
-  verLocal = LocalVersion(localurl, cacheurl, groups);
+  verLocal.BeginInit(localurl, cacheurl, groups);
   GameLog::Debug("(ver)onInitLocal");
   if (!checkRemote) return onInit(false);
   GameLog::Debug("(ver)initRemote");

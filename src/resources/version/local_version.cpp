@@ -56,8 +56,10 @@ void MergeServerList(const std::vector<RemoteVersion::FileInfo>& files, VerInfo&
 
 }  // namespace
 
-LocalVersion::LocalVersion(const fs::path& package, fs::path cache, std::vector<std::string> groups)
-    : cache_(std::move(cache)), mGroups_(std::move(groups)) {
+void LocalVersion::BeginInit(const fs::path& package, fs::path cache, std::vector<std::string> groups) {
+  *this = LocalVersion();
+  cache_ = std::move(cache);
+  mGroups_ = std::move(groups);
   InitEmbedVer(package);
   groups_ = builtIn_;
   MergeLocalVer(cache_, kCacheIndex);

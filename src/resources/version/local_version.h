@@ -15,11 +15,10 @@ namespace lanefall::inline resources {
 // server has announced and what has been downloaded.
 class LocalVersion {
  public:
-  LocalVersion() = default;
-  // Reads these groups from both folders, and writes the cache if there is no readable one. A group whose
-  // built-in list is missing or malformed is left out.
-  LocalVersion(const std::filesystem::path& package, std::filesystem::path cache,
-               std::vector<std::string> groups);
+  // Forgets what the set held and reads these groups anew from both folders, writing the cache if there is no
+  // readable one. A group whose built-in list is missing or malformed is left out.
+  void BeginInit(const std::filesystem::path& package, std::filesystem::path cache,
+                 std::vector<std::string> groups);
 
   VerInfo* FindGroup(std::string_view group);
   ResInfo* FindFile(std::string_view group, std::string_view name);
