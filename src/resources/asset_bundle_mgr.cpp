@@ -11,20 +11,6 @@
 namespace lanefall::inline resources {
 namespace {
 
-std::string ArchiveName(AssetBundleType type, std::string_view name) {
-  switch (type) {
-    case AssetBundleType::GameBg:
-      return "gamebg";
-    case AssetBundleType::Atlas:
-      return Strings::Lower(name);
-    case AssetBundleType::MusicBGM:
-      return "songs";
-    case AssetBundleType::MuiscFx:
-      return "fx";
-  }
-  return {};
-}
-
 struct Entry {
   std::string path;
   // In lower case, with and without its folders and extension.
@@ -78,6 +64,20 @@ struct AssetBundleMgr::Bundle {
 };
 
 AssetBundleMgr::AssetBundleMgr() = default;
+
+std::string AssetBundleMgr::ArchiveName(AssetBundleType type, std::string_view name) const {
+  switch (type) {
+    case AssetBundleType::GameBg:
+      return gameBgPath;
+    case AssetBundleType::Atlas:
+      return Strings::Lower(name);
+    case AssetBundleType::MusicBGM:
+      return musicClipPath;
+    case AssetBundleType::MuiscFx:
+      return musicFxPath;
+  }
+  return {};
+}
 AssetBundleMgr::~AssetBundleMgr() = default;
 
 AssetBundleMgr::Bundle* AssetBundleMgr::Open(AssetBundleType type, std::string_view name) {

@@ -41,11 +41,15 @@ class AssetBundleMgr : public Singleton<AssetBundleMgr> {
   // The hash of an asset's bytes, as the version lists give a file's. Nothing when there is no such asset.
   std::optional<std::string> GetAssetHash(AssetBundleType type, std::string_view name);
 
-  // The folder of the archives.
+  // The folder of the archives, and the names of those that are not atlases.
   std::filesystem::path assetBundlePath;
+  std::string gameBgPath = "gamebg";
+  std::string musicFxPath = "fx";
+  std::string musicClipPath = "songs";
 
  private:
   struct Bundle;
+  std::string ArchiveName(AssetBundleType type, std::string_view name) const;
   Bundle* Open(AssetBundleType type, std::string_view name);
 
   std::map<std::string, std::unique_ptr<Bundle>> loadedAssetBundle_;

@@ -14,7 +14,6 @@
 #include "resources/asset_bundle_mgr.h"
 #include "resources/decode_texture.h"
 #include "resources/resource_events.h"
-#include "resources/version/server_check.h"
 
 namespace lanefall::inline resources {
 namespace fs = std::filesystem;
@@ -55,12 +54,12 @@ void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> on
   serverVer_.reset();
   queue.taskMaxCount = taskMaxCount;
   cacheurl = Shared<Folders>().data / kCacheFolder;
-  verLocal = LocalVersion(localurl, cacheurl, groups);
+  verLocal.BeginInit(localurl, cacheurl, groups);
   GameLog::Debug("(ver)onInitLocal");
   if (!checkRemote) return onInit(false);
   GameLog::Debug("(ver)initRemote");
 
-  FetchRemoteVersion(*this, std::move(groups), [this, onInit](std::optional<RemoteVersion> remote) {
+  RemoteVersion::BeginInit(*this, std::move(groups), [this, onInit](std::optional<RemoteVersion> remote) {
     if (remote) MergeRemote(*remote);
     onInit(!remote);
   });
@@ -110,7 +109,7 @@ void ResmgrNative::LoadFromRemote(std::string_view path, OnDownResult onload) {
 }
 
 void ResmgrNative::Download(const std::string& group, const std::string& path, OnDownResult onDown,
-                            OnProgress onProgress) {
+                            OnProgress onProgress, bool UpdateVerInfo) {
   VerInfo* record = verLocal.FindGroup(group);
   // A name may come from a downloaded table, and must fit both the cache's folder and its lists.
   if (!record || !IsSafeRelativePath(path) || path.find_first_of("|@") != path.npos) {
@@ -121,9 +120,9 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
   // Without a hash nothing tells the file from a network's page of the same name, which would be kept as it.
   // The server's list gives the hash, or shows that the server does not list the file.
   if ((!file || file->hash.empty()) && !IsListCurrent(group)) {
-    return FetchRemoteVersion(*this, {group}, [=, this](std::optional<RemoteVersion> remote) {
+    return RemoteVersion::BeginInit(*this, {group}, [=, this](std::optional<RemoteVersion> remote) {
       if (remote) MergeRemote(*remote);
-      if (IsListCurrent(group)) return Download(group, path, onDown, onProgress);
+      if (IsListCurrent(group)) return Download(group, path, onDown, onProgress, UpdateVerInfo);
       if (onDown) onDown({.error = fmt::format("the server's list of {} cannot be had", group)});
     });
   }
@@ -138,11 +137,11 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
               .file = cacheurl / served,
               .hash = file->hash,
               .size = file->size,
-              .record = std::bind_front(&ResmgrNative::RecordDownload, this, group, path)},
+              .record = std::bind_front(&ResmgrNative::RecordDownload, this, group, path, UpdateVerInfo)},
              std::move(onDown), std::move(onProgress));
 }
 
-void ResmgrNative::RecordDownload(const std::string& group, const std::string& path,
+void ResmgrNative::RecordDownload(const std::string& group, const std::string& path, bool UpdateVerInfo,
                                   const DownResult& result) {
   // Looked up anew, since a version check may have replaced the set meanwhile.
   VerInfo* record = verLocal.FindGroup(group);
@@ -153,7 +152,7 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
     // hold the next download to this copy, which may be the wrong one.
     file->state = ResState_UseDownloaded;
     file->needupdate = false;
-    verLocal.Save();
+    if (UpdateVerInfo) verLocal.Save();
   }
   Shared<ResourceEvents>().onDownloadResult.Raise(result.Succeeded());
 }

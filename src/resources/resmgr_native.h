@@ -50,9 +50,10 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   void LoadFromRemote(std::string_view path, OnDownResult onload);
   // Downloads a file into the version cache and records it, listing it first if need be. A file whose hash
   // the device's list lacks waits for the server's list of its group, unless this run has read that already,
-  // and fails when it cannot be had.
+  // and fails when it cannot be had. With `UpdateVerInfo` the version cache is written as soon as the file is
+  // whole; without, the record is kept in memory until the next save, for one who downloads many files.
   void Download(const std::string& group, const std::string& path, OnDownResult onDown,
-                OnProgress onProgress = {});
+                OnProgress onProgress = {}, bool UpdateVerInfo = true);
 
   // Each reads and decodes a file off the main thread, after downloading it if the device lacks it or the
   // server has changed it. While the new copy is on its way the old one stays, and it is read when the new
@@ -109,7 +110,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   void MergeRemote(const RemoteVersion& remote);
   // Whether the device's list of the group is that of the server, as this run has read it.
   bool IsListCurrent(std::string_view group);
-  void RecordDownload(const std::string& group, const std::string& path, const DownResult& result);
+  void RecordDownload(const std::string& group, const std::string& path, bool UpdateVerInfo,
+                      const DownResult& result);
   // Reads a listed file from where its state says. `markLost` has a file that cannot be read downloaded by
   // the next load.
   template <class T>

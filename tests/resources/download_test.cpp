@@ -135,7 +135,7 @@ TEST_F(Download, FilesAreListedByFolderAndTasksAreCounted) {
   EXPECT_THAT(resmgr.verLocal.GetResInfoList("resources/Notes/"), testing::SizeIs(2));
   EXPECT_THAT(resmgr.verLocal.GetResInfoList("nothing/Notes"), testing::IsEmpty());
 
-  resmgr.queue.ClearTaskState();
+  resmgr.queue.taskState.Clear(resmgr.queue.TaskCount(), resmgr.queue.RunnerCount());
   EXPECT_EQ(LoadText("Notes/a"), "a");
   resmgr.Download("resources", "Notes/b.txt", {});
   EXPECT_EQ(resmgr.queue.taskState.ToString(), "1/2");
@@ -216,6 +216,28 @@ class ListedDownload : public Download {
 
   std::string Temp() const { return ReadFile(Cached(kChart) += ".temp").value_or("(none)"); }
 };
+
+// One who downloads many files may have the version cache written once, after the last.
+TEST_F(ListedDownload, ARecordKeptInMemoryIsWrittenByTheNextSave) {
+  ResmgrNative& resmgr = ResmgrNative::Instance();
+  const auto cachedFlags = [&] {
+    const std::string list = ReadFile(Cached("resources.ver.txt")).value_or("");
+    const size_t line = list.find("Notes/1.txt|");
+    return line == list.npos ? "(none)" : list.substr(list.rfind('|', list.find('\n', line)) + 1, 2);
+  };
+  EXPECT_EQ(cachedFlags(), "19");
+  EXPECT_TRUE(Await<bool>([&](auto done) {
+    resmgr.Download(
+        "resources", "Notes/1.txt", [done](const DownResult& result) mutable { done(result.Succeeded()); },
+        {},
+        /*UpdateVerInfo=*/false);
+  }));
+  EXPECT_TRUE(resmgr.CheckFileExist("resources", "Notes/1.txt"));
+  EXPECT_EQ(cachedFlags(), "19");
+  resmgr.verLocal.Save();
+  EXPECT_EQ(cachedFlags(), "2\n");
+  EXPECT_EQ(TryChart(Fault::NotFound), chart);
+}
 
 TEST_F(ListedDownload, WrongBytesOfTheRightLengthAreNeverKept) {
   EXPECT_THAT(server.Requests("resources.ver.txt"), ElementsAre(0));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/problems.h"
+
 namespace lanefall::inline resources {
 
 // How a request of the download queue ended.
@@ -28,8 +30,20 @@ struct DownTask {
   void AddLoadListener(OnDownResult onload) {
     if (onload) onLoad.push_back(std::move(onload));
   }
-  void AddProgressListener(OnProgress progress) {
+  void AddProgressListener(resources::OnProgress progress) {
     if (progress) onProgress.push_back(std::move(progress));
+  }
+
+  // Tell those who wait how far the request has come, and how it ended. A listener that fails is reported,
+  // and the others are still told.
+  void OnProgress(float progress) const {
+    // A copy, since a listener may ask for the same address again.
+    for (const resources::OnProgress& listener : std::vector(onProgress))
+      Guarded([&] { listener(progress); });
+  }
+  void OnLoad(const DownResult& result) const {
+    if (record) Guarded([&] { record(result); });
+    for (const OnDownResult& onload : onLoad) Guarded([&] { onload(result); });
   }
 
   std::string url;
@@ -44,7 +58,7 @@ struct DownTask {
   OnDownResult record;
 
   std::vector<OnDownResult> onLoad;
-  std::vector<OnProgress> onProgress;
+  std::vector<resources::OnProgress> onProgress;
 };
 
 }  // namespace lanefall::inline resources

@@ -27,14 +27,14 @@ std::optional<int> SongIdOf(std::string_view path) {
 DownTaskRunner::DownTaskRunner(const DownTask& task) : task_(task) { Send(); }
 
 void DownTaskRunner::Send() {
-  request_.reset();
+  www_.reset();
   handler_.reset();
-  request_ = std::make_unique<WebRequest>(task_.url);
+  www_ = std::make_unique<WebRequest>(task_.url);
   text_.clear();
   if (!task_.file.empty()) {
-    handler_ = std::make_unique<DownloadTaskHandler>(task_.file, *request_, task_.size, task_.hash);
+    handler_ = std::make_unique<DownloadTaskHandler>(task_.file, *www_, task_.size, task_.hash);
   } else {
-    request_->onData = [this](std::string_view data) {
+    www_->onData = [this](std::string_view data) {
       if (text_.size() + data.size() > kLongestAnswer) return false;
       text_ += data;
       return true;
@@ -42,25 +42,25 @@ void DownTaskRunner::Send() {
   }
   bytesSeen_ = 0;
   quietSeconds_ = 0;
-  request_->Send();
+  www_->Send();
   if (const auto song = SongIdOf(task_.path)) Shared<ResourceEvents>().onSongLoadRequest.Raise(*song);
 }
 
 double DownTaskRunner::TimeLimit() const {
-  const double size = task_.size > 0 ? task_.size : handler_ ? handler_->FileSize() : 0;
+  const double size = task_.size > 0 ? task_.size : handler_ ? handler_->TotalFileSize() : 0;
   return kLeastSeconds + size / kSlowestBytesPerSecond;
 }
 
 void DownTaskRunner::Update(double seconds) {
   if (IsDone()) return;
-  if (request_->IsDone()) return TakeAnswer();
+  if (www_->IsDone()) return TakeAnswer();
   seconds_ += seconds;
   if (seconds_ > TimeLimit()) return GiveUp("the server is too slow");
 
-  const bool moved = std::exchange(bytesSeen_, request_->ReceivedBytes()) != request_->ReceivedBytes();
+  const bool moved = std::exchange(bytesSeen_, www_->ReceivedBytes()) != www_->ReceivedBytes();
   quietSeconds_ = moved ? 0 : quietSeconds_ + seconds;
   if (quietSeconds_ <= kStallSeconds) return;
-  if (--triesLeft_ <= 0) {
+  if (--mCounter_ <= 0) {
     GameLog::Debug("(GameLog)=> 下载超过三次结束 {} : {}", task_.path, Progress());
     return GiveUp("the transfer stalled");
   }
@@ -70,8 +70,8 @@ void DownTaskRunner::Update(double seconds) {
 
 void DownTaskRunner::TakeAnswer() {
   DownResult result =
-      handler_ ? handler_->Finish() : DownResult{.error = request_->Error(), .text = std::move(text_)};
-  if (handler_ && handler_->StartsAgain() && --triesLeft_ > 0) {
+      handler_ ? handler_->Finish() : DownResult{.error = www_->Error(), .text = std::move(text_)};
+  if (handler_ && handler_->StartsAgain() && --mCounter_ > 0) {
     GameLog::Debug("(ResmgrNative) {} again from its start: {}", task_.path, result.error);
     return Send();
   }
@@ -91,7 +91,7 @@ void DownTaskRunner::GiveUp(std::string why) {
 DownResult DownTaskRunner::Finish() { return std::move(result_).value_or(DownResult{.error = "not done"}); }
 
 void DownTaskRunner::Abort() {
-  request_->Abort();
+  www_->Abort();
   if (handler_) handler_->Clean();
 }
 

@@ -32,7 +32,7 @@ class DownTaskRunner {
   void Update(double seconds);
   bool IsDone() const { return result_.has_value(); }
   bool HasFailed() const { return IsDone() && !result_->Succeeded(); }
-  float Progress() const { return handler_ ? handler_->DownloadProgress() : request_->Progress(); }
+  float Progress() const { return handler_ ? handler_->DownloadProgress() : www_->Progress(); }
   // The seconds that the task may take, as far as its size is known.
   double TimeLimit() const;
   // Call it once, when the runner is done.
@@ -49,14 +49,14 @@ class DownTaskRunner {
 
   const DownTask& task_;
   std::unique_ptr<DownloadTaskHandler> handler_;
-  std::unique_ptr<WebRequest> request_;  // After the handler that it calls, so that it ends first.
+  std::unique_ptr<WebRequest> www_;  // After the handler that it calls, so that it ends first.
   std::optional<DownResult> result_;
   // The answer to a plain request, so far.
   std::string text_;
   std::uint64_t bytesSeen_ = 0;
   double quietSeconds_ = 0;
   double seconds_ = 0;
-  int triesLeft_ = kTries;
+  int mCounter_ = kTries;
 };
 
 }  // namespace lanefall::inline resources

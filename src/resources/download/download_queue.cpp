@@ -11,12 +11,6 @@
 namespace lanefall::inline resources {
 
 struct DownloadQueue::Job {
-  void ReportProgress() const {
-    // A copy, since a listener may ask for the same address again.
-    for (const OnProgress& listener : std::vector(task.onProgress))
-      Guarded([&] { listener(runner->Progress()); });
-  }
-
   DownTask task;
   std::optional<DownTaskRunner> runner;
 };
@@ -56,14 +50,17 @@ void DownloadQueue::Update() {
     if (std::ranges::count(jobs_, job) == 0) continue;  // A callback has dropped it.
     job->runner->Update(seconds);
     if (!job->runner->IsDone()) {
-      job->ReportProgress();
+      job->task.OnProgress(job->runner->Progress());
     } else if (!std::exchange(delivered, true)) {
       std::erase(jobs_, job);
       Deliver(*job);
     }
   }
 
-  if (!jobs_.empty()) return;
+  if (jobs_.empty()) TaskFinish();
+}
+
+void DownloadQueue::TaskFinish() {
   for (const auto& finish : std::exchange(onIdle_, {})) Guarded(finish);
 }
 
@@ -78,9 +75,8 @@ void DownloadQueue::Deliver(Job& job) {
   ++taskState.downloadcount;
   if (!job.task.file.empty())
     GameLog::Debug("(GameLog)=> 下载完成 {} : {}", job.task.path, job.runner->Progress());
-  job.ReportProgress();
-  if (job.task.record) Guarded([&] { job.task.record(result); });
-  for (const OnDownResult& onload : job.task.onLoad) Guarded([&] { onload(result); });
+  job.task.OnProgress(job.runner->Progress());
+  job.task.OnLoad(result);
 }
 
 void DownloadQueue::WaitForTaskFinish(std::function<void()> finish) { onIdle_.push_back(std::move(finish)); }

@@ -13,6 +13,11 @@ namespace lanefall::inline resources {
 
 // The tasks added and the tasks delivered, for a progress bar over many files.
 struct TaskState {
+  // Starts the count again from the tasks that are queued and running now.
+  void Clear(int queued, int running) {
+    taskcount = queued + running;
+    downloadcount = running;
+  }
   float per() const { return taskcount > 0 ? static_cast<float>(downloadcount) / taskcount : 0; }
   std::string ToString() const { return std::to_string(downloadcount) + "/" + std::to_string(taskcount); }
 
@@ -46,8 +51,6 @@ class DownloadQueue {
   int RunnerCount() const;
 
   bool TaskFinished() const { return jobs_.empty(); }
-  // Starts the count again from what is in the queue now.
-  void ClearTaskState() { taskState = {TaskCount() + RunnerCount(), RunnerCount()}; }
   std::string ToString() const;
 
   int taskMaxCount = 5;
@@ -58,6 +61,9 @@ class DownloadQueue {
 
   void StartQueued();
   void Deliver(Job& job);
+  // Calls those who wait for the queue to run empty, each once. One who starts waiting meanwhile waits for
+  // the next time.
+  void TaskFinish();
 
   // The running ones come first.
   std::vector<std::shared_ptr<Job>> jobs_;

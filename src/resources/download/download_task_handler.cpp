@@ -42,9 +42,9 @@ std::optional<ContentRange> ParseContentRange(const std::string& header) {
 }  // namespace
 
 DownloadTaskHandler::DownloadTaskHandler(fs::path file, WebRequest& request, int size, std::string hash)
-    : file_(std::move(file)),
-      temp_(file_.string() + ".temp"),
-      request_(request),
+    : mPath_(std::move(file)),
+      temp_(mPath_.string() + ".temp"),
+      www_(request),
       listedSize_(std::max(size, 0)),
       listedHash_(std::move(hash)) {
   if (listedSize_ > 0) totalFileSize_ = listedSize_;
@@ -76,8 +76,8 @@ void DownloadTaskHandler::HashHeldBytes() {
 }
 
 float DownloadTaskHandler::DownloadProgress() const {
-  if (FileSize() == 0) return 0;
-  return std::min(1.0f, static_cast<float>(curFileSize_) / static_cast<float>(FileSize()));
+  if (TotalFileSize() == 0) return 0;
+  return std::min(1.0f, static_cast<float>(curFileSize_) / static_cast<float>(TotalFileSize()));
 }
 
 std::uint64_t DownloadTaskHandler::Limit() const {
@@ -86,8 +86,8 @@ std::uint64_t DownloadTaskHandler::Limit() const {
 }
 
 void DownloadTaskHandler::OnHeaders() {
-  const int status = request_.Status();
-  const auto length = request_.ContentLength();
+  const int status = www_.Status();
+  const auto length = www_.ContentLength();
   if (status == kWholeFile) {
     if (listedSize_ > 0 && length && *length != listedSize_) {
       return Refuse(fmt::format("the server announces {} bytes of a file of {}", *length, listedSize_));
@@ -98,7 +98,7 @@ void DownloadTaskHandler::OnHeaders() {
     sha1_.Finish();
   } else if (status == kPartOfFile) {
     // Only the rest of this very file can be added to what is held.
-    const auto range = ParseContentRange(request_.ResponseHeader("Content-Range"));
+    const auto range = ParseContentRange(www_.ResponseHeader("Content-Range"));
     if (!range || range->first != curFileSize_ || !range->total ||
         (listedSize_ > 0 && *range->total != listedSize_)) {
       return Refuse("the server sent another part", /*startAgain=*/true);
@@ -110,9 +110,10 @@ void DownloadTaskHandler::OnHeaders() {
 
   std::error_code shownByOpen;
   fs::create_directories(temp_.parent_path(), shownByOpen);
-  stream_.open(temp_, std::ios::binary | (curFileSize_ == 0 ? std::ios::trunc : std::ios::app));
-  if (!stream_) return FailToWrite();
-  GameLog::Debug("(ResmgrNative)Total File Size  {} {} {}", FileSize(), mLocalFileSize_, length.value_or(0));
+  mFileStream_.open(temp_, std::ios::binary | (curFileSize_ == 0 ? std::ios::trunc : std::ios::app));
+  if (!mFileStream_) return FailToWrite();
+  GameLog::Debug("(ResmgrNative)Total File Size  {} {} {}", TotalFileSize(), mLocalFileSize_,
+                 length.value_or(0));
   lastTime_ = Shared<Clock>().UnscaledTime();
   lastDataSize_ = curFileSize_;
   StartDownloadEvent();
@@ -125,7 +126,7 @@ bool DownloadTaskHandler::OnData(std::string_view data) {
     data = data.substr(0, room);
     reachedLimit_ = true;
   }
-  if (!stream_.write(data.data(), std::ssize(data)).flush()) {
+  if (!mFileStream_.write(data.data(), std::ssize(data)).flush()) {
     FailToWrite();
     return false;
   }
@@ -156,9 +157,9 @@ void DownloadTaskHandler::FailToWrite() {
 
 void DownloadTaskHandler::Clean() {
   downloadSpeed_ = 0;
-  if (!stream_.is_open()) return;
-  stream_.close();
-  if (!stream_) FailToWrite();
+  if (!mFileStream_.is_open()) return;
+  mFileStream_.close();
+  if (!mFileStream_) FailToWrite();
 }
 
 DownResult DownloadTaskHandler::Finish() {
@@ -170,35 +171,35 @@ DownResult DownloadTaskHandler::Finish() {
     return Discard(refusal_);
   }
   if (startAgain_) return Discard(refusal_);
-  if (request_.Status() == kRangeBeyondEnd) return TakeWholeTemp();
-  if (reachedLimit_) return totalFileSize_ ? Commit() : Discard("the file is too large");
+  if (www_.Status() == kRangeBeyondEnd) return TakeWholeTemp();
+  if (reachedLimit_) return totalFileSize_ ? SaveTemp() : Discard("the file is too large");
   if (!refusal_.empty()) return {.error = refusal_};
-  if (!request_.Succeeded()) return {.error = request_.Error()};
-  return Commit();
+  if (!www_.Succeeded()) return {.error = www_.Error()};
+  return SaveTemp();
 }
 
 // The server has nothing beyond what is held. That is the file if it is the listed one.
 DownResult DownloadTaskHandler::TakeWholeTemp() {
-  DownResult taken = listedSize_ > 0 && curFileSize_ == listedSize_ ? Commit() : Discard(request_.Error());
+  DownResult taken = listedSize_ > 0 && curFileSize_ == listedSize_ ? SaveTemp() : Discard(www_.Error());
   startAgain_ = !taken.Succeeded();
   return taken;
 }
 
-DownResult DownloadTaskHandler::Commit() {
+DownResult DownloadTaskHandler::SaveTemp() {
   if (curFileSize_ == 0) {
     GameLog::Debug("(DownTaskHandler) Download Failure {}", temp_.string());
-    return Discard("下载size==0" + request_.Url());
+    return Discard("下载size==0" + www_.Url());
   }
-  if (FileSize() > 0 && curFileSize_ != FileSize()) {
+  if (TotalFileSize() > 0 && curFileSize_ != TotalFileSize()) {
     // Short of its end, it may yet be finished.
-    return {.error = fmt::format("got {} bytes of {}", curFileSize_, FileSize())};
+    return {.error = fmt::format("got {} bytes of {}", curFileSize_, TotalFileSize())};
   }
   DownResult whole{.hash = ToBase64(sha1_.Finish()), .size = static_cast<int>(curFileSize_)};
   if (!listedHash_.empty() && whole.hash != listedHash_) {
     return Discard("the file is not the one that the list names");
   }
   std::error_code error;
-  fs::rename(temp_, file_, error);
+  fs::rename(temp_, mPath_, error);
   if (error) return Discard(error.message());
   return whole;
 }
@@ -209,7 +210,7 @@ DownResult DownloadTaskHandler::Discard(std::string error) {
 }
 
 void DownloadTaskHandler::CleanTemp() {
-  if (stream_.is_open()) stream_.close();
+  if (mFileStream_.is_open()) mFileStream_.close();
   std::error_code ignored;
   fs::remove(temp_, ignored);
   curFileSize_ = 0;

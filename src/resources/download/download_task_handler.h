@@ -38,10 +38,14 @@ class DownloadTaskHandler {
   // The bytes in the temporary file.
   std::uint64_t CurFileSize() const { return curFileSize_; }
   // The expected size, 0 while it is not known.
-  std::uint64_t FileSize() const { return totalFileSize_.value_or(0); }
+  std::uint64_t TotalFileSize() const { return totalFileSize_.value_or(0); }
   // Over the last second, in bytes a second; `Speed` gives it in kilobytes a second, to two decimals.
   double DownloadSpeed() const { return downloadSpeed_; }
   double Speed() const;
+  // When the speed was last measured, in unscaled seconds, and the bytes held then. The next measure is
+  // taken a second later, over what came in between.
+  double LastTime() const { return lastTime_; }
+  std::uint64_t LastDataSize() const { return lastDataSize_; }
 
   // Call it once, when the request is done.
   DownResult Finish();
@@ -65,15 +69,16 @@ class DownloadTaskHandler {
   void FailToWrite();
   void MeasureSpeed();
   DownResult TakeWholeTemp();
-  DownResult Commit();
+  // Gives the temporary file its own name, when it is whole and the listed file.
+  DownResult SaveTemp();
   DownResult Discard(std::string error);
 
-  std::filesystem::path file_;
+  std::filesystem::path mPath_;
   std::filesystem::path temp_;
-  WebRequest& request_;
+  WebRequest& www_;
   const std::uint64_t listedSize_;
   const std::string listedHash_;
-  std::ofstream stream_;
+  std::ofstream mFileStream_;
   Sha1Stream sha1_;
   // Held before this request, and held now.
   std::uint64_t mLocalFileSize_ = 0;

@@ -56,14 +56,16 @@ void MergeServerList(const std::vector<RemoteVersion::FileInfo>& files, VerInfo&
 
 }  // namespace
 
-LocalVersion::LocalVersion(const fs::path& package, fs::path cache, std::vector<std::string> groups)
-    : cache_(std::move(cache)), groupNames_(std::move(groups)) {
-  ReadBuiltIn(package);
+void LocalVersion::BeginInit(const fs::path& package, fs::path cache, std::vector<std::string> groups) {
+  *this = LocalVersion();
+  cache_ = std::move(cache);
+  mGroups_ = std::move(groups);
+  InitEmbedVer(package);
   groups_ = builtIn_;
   MergeLocalVer(cache_, kCacheIndex);
 }
 
-void LocalVersion::ReadBuiltIn(const fs::path& package) {
+void LocalVersion::InitEmbedVer(const fs::path& package) {
   const fs::path indexFile = package / Const::FILE_VERSION;
   const auto index = ReadFile(indexFile);
   if (!index || !InitGroups(*index)) return LogError("(ver) cannot read {}", indexFile.string());
@@ -83,7 +85,7 @@ bool LocalVersion::InitGroups(std::string_view txt) {
   if (!index) return false;
   ver = index->ver;
   for (const GroupIndex::Line& line : index->lines) {
-    if (std::ranges::count(groupNames_, line.group) == 0) continue;
+    if (std::ranges::count(mGroups_, line.group) == 0) continue;
     VerInfo& record = builtIn_[line.group] = VerInfo();
     record.grouphash = line.hash;
     record.groupfilecount = line.fileCount;
@@ -169,7 +171,7 @@ bool LocalVersion::IsBehind(std::string_view group, int serverVer) {
 void LocalVersion::MergeRemote(const RemoteVersion& remote) {
   ver = remote.ver;
   Changes changes;
-  for (const std::string& name : groupNames_) {
+  for (const std::string& name : mGroups_) {
     const RemoteVersion::Group* served = remote.FindGroup(name);
     if (!served) {
       if (!FindGroup(name)) LogWarning("group:{} 在服务器和本地均不存在", name);
@@ -191,7 +193,7 @@ void LocalVersion::MergeRemote(const RemoteVersion& remote) {
 void LocalVersion::Save() {
   GroupIndex index{.ver = ver};
   bool saved = true;
-  for (const std::string& name : groupNames_) {
+  for (const std::string& name : mGroups_) {
     const VerInfo* record = FindGroup(name);
     if (!record) {
       LogWarning("指定的Group:{} 不存在于版本库中，无法保存", name);

@@ -15,11 +15,10 @@ namespace lanefall::inline resources {
 // server has announced and what has been downloaded.
 class LocalVersion {
  public:
-  LocalVersion() = default;
-  // Reads these groups from both folders, and writes the cache if there is no readable one. A group whose
-  // built-in list is missing or malformed is left out.
-  LocalVersion(const std::filesystem::path& package, std::filesystem::path cache,
-               std::vector<std::string> groups);
+  // Forgets what the set held and reads these groups anew from both folders, writing the cache if there is no
+  // readable one. A group whose built-in list is missing or malformed is left out.
+  void BeginInit(const std::filesystem::path& package, std::filesystem::path cache,
+                 std::vector<std::string> groups);
 
   VerInfo* FindGroup(std::string_view group);
   ResInfo* FindFile(std::string_view group, std::string_view name);
@@ -52,10 +51,12 @@ class LocalVersion {
   int ver = 0;
 
  private:
-  void ReadBuiltIn(const std::filesystem::path& package);
+  // Reads the package's list of groups and the list of each group, leaving out a group whose list is
+  // missing or malformed.
+  void InitEmbedVer(const std::filesystem::path& package);
 
   std::filesystem::path cache_;
-  std::vector<std::string> groupNames_;
+  std::vector<std::string> mGroups_;
   std::map<std::string, VerInfo, std::less<>> builtIn_;
   std::map<std::string, VerInfo, std::less<>> groups_;
   std::map<std::string, std::string> written_;

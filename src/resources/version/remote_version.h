@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace lanefall::inline resources {
+
+class ResmgrNative;
 
 // What the resource server has told one version check.
 struct RemoteVersion {
@@ -32,6 +35,11 @@ struct RemoteVersion {
     // Whether the list was asked for and could be had.
     bool listed = false;
   };
+
+  // Asks the resource server, through the download queue, for its list of groups and then for the file list
+  // of each of `groups` in which the device is behind. Answers nothing when the list of groups cannot be had.
+  static void BeginInit(ResmgrNative& resmgr, std::vector<std::string> groups,
+                        std::function<void(std::optional<RemoteVersion>)> onload);
 
   // Takes the server's list of groups. False when it is malformed.
   bool ReadVerAll(std::string_view txt);

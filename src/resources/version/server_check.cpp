@@ -1,5 +1,3 @@
-#include "resources/version/server_check.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -7,6 +5,7 @@
 #include "core/game_log.h"
 #include "engine/base/log.h"
 #include "resources/resmgr_native.h"
+#include "resources/version/remote_version.h"
 
 namespace lanefall::inline resources {
 namespace {
@@ -66,8 +65,8 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
 
 }  // namespace
 
-void FetchRemoteVersion(ResmgrNative& resmgr, std::vector<std::string> groups,
-                        std::function<void(std::optional<RemoteVersion>)> onload) {
+void RemoteVersion::BeginInit(ResmgrNative& resmgr, std::vector<std::string> groups,
+                              std::function<void(std::optional<RemoteVersion>)> onload) {
   std::make_shared<ServerCheck>(resmgr, std::move(groups), std::move(onload))->Start();
 }
 

@@ -23,7 +23,7 @@ std::string_view ResInfo::FileName() const { return std::string_view(name).subst
 
 ResInfo* VerInfo::Find(std::string_view name) {
   const auto place = places_.find(name);
-  return place == places_.end() ? nullptr : &files_[place->second];
+  return place == places_.end() ? nullptr : &listfiles_[place->second];
 }
 
 ResInfo& VerInfo::Add(ResInfo file) {
@@ -34,8 +34,8 @@ ResInfo& VerInfo::Add(ResInfo file) {
 
 ResInfo& VerInfo::Put(ResInfo file) {
   if (ResInfo* known = Find(file.name)) return *known = std::move(file);
-  places_.emplace(file.name, files_.size());
-  return files_.emplace_back(std::move(file));
+  places_.emplace(file.name, listfiles_.size());
+  return listfiles_.emplace_back(std::move(file));
 }
 
 void VerInfo::Read(const FileList& list, FileList::Format format) {
@@ -50,7 +50,7 @@ void VerInfo::Read(const FileList& list, FileList::Format format) {
 
 std::string VerInfo::CacheText() const {
   FileList list{.ver = listverid, .fileCount = groupfilecount};
-  for (const ResInfo& file : files_) {
+  for (const ResInfo& file : listfiles_) {
     const int flags = file.state + (file.needupdate ? ResState_NeedUpdate : 0);
     list.lines.push_back({file.name, file.hash, file.size, flags});
   }
@@ -62,7 +62,7 @@ bool VerInfo::ReadLocal(const std::filesystem::path& filename) {
   const auto list = text ? FileList::Parse(*text, FileList::Format::Cached) : std::nullopt;
   if (!list) return false;
   Read(*list, FileList::Format::Cached);
-  return !files_.empty();
+  return !listfiles_.empty();
 }
 
 bool VerInfo::SaveLocal(const std::filesystem::path& filename) const {

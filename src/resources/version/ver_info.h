@@ -42,7 +42,7 @@ struct ResInfo {
 class VerInfo {
  public:
   // In the order they were added.
-  const std::vector<ResInfo>& Files() const { return files_; }
+  const std::vector<ResInfo>& Files() const { return listfiles_; }
   ResInfo* Find(std::string_view name);
   // Counts a file that the record's list did not name, as far as the count goes. One of the same name is
   // replaced.
@@ -64,7 +64,7 @@ class VerInfo {
  private:
   ResInfo& Put(ResInfo file);
 
-  std::vector<ResInfo> files_;
+  std::vector<ResInfo> listfiles_;
   std::map<std::string, size_t, std::less<>> places_;
 };
 
