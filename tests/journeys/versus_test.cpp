@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/tables/global_data.h"
 #include "journeys/result_journey.h"
 #include "play/level/level_manager.h"
@@ -45,6 +47,20 @@ class Versus : public ResultJourney {
     WaitFor("PkResultWnd");
   }
 
+  // Starts the match again with the first seed whose plan for the opponent of level 2, with no greats, is
+  // one that `wanted` takes.
+  static void PlanOpponent(Endurance endurance, const std::function<bool(const std::vector<int>&)>& wanted) {
+    for (int seed = 0;; ++seed) {
+      Random random(seed);
+      Endurance checks = endurance;
+      if (!wanted(PlanScores(Round().songNoteData, 2, 0, checks, random))) continue;
+      Shared<Random>().Seed(seed);
+      Match().StartPkMatch();
+      Match().GetTotalAIScore();
+      return;
+    }
+  }
+
   int ShownScore(const std::string& side) {
     const std::string text = TextOf(side + "/score");
     return std::stoi(text.substr(text.find(' ')));
@@ -87,15 +103,8 @@ TEST_F(Versus, AnOpponentWhoSurvivesALoopPlaysTheNextOneToo) {
   Tap("Tier1/PlayBtn");
   WaitFor("Count3");
   // A plan for the first loop that has no death in it.
-  for (int seed = 0;; ++seed) {
-    Random random(seed);
-    Endurance endurance{.death = 100, .deathUpLevel = 100};
-    if (PlanScores(Round().songNoteData, 2, 0, endurance, random).back() == kOpponentDies) continue;
-    Shared<Random>().Seed(seed);
-    Match().StartPkMatch();
-    Match().GetTotalAIScore();
-    break;
-  }
+  PlanOpponent({.death = 100, .deathUpLevel = 100},
+               [](const std::vector<int>& plan) { return plan.back() != kOpponentDies; });
   PlayToResult();
   EXPECT_TRUE(Match().isWin);
   const int loops = GameLogic::Instance().EndlessNowLevel() + 1;
@@ -113,16 +122,9 @@ TEST_F(Versus, APlayerWhoMissesFirstLosesThoughTheOpponentWouldDropOutNext) {
   SetEntry(ConfigEntry::kPkGreatChance1, "0/0");
   Tap("Tier1/PlayBtn");
   WaitFor("Count3");
-  for (int seed = 0;; ++seed) {
-    Random random(seed);
-    Endurance endurance{.death = 75, .deathUpLevel = 75};
-    if (PlanScores(Round().songNoteData, 2, 0, endurance, random) != std::vector{2, 2, kOpponentDies})
-      continue;
-    Shared<Random>().Seed(seed);
-    Match().StartPkMatch();
-    Match().GetTotalAIScore();
-    break;
-  }
+  PlanOpponent({.death = 75, .deathUpLevel = 75}, [](const std::vector<int>& plan) {
+    return plan == std::vector{2, 2, kOpponentDies};
+  });
   WaitForStage(GameStage::GamePlaying);
   for (int hit = 0; hit < 2; ++hit) {
     WaitUntil([] {

@@ -89,6 +89,9 @@ void Tree(Call& call) {
 }
 
 Json Describe(const PathItem& tile) {
+  Json turns = Json::array();
+  for (std::size_t i = 0; i < tile.noteData.TurningTrack.size() && i < tile.noteData.TurningTime.size(); ++i)
+    turns.push_back({tile.noteData.TurningTrack[i], tile.noteData.TurningTime[i]});
   return {{"lane", tile.roadIndex + 1},
           {"kind", tile.IsTurning() ? "turning"
                    : tile.IsHold()  ? "hold"
@@ -98,7 +101,8 @@ Json Describe(const PathItem& tile) {
           {"rect", FromTopLeft(tile.GetNode().WorldRect())},
           {"front", FrontRow::Has(tile)},
           {"pressed", !tile.Untouched()},
-          {"held", tile.Held()}};
+          {"held", tile.Held()},
+          {"turns", std::move(turns)}};
 }
 
 void State(Call& call) {
