@@ -3,7 +3,7 @@
 // Shorthands for changing one coordinate of a node or one channel of a graphic.
 
 #include <cmath>
-#include <vector>
+#include <span>
 
 #include "engine/toolkit/graphic.h"
 
@@ -66,10 +66,11 @@ inline void SetGreen(Graphic& graphic, float green) { SetChannel(graphic, &Color
 inline void SetBlue(Graphic& graphic, float blue) { SetChannel(graphic, &Color::b, blue); }
 
 // The materials that the graphic shares with others: none without a graphic or a material. A graphic of this
-// engine draws with one.
-inline std::vector<MaterialPtr> GetMaterials(const Graphic* graphic) {
+// engine draws with one. The scene's colours go through this every frame of a change, so it allocates
+// nothing.
+inline std::span<const MaterialPtr> GetMaterials(const Graphic* graphic) {
   if (!graphic || !graphic->GetMaterial()) return {};
-  return {graphic->GetMaterial()};
+  return {&graphic->GetMaterial(), 1};
 }
 
 }  // namespace GraphicExtensions

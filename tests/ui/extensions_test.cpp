@@ -30,7 +30,7 @@ TEST_F(ExtensionsTest, AGraphicSharesItsOneMaterialAndNothingElseHasAny) {
   EXPECT_TRUE(GraphicExtensions::GetMaterials(nullptr).empty());
   EXPECT_TRUE(GraphicExtensions::GetMaterials(&image).empty());
   image.SetMaterial(Material::Create());
-  EXPECT_EQ(GraphicExtensions::GetMaterials(&image), std::vector{image.GetMaterial()});
+  EXPECT_THAT(GraphicExtensions::GetMaterials(&image), testing::ElementsAre(image.GetMaterial()));
 }
 
 }  // namespace
