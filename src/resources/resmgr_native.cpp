@@ -161,17 +161,33 @@ template <class T>
 void ResmgrNative::Read(const std::string& group, const std::string& path, Decoder<T> decode,
                         std::function<void(T)> onLoad, bool markLost) {
   const ResInfo* file = verLocal.FindFile(group, path);
-  const fs::path& folder = file && file->state == ResState_UseDownloaded ? cacheurl : localurl;
-  const auto onRead = [this, group, path, onLoad, markLost](T loaded) {
-    if (ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path)) {
-      GameLog::FileError(fmt::format("{}/{}", group, path), "加载失败");
+  const bool downloaded = file && file->state == ResState_UseDownloaded;
+  const auto onRead = [this, group, path, onLoad, markLost, downloaded](T loaded) {
+    ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path);
+    const std::string name = fmt::format("{}/{}", group, path);
+    // The package's own copy comes again with every download of the same bytes; only a newer one mends it.
+    const bool shipped = lost && !downloaded && verLocal.Ships(group, path);
+    if (markLost && shipped && !lost->needupdate) {
+      damaged_.insert(name);
+    } else if (markLost) {
+      damaged_.erase(name);
+    }
+    if (shipped) {
+      GameLog::FileError(name, "the package's copy is damaged");
+    } else if (lost) {
+      GameLog::FileError(name, "加载失败");
       lost->state = ResState_UseRemote;
       lost->needupdate = true;
       verLocal.Save();
     }
     onLoad(std::move(loaded));
   };
-  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, folder / group / path, std::move(decode), onRead);
+  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, (downloaded ? cacheurl : localurl) / group / path,
+                                                 std::move(decode), onRead);
+}
+
+bool ResmgrNative::IsDamaged(std::string_view group, std::string_view path) const {
+  return damaged_.contains(fmt::format("{}/{}", group, path));
 }
 
 template <class T>
@@ -205,17 +221,24 @@ void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::stri
     return AssetBundleMgr::Instance().GetAssetBundle<AudioClipPtr>(AssetBundleType::MusicBGM, name);
   };
   // A song of the archive plays from it, unless the server lists another copy. That one is fetched, and the
-  // archive's stands in while it cannot be had.
+  // archive's stands in while it cannot be had. A copy that the archive cannot give has no hash to match, so
+  // any that the server lists counts as another.
   const ResInfo* listed = verLocal.FindFile(group, path);
-  if (!listed || listed->state != ResState_UseDownloaded) {
+  if ((!listed || listed->state != ResState_UseDownloaded) && archives.Has(AssetBundleType::MusicBGM, name)) {
     const auto shipped = archives.GetAssetHash(AssetBundleType::MusicBGM, name);
-    const bool changed = shipped && listed && !listed->hash.empty() && listed->hash != *shipped;
-    if (shipped && !changed) {
-      if (auto clip = fromArchive()) return onLoad(std::move(clip));
+    const bool changed = listed && !listed->hash.empty() && listed->hash != shipped;
+    if (!changed) {
+      const std::string file = fmt::format("{}/{}", group, path);
+      if (auto clip = fromArchive()) {
+        damaged_.erase(file);
+        return onLoad(std::move(clip));
+      }
+      // Downloading the same bytes would not mend the archive's copy.
+      GameLog::FileError(file, "the package's copy is damaged");
+      damaged_.insert(file);
+      return onLoad(nullptr);
     }
-    if (changed) {
-      onLoad = [onLoad, fromArchive](AudioClipPtr clip) { onLoad(clip ? std::move(clip) : fromArchive()); };
-    }
+    onLoad = [onLoad, fromArchive](AudioClipPtr clip) { onLoad(clip ? std::move(clip) : fromArchive()); };
   }
   const auto onDownloaded = [] {
     const GameDataMgr& round = GameDataMgr::Instance();

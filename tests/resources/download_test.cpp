@@ -153,7 +153,10 @@ TEST_F(Download, HeldFilesAreReadAsEachReaderWants) {
   EXPECT_EQ(read(&ResmgrNative::BeginLoadAssetData, "Notes/empty.txt"), "");
   EXPECT_EQ(read(&ResmgrNative::BeginLoadString, "Notes/a.txt"), "a");
   EXPECT_EQ(read(&ResmgrNative::BeginLoadTextAsset, "Notes/empty.txt"), std::nullopt);
-  EXPECT_FALSE(resmgr.CheckFileExist("resources", "Notes/empty.txt")) << "to be downloaded by the next load";
+  // Downloading the package's own copy again would give the same.
+  EXPECT_TRUE(resmgr.CheckFileExist("resources", "Notes/empty.txt"));
+  EXPECT_TRUE(resmgr.IsDamaged("resources", "Notes/empty.txt"));
+  EXPECT_FALSE(resmgr.IsDamaged("resources", "Notes/a.txt"));
 
   bool answered = false;
   resmgr.BeginLoadString("resources", "Notes/empty.txt", [&](Text) { answered = true; });
