@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/const.h"
 #include "core/game_log.h"
 #include "core/round/game_data_mgr.h"
 #include "core/util/strings.h"
@@ -162,28 +163,28 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
                         std::function<void(T)> onLoad, bool markLost) {
   const ResInfo* file = verLocal.FindFile(group, path);
   const bool downloaded = file && file->state == ResState_UseDownloaded;
-  const auto onRead = [this, group, path, onLoad, markLost, downloaded](T loaded) {
+  const fs::path place = (downloaded ? cacheurl : localurl) / group / path;
+  const auto onRead = [this, group, path, onLoad, markLost, downloaded, place](T loaded) {
     ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path);
     const std::string name = fmt::format("{}/{}", group, path);
     // The package's own copy comes again with every download of the same bytes; only a newer one mends it.
-    const bool shipped = lost && !downloaded && verLocal.Ships(group, path);
-    if (markLost && shipped && !lost->needupdate) {
+    // A file that the package lacks is fetched, and so is a table, without which the game cannot start.
+    const bool damaged = lost && !downloaded && verLocal.Ships(group, path) && fs::exists(place);
+    const bool kept = damaged && group != Const::RES_GROUP_CONFIG;
+    if (markLost && kept && !lost->needupdate) {
       damaged_.insert(name);
     } else if (markLost) {
       damaged_.erase(name);
     }
-    if (shipped) {
-      GameLog::FileError(name, "the package's copy is damaged");
-    } else if (lost) {
-      GameLog::FileError(name, "加载失败");
+    if (lost) GameLog::FileError(name, damaged ? "the package's copy is damaged" : "加载失败");
+    if (lost && !kept) {
       lost->state = ResState_UseRemote;
       lost->needupdate = true;
       verLocal.Save();
     }
     onLoad(std::move(loaded));
   };
-  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, (downloaded ? cacheurl : localurl) / group / path,
-                                                 std::move(decode), onRead);
+  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, place, std::move(decode), onRead);
 }
 
 bool ResmgrNative::IsDamaged(std::string_view group, std::string_view path) const {

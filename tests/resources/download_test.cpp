@@ -169,6 +169,16 @@ TEST_F(Download, HeldFilesAreReadAsEachReaderWants) {
             "kept");
 }
 
+TEST_F(Download, ADamagedTableOfThePackageIsNamedAndFetchedSinceTheGameCannotStartWithoutIt) {
+  ReplaceFile(settings.package / "config-182" / kTable, "<html>");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Start());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(std::string(kTable) + ": the package's copy is damaged"));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "shipped");
+}
+
 TEST_F(Download, ACallbackMayClearTheQueue) {
   server.SetFault("resources/Notes/2.txt", Fault::StallsAtOnce);
   ResmgrNative& resmgr = ResmgrNative::Instance();
