@@ -16,6 +16,11 @@ class TextSource {
   virtual const std::string* LoadText(std::string_view name) = 0;
   // The same text as it shipped with the game, whatever was downloaded since; null when none did.
   virtual const std::string* LoadShippedText(std::string_view) { return nullptr; }
+  // The loaded text of this name has been read as a table: it becomes the device's last good copy, which
+  // lasts across starts until another is read so.
+  virtual void KeepGoodText(std::string_view) {}
+  // That copy; null when there is none.
+  virtual const std::string* LoadGoodText(std::string_view) { return nullptr; }
 };
 
 // What props and the blind box add to a round.

@@ -20,6 +20,13 @@ class LoadedTexts : public TextSource {
     ResourceManager* manager = ResourceManager::Find();
     return manager ? manager->LoadShippedText(name) : nullptr;
   }
+  void KeepGoodText(std::string_view name) override {
+    if (ResourceManager* manager = ResourceManager::Find()) manager->KeepGoodText(name);
+  }
+  const std::string* LoadGoodText(std::string_view name) override {
+    ResourceManager* manager = ResourceManager::Find();
+    return manager ? manager->LoadGoodText(name) : nullptr;
+  }
 };
 
 SpritePtr ResolveSprite(std::string_view atlas, std::string_view name) {

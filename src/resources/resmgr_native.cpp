@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/const.h"
 #include "core/game_log.h"
 #include "core/round/game_data_mgr.h"
 #include "core/util/strings.h"
@@ -161,17 +162,33 @@ template <class T>
 void ResmgrNative::Read(const std::string& group, const std::string& path, Decoder<T> decode,
                         std::function<void(T)> onLoad, bool markLost) {
   const ResInfo* file = verLocal.FindFile(group, path);
-  const fs::path& folder = file && file->state == ResState_UseDownloaded ? cacheurl : localurl;
-  const auto onRead = [this, group, path, onLoad, markLost](T loaded) {
-    if (ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path)) {
-      GameLog::FileError(fmt::format("{}/{}", group, path), "加载失败");
+  const bool downloaded = file && file->state == ResState_UseDownloaded;
+  const fs::path place = (downloaded ? cacheurl : localurl) / group / path;
+  const auto onRead = [this, group, path, onLoad, markLost, downloaded, place](T loaded) {
+    ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path);
+    const std::string name = fmt::format("{}/{}", group, path);
+    // The package's own copy comes again with every download of the same bytes; only a newer one mends it.
+    // A file that the package lacks is fetched, and so is a table, without which the game cannot start.
+    const bool damaged = lost && !downloaded && verLocal.Ships(group, path) && fs::exists(place);
+    const bool kept = damaged && group != Const::RES_GROUP_CONFIG;
+    if (markLost && kept && !lost->needupdate) {
+      damaged_.insert(name);
+    } else if (markLost) {
+      damaged_.erase(name);
+    }
+    if (lost) GameLog::FileError(name, damaged ? "the package's copy is damaged" : "加载失败");
+    if (lost && !kept) {
       lost->state = ResState_UseRemote;
       lost->needupdate = true;
       verLocal.Save();
     }
     onLoad(std::move(loaded));
   };
-  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, folder / group / path, std::move(decode), onRead);
+  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, place, std::move(decode), onRead);
+}
+
+bool ResmgrNative::IsDamaged(std::string_view group, std::string_view path) const {
+  return damaged_.contains(fmt::format("{}/{}", group, path));
 }
 
 template <class T>
@@ -205,17 +222,24 @@ void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::stri
     return AssetBundleMgr::Instance().GetAssetBundle<AudioClipPtr>(AssetBundleType::MusicBGM, name);
   };
   // A song of the archive plays from it, unless the server lists another copy. That one is fetched, and the
-  // archive's stands in while it cannot be had.
+  // archive's stands in while it cannot be had. A copy that the archive cannot give has no hash to match, so
+  // any that the server lists counts as another.
   const ResInfo* listed = verLocal.FindFile(group, path);
-  if (!listed || listed->state != ResState_UseDownloaded) {
+  if ((!listed || listed->state != ResState_UseDownloaded) && archives.Has(AssetBundleType::MusicBGM, name)) {
     const auto shipped = archives.GetAssetHash(AssetBundleType::MusicBGM, name);
-    const bool changed = shipped && listed && !listed->hash.empty() && listed->hash != *shipped;
-    if (shipped && !changed) {
-      if (auto clip = fromArchive()) return onLoad(std::move(clip));
+    const bool changed = listed && !listed->hash.empty() && listed->hash != shipped;
+    if (!changed) {
+      const std::string file = fmt::format("{}/{}", group, path);
+      if (auto clip = fromArchive()) {
+        damaged_.erase(file);
+        return onLoad(std::move(clip));
+      }
+      // Downloading the same bytes would not mend the archive's copy.
+      GameLog::FileError(file, "the package's copy is damaged");
+      damaged_.insert(file);
+      return onLoad(nullptr);
     }
-    if (changed) {
-      onLoad = [onLoad, fromArchive](AudioClipPtr clip) { onLoad(clip ? std::move(clip) : fromArchive()); };
-    }
+    onLoad = [onLoad, fromArchive](AudioClipPtr clip) { onLoad(clip ? std::move(clip) : fromArchive()); };
   }
   const auto onDownloaded = [] {
     const GameDataMgr& round = GameDataMgr::Instance();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +58,10 @@ class ResmgrNative : public Singleton<ResmgrNative> {
 
   // Each reads and decodes a file off the main thread, after downloading it if the device lacks it or the
   // server has changed it. While the new copy is on its way the old one stays, and it is read when the new
-  // one cannot be had. They answer nothing when they fail, and a file that turned out missing or damaged is
-  // downloaded again by the next load.
+  // one cannot be had. They answer nothing when they fail. A downloaded file that turned out missing or
+  // damaged is downloaded again by the next load, and so is a file that the package lacks, or a table of it,
+  // without which the game cannot start. Any other file of the package that cannot be read is named as
+  // damaged, and only a newer copy that the server lists replaces it.
   void LoadAssetTextAsync(const std::string& group, const std::string& path, OnText onLoad,
                           OnProgress onProgress = {});
   void LoadAssetAudioAsync(const std::string& group, const std::string& path,
@@ -70,8 +73,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
                             std::function<void(std::shared_ptr<Archive>)> onLoad);
 
   // Read a listed file from where the device holds it, the package or the version cache, without downloading.
-  // A text is a file's bytes as they stand. A text, picture or archive that cannot be had is downloaded by
-  // the next load that may download.
+  // A text is a file's bytes as they stand. A downloaded text, picture or archive that cannot be had is
+  // downloaded by the next load that may download.
   void BeginLoadTextAsset(const std::string& group, const std::string& path, OnText onLoad);
   void BeginLoadAssetAudio(const std::string& group, const std::string& path,
                            std::function<void(AudioClipPtr)> onLoad);
@@ -94,6 +97,10 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   // Writes a file of the version cache, which no list comes to know of. False when it cannot.
   bool SaveToCache(std::string_view path, std::string_view data) const;
 
+  // Whether the last load of the file found the package's copy damaged while the server lists no other:
+  // loading it again, or downloading it, gives the same.
+  bool IsDamaged(std::string_view group, std::string_view path) const;
+
   // Gives the connection to the song that is about to be played, or to the home window.
   void ClearTask() { queue.ClearTask(); }
 
@@ -112,8 +119,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   bool IsListCurrent(std::string_view group);
   void RecordDownload(const std::string& group, const std::string& path, bool UpdateVerInfo,
                       const DownResult& result);
-  // Reads a listed file from where its state says. `markLost` has a file that cannot be read downloaded by
-  // the next load.
+  // Reads a listed file from where its state says. `markLost` has a downloaded file that cannot be read
+  // downloaded by the next load, and names one of the package that cannot be read as damaged.
   template <class T>
   void Read(const std::string& group, const std::string& path, Decoder<T> decode,
             std::function<void(T)> onLoad, bool markLost = true);
@@ -126,6 +133,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   // The server's version, once this run has read it.
   std::optional<int> serverVer_;
   LoadStreamingAssets streamingAssetsMgr_;
+  // "group/path" of the files that `IsDamaged` names.
+  std::set<std::string, std::less<>> damaged_;
 };
 
 }  // namespace lanefall::inline resources

@@ -20,6 +20,11 @@ std::string TextPath(std::string_view file) {
   return std::string(file) + (file.ends_with(".txt") ? "" : ".txt");
 }
 
+// Where the version cache keeps the last good copy of a table.
+std::string GoodTextPath(std::string_view path) {
+  return fmt::format("good/{}/{}", Const::RES_GROUP_CONFIG, path);
+}
+
 std::optional<std::string> TemplatePath(ResType type, std::string_view name) {
   static const std::map<ResType, std::string_view> kFolders = {
       {ResType::uiWnd, "UIPrefabs"},   {ResType::uiWndItem, "UIPrefabs/PrebfabsItem"},
@@ -102,6 +107,33 @@ const std::string* ResourceManager::LoadShippedText(std::string_view file) {
     shipped = shippedTexts_.emplace(path, ReadFile(place)).first;
   }
   return shipped->second ? &*shipped->second : nullptr;
+}
+
+void ResourceManager::KeepGoodText(std::string_view file) {
+  const std::string path = TextPath(file);
+  const std::string* text = LoadText(path);
+  ResmgrNative& resmgr = ResmgrNative::Instance();
+  const ResInfo* listed = resmgr.verLocal.FindFile(Const::RES_GROUP_CONFIG, path);
+  if (!text || !listed) return;
+  const std::string kept = GoodTextPath(path);
+  if (listed->state != ResState_UseDownloaded) {
+    std::error_code ignored;
+    if (LoadGoodText(path)) std::filesystem::remove(resmgr.cacheurl / kept, ignored);
+    goodTexts_[path] = std::nullopt;
+    return;
+  }
+  const std::string* good = LoadGoodText(path);
+  if (good && *good == *text) return;
+  if (resmgr.SaveToCache(kept, *text)) goodTexts_[path] = *text;
+}
+
+const std::string* ResourceManager::LoadGoodText(std::string_view file) {
+  const std::string path = TextPath(file);
+  auto good = goodTexts_.find(path);
+  if (good == goodTexts_.end()) {
+    good = goodTexts_.emplace(path, ReadFile(ResmgrNative::Instance().cacheurl / GoodTextPath(path))).first;
+  }
+  return good->second ? &*good->second : nullptr;
 }
 
 void ResourceManager::LoadText(std::string_view file, std::function<void(const std::string*)> onload) {

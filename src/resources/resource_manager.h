@@ -50,6 +50,12 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
   const std::string* LoadText(std::string_view file) const;
   // A text of the configuration as it shipped in the package, read when first asked for; null when none did.
   const std::string* LoadShippedText(std::string_view file);
+  // Keeps a loaded text of the configuration that has been read as a table, when it is a download, in the
+  // version cache: it stays there, whatever the server sends next, until another download is read so. A text
+  // of the package needs no copy, and takes the place of any that was kept.
+  void KeepGoodText(std::string_view file);
+  // The copy that was kept; null when there is none.
+  const std::string* LoadGoodText(std::string_view file);
   // A text of the group "resources", as "Notes/1001.txt".
   void LoadText(std::string_view file, std::function<void(const std::string*)> onload);
 
@@ -76,6 +82,7 @@ class ResourceManager : public MonoSingleton<ResourceManager> {
 
   std::map<std::string, std::string, std::less<>> loadedTexts_;
   std::map<std::string, std::optional<std::string>, std::less<>> shippedTexts_;
+  std::map<std::string, std::optional<std::string>, std::less<>> goodTexts_;
   std::map<std::string, AudioClipPtr, std::less<>> loadedAudio_;
   std::map<std::string, SpritePtr, std::less<>> loadedSprites_;
 };

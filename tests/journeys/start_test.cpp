@@ -143,6 +143,30 @@ TEST_F(StartUp, AGarbageSongTableFromTheServerGivesWayToTheShippedOne) {
   EXPECT_FALSE(SongDataManager::Instance().GetAllItem().front().Name.empty());
 }
 
+// The server's list names the garbage, so the download is taken; the good one before it is not lost.
+TEST_F(StartUp, AGarbageSongTableAfterAGoodOneLeavesTheGoodOneAcrossRestarts) {
+  UseCopy(settings.serverTree);
+  StartAtHome();
+  const std::string table = SongDataManager::TableName();
+  const std::string first = SongDataManager::Instance().GetAllItem().front().Name;
+  std::string good = *ReadFile(settings.package / Const::RES_GROUP_CONFIG / (table + ".txt"));
+  good.replace(good.find(first), first.size(), "Renamed on the server");
+  Publish(table + ".txt", good);
+  Quit();
+  StartAtHome();
+  ASSERT_EQ(SongDataManager::Instance().GetAllItem().front().Name, "Renamed on the server");
+
+  Publish(table + ".txt", "Song list\nthis is not\tthe table\nat all\t\n");
+  for (int start = 0; start < 2; ++start) {
+    Quit();
+    testing::internal::CaptureStderr();
+    StartAtHome();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(table + ": the last good copy on the device is read in its place"));
+    EXPECT_EQ(SongDataManager::Instance().GetAllItem().front().Name, "Renamed on the server") << start;
+  }
+}
+
 TEST_F(StartUp, ALateOrganicAnswerChecksTheVersionAgainButStartsNothing) {
   settings.attribution = AttributionSetting::Silent;
   StartAtHome();

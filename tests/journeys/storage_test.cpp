@@ -4,6 +4,7 @@
 #include "engine/storage/files.h"
 #include "journeys/journey.h"
 #include "play/level/level_manager.h"
+#include "support/unruly_server.h"
 
 namespace lanefall {
 namespace {
@@ -53,16 +54,48 @@ TEST_F(Storage, ASignInPageIsNotKeptInPlaceOfAChart) {
   LoadSong(kSongToDownload);
 }
 
+// Each is refused by another reader: the parser, or the one that takes no page of a network for a text.
 TEST_F(Storage, ADamagedChartInThePackageIsNamedAndSaysSo) {
   const std::filesystem::path package = std::exchange(settings.package, temp.Path() / "package");
   std::filesystem::copy(package, settings.package, std::filesystem::copy_options::recursive);
-  ReplaceFile(settings.package / "resources" / Const::GetNotePath("1002"), "a\tb\nc\td\n1\t2\n");
+  const struct {
+    const char* chart;
+    const char* logged;
+  } cases[] = {{"a\tb\nc\td\n1\t2\n", "Notes/1002.txt: no name on its second line"},
+               {"", "Notes/1002.txt: the package's copy is damaged"},
+               {"<html>", "Notes/1002.txt: the package's copy is damaged"}};
+  for (const auto& [chart, logged] : cases) {
+    ReplaceFile(settings.package / "resources" / Const::GetNotePath("1002"), chart);
+    StartAtHome();
+    // Twice, since a second try must not fetch what the package holds.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      testing::internal::CaptureStderr();
+      LevelManager::Instance().LoadLevel(1002);
+      WaitForText(LanguageManager::GetString("song_damaged"));
+      EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(logged)) << chart << attempt;
+      WaitFor("MainWnd");
+    }
+    Quit();
+  }
+}
+
+TEST_F(Storage, ADamagedSongInThePackageSaysSoWhileTheServerListsNoOther) {
+  const std::filesystem::path package = std::exchange(settings.package, temp.Path() / "package");
+  std::filesystem::copy(package, settings.package, std::filesystem::copy_options::recursive);
+  // The archive stores its files as they are: spoil some of the song's bytes, past the entry's header.
+  const std::filesystem::path archive = settings.package / "AssetBundle" / "songs";
+  std::string bytes = *ReadFile(archive);
+  const size_t entry = bytes.find("1002.mp3");
+  ASSERT_NE(entry, std::string::npos);
+  std::fill_n(bytes.begin() + entry + 64, 1000, '\0');
+  ReplaceFile(archive, bytes);
+  settings.server = UnrulyServer().Address();
   StartAtHome();
   testing::internal::CaptureStderr();
   LevelManager::Instance().LoadLevel(1002);
   WaitForText(LanguageManager::GetString("song_damaged"));
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              HasSubstr("Notes/1002.txt: no name on its second line"));
+              HasSubstr(Const::GetSongPath("1002") + ": the package's copy is damaged"));
   WaitFor("MainWnd");
 }
 

@@ -153,7 +153,10 @@ TEST_F(Download, HeldFilesAreReadAsEachReaderWants) {
   EXPECT_EQ(read(&ResmgrNative::BeginLoadAssetData, "Notes/empty.txt"), "");
   EXPECT_EQ(read(&ResmgrNative::BeginLoadString, "Notes/a.txt"), "a");
   EXPECT_EQ(read(&ResmgrNative::BeginLoadTextAsset, "Notes/empty.txt"), std::nullopt);
-  EXPECT_FALSE(resmgr.CheckFileExist("resources", "Notes/empty.txt")) << "to be downloaded by the next load";
+  // Downloading the package's own copy again would give the same.
+  EXPECT_TRUE(resmgr.CheckFileExist("resources", "Notes/empty.txt"));
+  EXPECT_TRUE(resmgr.IsDamaged("resources", "Notes/empty.txt"));
+  EXPECT_FALSE(resmgr.IsDamaged("resources", "Notes/a.txt"));
 
   bool answered = false;
   resmgr.BeginLoadString("resources", "Notes/empty.txt", [&](Text) { answered = true; });
@@ -164,6 +167,16 @@ TEST_F(Download, HeldFilesAreReadAsEachReaderWants) {
   ASSERT_TRUE(resmgr.SaveToCache("x/y.txt", "kept"));
   EXPECT_EQ(Await<Text>([&](auto answer) { resmgr.LoadFromStreamingAssetsCache("x/y.txt", answer); }),
             "kept");
+}
+
+TEST_F(Download, ADamagedTableOfThePackageIsNamedAndFetchedSinceTheGameCannotStartWithoutIt) {
+  ReplaceFile(settings.package / "config-182" / kTable, "<html>");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Start());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr(std::string(kTable) + ": the package's copy is damaged"));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Table(), "shipped");
 }
 
 TEST_F(Download, ACallbackMayClearTheQueue) {

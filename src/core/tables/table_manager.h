@@ -14,7 +14,11 @@
 namespace lanefall::inline core {
 
 void LogUnreadableTable(std::string_view name);
-// The table as it shipped with the game, for one whose present text cannot be read.
+// The present text of the table has been read: it is the last good copy on the device.
+void KeepGoodTable(std::string_view name);
+// For a table whose present text cannot be read: the last good copy on the device, and the table as it
+// shipped with the game.
+const std::string* GoodTable(std::string_view name);
 const std::string* ShippedTable(std::string_view name);
 
 // One configuration table, whose rows are found by their `Key()`. `Manager` is the deriving class, and names
@@ -24,7 +28,8 @@ const std::string* ShippedTable(std::string_view name);
 // `Reload`. Rows live until the game stops, even across a reload, so a pointer to one may be kept.
 //
 // A text that cannot be read, such as a damaged download, gives way to the last good copy on the device: the
-// rows read under that name before in this run, else the table as it shipped.
+// rows read under that name before in this run, else the last text that was read as this table, in this start
+// or an earlier one, else the table as it shipped.
 template <class Row, class Manager>
 class TableManager : public Singleton<Manager> {
  public:
@@ -52,7 +57,11 @@ class TableManager : public Singleton<Manager> {
     ClearAllItem();
     const std::string name = Manager::TableName();
     auto rows = TableParser::Parse<Row>(name);
-    if (!rows) rows = LastGoodCopy(name);
+    if (rows) {
+      KeepGoodTable(name);
+    } else {
+      rows = LastGoodCopy(name);
+    }
     if (!rows) return LogUnreadableTable(name);
     rows_ = everRead_.emplace_back(std::move(*rows));
     lastGood_.insert_or_assign(name, rows_);
@@ -66,8 +75,11 @@ class TableManager : public Singleton<Manager> {
     if (const auto kept = lastGood_.find(name); kept != lastGood_.end()) {
       return std::vector<Row>(kept->second.begin(), kept->second.end());
     }
-    const std::string* shipped = ShippedTable(name);
-    return shipped ? TableParser::ParseValue<Row>(*shipped) : std::nullopt;
+    for (const std::string* (*copy)(std::string_view) : {GoodTable, ShippedTable}) {
+      const std::string* text = copy(name);
+      if (auto rows = text ? TableParser::ParseValue<Row>(*text) : std::nullopt) return rows;
+    }
+    return std::nullopt;
   }
 
   std::list<std::vector<Row>> everRead_;

@@ -141,7 +141,7 @@ Routine LevelManager::Load() {
 
   for (float waited = 0; !arrivals.audio || !arrivals.chart; waited += Shared<Clock>().DeltaTime()) {
     if (arrivals.failed || waited > kLoadTimeLimit) {
-      co_await GiveUp(inMatch ? "please_rematch" : "download_failed", 0);
+      co_await GiveUp(IsDamaged(song) ? "song_damaged" : inMatch ? "please_rematch" : "download_failed", 0);
       co_return;
     }
     co_await NextFrame();
@@ -179,6 +179,13 @@ void LevelManager::Fetch(const SongData& song, Arrivals& arrivals) {
     (text ? arrivals.chart : arrivals.failed) = true;
   };
   ResourceManager::Instance().LoadText(Const::GetNotePath(song.Note), Owned(&arrivals, onChart));
+}
+
+// A file of the package that cannot be read, which no retry mends.
+bool LevelManager::IsDamaged(const SongData& song) {
+  ResmgrNative& files = ResmgrNative::Instance();
+  return !isDIY && (files.IsDamaged(Const::RES_GROUP_RES, Const::GetNotePath(song.Note)) ||
+                    files.IsDamaged(Const::RES_GROUP_RES, Const::GetSongPath(song.File)));
 }
 
 // Only the very first run may play offline.

@@ -55,6 +55,7 @@ class LevelManager : public MonoSingleton<LevelManager> {
   Routine Load();
   void Fetch(const SongData& song, Arrivals& arrivals);
   bool MustBeOnline();
+  bool IsDamaged(const SongData& song);
   bool TakeChart(const SongData& song);
   void OnSceneLoaded();
   Routine GiveUp(const char* textKey, float offsetY);
