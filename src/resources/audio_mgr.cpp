@@ -145,17 +145,22 @@ void AudioMgr::PlayTryListenBGM(const SongData& song, bool loop, float startTime
   GameDataMgr::Instance().tryListenSongData = &song;
 
   const Cue cue{loop, startTime, endTime};
-  if (Holds(mainAudioPlayer, song.File)) return OnPreviewLoaded(song.Name, cue, mainAudioPlayer.Clip());
+  if (Holds(mainAudioPlayer, song.File))
+    return OnPreviewLoaded(song.Name, song.File, cue, mainAudioPlayer.Clip());
   isLoadingTryListenSong = true;
   mainAudioPlayer.Pause();
-  LoadSong(song, std::bind_front(&AudioMgr::OnPreviewLoaded, this, song.Name, cue));
+  LoadSong(song, std::bind_front(&AudioMgr::OnPreviewLoaded, this, song.Name, song.File, cue));
 }
 
-void AudioMgr::OnPreviewLoaded(const std::string& name, const Cue& cue, AudioClipPtr clip) {
+void AudioMgr::OnPreviewLoaded(const std::string& name, const std::string& file, const Cue& cue,
+                               AudioClipPtr clip) {
   if (!clip) {
     if (!IsRoundPlaying()) {
-      Shared<ResourceEvents>().onToast.Raise(LanguageManager::GetValidatedString("download_failed"),
-                                             kPreviewToastSeconds);
+      // A damaged copy in the package is not mended by trying again, so the player is told which it was.
+      const bool damaged = ResmgrNative::Instance().IsDamaged(Const::RES_GROUP_RES, Const::GetSongPath(file));
+      Shared<ResourceEvents>().onToast.Raise(
+          LanguageManager::GetValidatedString(damaged ? "song_damaged" : "download_failed"),
+          kPreviewToastSeconds);
     }
     OnTryListenFailed.Raise(name);
   }

@@ -112,7 +112,7 @@ class AudioMgr : public MonoSingleton<AudioMgr> {
   void TakeSong(AudioClipPtr clip);
   void Prepare(const Cue& cue);
   void StartSong(const std::string& name, const Cue& cue);
-  void OnPreviewLoaded(const std::string& name, const Cue& cue, AudioClipPtr clip);
+  void OnPreviewLoaded(const std::string& name, const std::string& file, const Cue& cue, AudioClipPtr clip);
   AudioPlayer& OverlapPlayer();
 
   // Counts the claims on the song player, so that music which arrives late does not take it from a newer one.

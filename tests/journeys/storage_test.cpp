@@ -1,9 +1,11 @@
 #include "core/const.h"
 #include "core/language/language_manager.h"
 #include "core/records/record_data_mgr.h"
+#include "core/tables/song_data.h"
 #include "engine/storage/files.h"
 #include "journeys/journey.h"
 #include "play/level/level_manager.h"
+#include "resources/audio_mgr.h"
 #include "support/unruly_server.h"
 
 namespace lanefall {
@@ -79,7 +81,11 @@ TEST_F(Storage, ADamagedChartInThePackageIsNamedAndSaysSo) {
   }
 }
 
-TEST_F(Storage, ADamagedSongInThePackageSaysSoWhileTheServerListsNoOther) {
+// Whether the song is asked for by a round or by its preview.
+class DamagedSong : public Storage, public testing::WithParamInterface<bool> {};
+
+TEST_P(DamagedSong, InThePackageSaysSoWhileTheServerListsNoOther) {
+  const bool preview = GetParam();
   const std::filesystem::path package = std::exchange(settings.package, temp.Path() / "package");
   std::filesystem::copy(package, settings.package, std::filesystem::copy_options::recursive);
   // The archive stores its files as they are: spoil some of the song's bytes, past the entry's header.
@@ -92,12 +98,20 @@ TEST_F(Storage, ADamagedSongInThePackageSaysSoWhileTheServerListsNoOther) {
   settings.server = UnrulyServer().Address();
   StartAtHome();
   testing::internal::CaptureStderr();
-  LevelManager::Instance().LoadLevel(1002);
+  if (preview) {
+    const SongData& song = *SongDataManager::Instance().GetItem(1002);
+    AudioMgr::Instance().PlayTryListenBGM(song, /*loop=*/true, song.TryStart, song.TryEnd);
+  } else {
+    LevelManager::Instance().LoadLevel(1002);
+  }
   WaitForText(LanguageManager::GetString("song_damaged"));
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               HasSubstr(Const::GetSongPath("1002") + ": the package's copy is damaged"));
   WaitFor("MainWnd");
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, DamagedSong, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Previewed" : "Played"; });
 
 }  // namespace
 }  // namespace lanefall
