@@ -18,6 +18,7 @@ const std::vector<Errand>& Errands() {
   constexpr std::string_view kKnock = "MainWnd/DebugClick";
   static const std::vector<Errand> kErrands = {
       {"RateWnd", {kSongs, "Filter/SettingBtn", "scroll RatingUsBtn"}},
+      {"ConfirmWnd", {kSongs, "Filter/SettingBtn", "scroll VisualBtn"}},
       {"DIYSearchWnd", {"BottomToggleGroup/Search", kImport}, OperatingSystem::Android},
       {"FileChooserWnd", {"BottomToggleGroup/Search", kImport}, OperatingSystem::Ios},
       {"IOSDIYConfirmWnd", {"BottomToggleGroup/Search", kImport, "Song/Name"}, OperatingSystem::Ios},
@@ -25,6 +26,9 @@ const std::vector<Errand>& Errands() {
       {"BlindBoxRewardWnd",
        {kSongs, "scroll DailyBlindBox", "PlayGameBtn01", "await ResultWnd",
         "scroll DailyBlindBoxItemCell/Card/GetBtn"}},
+      // Only a save that has come to the prepare page often enough today has the free period start at the
+      // result of a round with a star.
+      {"LimitTimeFreeWnd", {kSongs, "Buttons/PlayBtn", "await LimitTimeFreeWnd"}},
       {"DailyBlindBoxWnd", {kSongs, "scroll DailyBlindBox"}},
       {"PkMatchWnd", {"BottomToggleGroup/Pk", "Tier1/PlayBtn"}},
       // A match has one life, so it ends soon enough whoever plays it.
