@@ -358,6 +358,8 @@ bool Monkey::TapOnArrival(std::string_view path) {
 bool Monkey::ScrollTo(std::string_view path) {
   const Vec2 screen = Engine::Current().ScreenSize();
   for (int drag = 0; drag < 3 * kDragsThroughAList; ++drag) {
+    // A result may come with an ad for the house over it.
+    CloseHouseAd();
     const Node* node = drive::FindShown(path);
     if (node && PointThatReaches(*node)) {
       // A list that still glides takes a tap for a stop.
@@ -375,6 +377,12 @@ bool Monkey::ScrollTo(std::string_view path) {
     Wait(0.3);
   }
   return false;
+}
+
+void Monkey::CloseHouseAd() {
+  if (const Node* close = drive::FindShown("HouseAd/Close")) {
+    if (const auto point = PointThatReaches(*close)) Tap(*point);
+  }
 }
 
 bool Monkey::WaitFor(std::string_view path) {
@@ -397,9 +405,7 @@ bool Monkey::Await(std::string_view path) {
       Wait(0.5);
       return true;
     }
-    if (const Node* close = drive::FindShown("HouseAd/Close")) {
-      if (const auto point = PointThatReaches(*close)) Tap(*point);
-    }
+    CloseHouseAd();
     if (drive::FindShown("PlayingWnd")) {
       lastRound = seconds_;
       bot.Act();

@@ -53,6 +53,7 @@ class Monkey {
   bool ScrollTo(std::string_view path);
   bool Await(std::string_view path);
   bool WaitFor(std::string_view path);
+  void CloseHouseAd();
 
   // The actions.
   void TapTarget();

@@ -120,7 +120,7 @@ void DrawSave(Door aimed, Chance& chance) {
   // A box of the day that one more round completes, which opens its reward from the result.
   if (aimed == Door::dailyBox || (aimed == Door::none && chance.OneIn(2))) {
     save.SetString(OfToday(kHasSongRandom), "1002/1007");
-    save.SetInt(OfToday(fmt::format("{}1007", kDailySongStar)), 2);
+    save.SetInt(OfToday(fmt::format("{}1007", kDailySongStar)), 3);
     save.SetInt(OfToday(kDailyUsedLimitTimeFree), 1);
     // The box is for players of some days.
     SetReturningPlayer(save);
