@@ -20,6 +20,8 @@ const std::vector<Errand>& Errands() {
       {"RateWnd", {kSongs, "Filter/SettingBtn", "scroll RatingUsBtn"}},
       {"ConfirmWnd", {kSongs, "Filter/SettingBtn", "scroll VisualBtn"}},
       {"DIYSearchWnd", {"BottomToggleGroup/Search", kImport}, OperatingSystem::Android},
+      // A home without the search tab has a search button instead.
+      {"DIYSearchWnd", {kSongs, "Filter/SearchBtn"}},
       {"FileChooserWnd", {"BottomToggleGroup/Search", kImport}, OperatingSystem::Ios},
       {"IOSDIYConfirmWnd", {"BottomToggleGroup/Search", kImport, "Song/Name"}, OperatingSystem::Ios},
       // Only a save whose box of the day lacks one round has the reward offered by the result.
@@ -34,7 +36,7 @@ const std::vector<Errand>& Errands() {
       // A match has one life, so it ends soon enough whoever plays it.
       {"PkResultWnd", {"BottomToggleGroup/Pk", "Tier1/PlayBtn", "await PkResultWnd"}},
       // On the test channel that sells props, one that is not in stock offers itself.
-      {"GetPropWnd", {kSongs, "Buttons/PlayBtn", "until PropsRoot/Group/Card2", "PropsRoot/Group/Card2"}},
+      {"GetPropWnd", {kSongs, "Buttons/PlayBtn", "PropsRoot/Group/Card2"}},
       {"DebugWnd", {kKnock, kKnock, kKnock, kKnock, kKnock, kKnock, kKnock, kKnock, kKnock, kKnock}},
   };
   return kErrands;
