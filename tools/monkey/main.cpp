@@ -44,6 +44,10 @@ bool LetLoose(const Settings& settings, const Options& options) {
   fmt::print("seed {} passed, reaching {} of the {} windows: {}\n", options.seed,
              AllWindows().size() - missed.size(), AllWindows().size(), fmt::join(seen, " "));
   if (!missed.empty()) fmt::print("  not reached: {}\n", fmt::join(missed, " "));
+  // A seed aims at some of the rare windows, so that a few seeds together reach them all.
+  std::vector<std::string_view> aimed = monkey.AimedWindows();
+  std::erase_if(aimed, [&seen](std::string_view window) { return seen.contains(std::string(window)); });
+  if (!aimed.empty()) fmt::print("  aimed at but not reached: {}\n", fmt::join(aimed, " "));
   return true;
 }
 

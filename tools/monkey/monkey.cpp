@@ -23,6 +23,7 @@ constexpr double kArrivalSeconds = 3;
 constexpr int kDragsThroughAList = 25;
 constexpr double kLongestAwait = 240;
 constexpr double kLongestWait = 90;
+constexpr int kTriesAtAnAim = 2;
 
 Input& Touch() { return Shared<Input>(); }
 
@@ -34,11 +35,13 @@ GameStage Stage() {
 
 Monkey::Monkey(const Settings& settings, std::uint64_t seed)
     : chance_(seed),
-      settings_(DrawPhone(settings, folder_.Path(), chance_)),
+      aim_(AimOf(seed)),
+      aimed_(monkey::AimedWindows(aim_)),
+      settings_(DrawPhone(settings, folder_.Path(), aim_, chance_)),
       server_(Folders(settings).serverTree, chance_.Next()),
       usesTestKeys_(chance_.OneIn(3)) {
   Launch();
-  DrawSave(chance_);
+  DrawSave(aim_.door, chance_);
 }
 
 void Monkey::Play(double gameSeconds) {
@@ -303,7 +306,8 @@ void Monkey::ChangeNetwork() {
   SetLocalNetwork(offline ? Reachability::None : chance_.OneOf({Reachability::Wifi, Reachability::Mobile}));
 }
 
-// Goes after a window that has not been seen yet, by a way that leads to it from home.
+// Goes after a window that has not been seen yet, by a way that leads to it from home: first after those that
+// the seed aims at, while their doors are open.
 void Monkey::RunErrand() {
   std::vector<const Errand*> open;
   for (const Errand& errand : Errands()) {
@@ -311,8 +315,14 @@ void Monkey::RunErrand() {
     if (fits && !windowsSeen_.contains(std::string(errand.window))) open.push_back(&errand);
   }
   if (open.empty()) return;
+  // A door may close, as at midnight, so an aim is given a few tries only.
+  const auto aimed = std::ranges::find_if(open, [this](const Errand* errand) {
+    return std::ranges::find(aimed_, errand->window) != aimed_.end() &&
+           triesAtAims_[errand->window] < kTriesAtAnAim;
+  });
+  const Errand& errand = aimed != open.end() ? **aimed : *chance_.Pick(open);
+  if (aimed != open.end()) ++triesAtAims_[errand.window];
   if (!IsAtHome()) FindTheWayHome();
-  const Errand& errand = *chance_.Pick(open);
   Note(fmt::format("go after {}", errand.window));
   for (const std::string_view step : errand.steps) {
     const bool done = step.starts_with("scroll ")  ? ScrollTo(step.substr(7)) && TapOnArrival(step.substr(7))
@@ -348,6 +358,8 @@ bool Monkey::TapOnArrival(std::string_view path) {
 bool Monkey::ScrollTo(std::string_view path) {
   const Vec2 screen = Engine::Current().ScreenSize();
   for (int drag = 0; drag < 3 * kDragsThroughAList; ++drag) {
+    // A result may come with an ad for the house over it.
+    CloseHouseAd();
     const Node* node = drive::FindShown(path);
     if (node && PointThatReaches(*node)) {
       // A list that still glides takes a tap for a stop.
@@ -365,6 +377,12 @@ bool Monkey::ScrollTo(std::string_view path) {
     Wait(0.3);
   }
   return false;
+}
+
+void Monkey::CloseHouseAd() {
+  if (const Node* close = drive::FindShown("HouseAd/Close")) {
+    if (const auto point = PointThatReaches(*close)) Tap(*point);
+  }
 }
 
 bool Monkey::WaitFor(std::string_view path) {
@@ -387,9 +405,7 @@ bool Monkey::Await(std::string_view path) {
       Wait(0.5);
       return true;
     }
-    if (const Node* close = drive::FindShown("HouseAd/Close")) {
-      if (const auto point = PointThatReaches(*close)) Tap(*point);
-    }
+    CloseHouseAd();
     if (drive::FindShown("PlayingWnd")) {
       lastRound = seconds_;
       bot.Act();

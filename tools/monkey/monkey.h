@@ -5,11 +5,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "drive/driver.h"
 #include "engine/base/temp_folder.h"
 #include "monkey/chance.h"
 #include "monkey/flaky_server.h"
+#include "monkey/phone.h"
 #include "monkey/targets.h"
 #include "monkey/watch.h"
 
@@ -27,6 +30,8 @@ class Monkey {
   // The last actions, oldest first, and where they led.
   std::string Trail() const;
   const std::set<std::string>& WindowsSeen() const { return windowsSeen_; }
+  // Those that the seed's save holds the doors open to, and that are gone after first.
+  const std::vector<std::string_view>& AimedWindows() const { return aimed_; }
   void Shot(const std::filesystem::path& png) { driver_->Shot(png); }
 
   // Prints each action as it begins, so that there is a trail after a crash too.
@@ -48,6 +53,7 @@ class Monkey {
   bool ScrollTo(std::string_view path);
   bool Await(std::string_view path);
   bool WaitFor(std::string_view path);
+  void CloseHouseAd();
 
   // The actions.
   void TapTarget();
@@ -70,6 +76,8 @@ class Monkey {
   void RunErrand();
 
   Chance chance_;
+  Aim aim_;
+  std::vector<std::string_view> aimed_;
   TempFolder folder_;
   Settings settings_;
   FlakyServer server_;
@@ -82,6 +90,7 @@ class Monkey {
   std::map<std::string, int> taps_;
   std::deque<std::string> trail_;
   std::set<std::string> windowsSeen_;
+  std::map<std::string_view, int> triesAtAims_;
 };
 
 }  // namespace lanefall::monkey
