@@ -258,6 +258,36 @@ TEST_F(Tiles, AHoldLetGoDuringAPauseStillEndsTheSong) {
   EXPECT_GT(Round().Score(), 0);
 }
 
+// The pause page comes up over the finger on the hold. A player who keeps it there goes on holding when play
+// goes on; one who moved it away while paused has let go.
+class HoldThroughAPause : public Tiles, public testing::WithParamInterface<bool> {};
+
+TEST_P(HoldThroughAPause, GoesOnWhileTheFingerStays) {
+  const bool stays = GetParam();
+  StartSong(kFirstSong, {HoldNote(2, 500, 3000)});
+  PathItem& hold = Due(2);
+  Down(1, drive::AimAt(hold));
+  Step(0.3);
+  Tap("BtnPause");
+  if (!stays) Shared<Input>().FingerMove(1, drive::AimAt(hold) + Vec2(hold.Width() * 2, 0));
+  Tap("PauseRoot/Menu/PlayBtn");
+  Step(0.2);
+  if (!stays) {
+    EXPECT_EQ(hold.pressState, NofullPressed);
+    Up(1);
+    return;
+  }
+  EXPECT_EQ(hold.pressState, Pressing);
+  FollowToTheEnd(1, hold);
+  Up(1);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_EQ(Round().Combo(), 1);
+  EXPECT_EQ(Round().Score(), 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, HoldThroughAPause, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Stays" : "Moves"; });
+
 TEST_F(Tiles, TheSongWaitsForAHoldThatOutlastsItsLastTile) {
   StartSong(kFirstSong, {HoldNote(1, 500, 3000), TapNote(3, 500)});
   Game().Play(8);

@@ -33,6 +33,9 @@ constexpr float kPressDepth = 30;
 // made in the next, and the tile goes on falling meanwhile.
 constexpr float kFrame = 1.0f / 60;
 constexpr float kFramesToArrive = 3;
+// A device may stall for this long between two frames, and the tile falls on meanwhile: a touch left to the
+// last frames before a tile passes would come after it.
+constexpr float kStall = 0.1f;
 // A press this near the edge of perfect could go either way, so a person's hand is not put there.
 constexpr float kUnsure = 8;
 
@@ -282,7 +285,7 @@ void Bot::HitDueTiles() {
     const float finger = TouchLine() + aim.offset;
     const float margin = kFramesToArrive * kFrame * Speed();
     const float earliest = finger + Below() - kUnsure;
-    const float latest = std::max(finger - Above(*tile), -tile->Height() / 2) + margin;
+    const float latest = std::max(finger - Above(*tile), -tile->Height() / 2) + margin + kStall * Speed();
     if (tile->Y() > earliest - aim.into * (earliest - latest)) continue;
     Touch(*tile, std::clamp(finger, tile->Y() - Below() + kUnsure, tile->Y() + Above(*tile) - margin),
           aim.across);

@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/toolkit/pointer_router.h"
 #include "play/field/playing_com.h"
+#include "play/round/game_logic.h"
 #include "play/tile/path_item.h"
 #include "play/tile/tile_judge.h"
 #include "play/turning/change_mesh_image_vague.h"
@@ -21,8 +22,10 @@ void VagueArea::Configure(Fields& fields) {
 void VagueArea::Init(PathItem& item) {
   item_ = item;
   shape_->Init(item);
-  fingers_.clear();
-  fingers_.reserve(PointerRouter::kMostFingers);
+  for (std::vector<int>* fingers : {&fingers_, &away_}) {
+    fingers->clear();
+    fingers->reserve(PointerRouter::kMostFingers);
+  }
   Fit();
 }
 
@@ -45,16 +48,30 @@ void VagueArea::OnPointerClick(const PointerEvent& event) {
   if (item_) item_->Judge().OnPointerDown(event.pressPosition);
 }
 
+// A finger that left while play stood still is not brought back by moving on: only by coming back.
+void VagueArea::OnBeginDrag(const PointerEvent& event) {
+  if (std::ranges::find(away_, event.id) == away_.end()) OnPointerDown(event);
+}
+
 bool VagueArea::LetGo(int finger) {
   const auto erased = std::erase(fingers_, finger);
   return item_ && erased > 0 && fingers_.empty();
 }
 
 void VagueArea::OnPointerUp(const PointerEvent& event) {
+  std::erase(away_, event.id);
   if (LetGo(event.id)) item_->Judge().OnPointerUp();
 }
 
+void VagueArea::OnPointerEnter(const PointerEvent& event) {
+  if (std::erase(away_, event.id) > 0) fingers_.push_back(event.id);
+}
+
 void VagueArea::OnPointerExit(const PointerEvent& event) {
+  if (GameLogic::Instance().Stage() != GameStage::GamePlaying) {
+    if (std::erase(fingers_, event.id) > 0) away_.push_back(event.id);
+    return;
+  }
   if (LetGo(event.id)) item_->Judge().OnPointerExit();
 }
 

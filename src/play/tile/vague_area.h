@@ -25,8 +25,11 @@ class VagueArea : public Component, public PressHandler, public HoverHandler, pu
   void OnPointerDown(const PointerEvent& event) override;
   // The tile hears of the last finger only, so that a hold stays held while any finger is on it.
   void OnPointerClick(const PointerEvent& event) override;
-  void OnBeginDrag(const PointerEvent& event) override { OnPointerDown(event); }
+  void OnBeginDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
+  // While play stands still, a finger that something covers, or that moves away, is not lifted: it holds
+  // again if it is back on the area when play goes on.
+  void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
 
   void Configure(Fields& fields) override;
@@ -40,8 +43,8 @@ class VagueArea : public Component, public PressHandler, public HoverHandler, pu
   // The fingers keep handles to the node they are on. Holding one from the start keeps the first finger that
   // comes to rest here, in the middle of a song, from allocating what handles share.
   Ref<Node> self_;
-  // Those that came down here and are still on it.
-  std::vector<int> fingers_;
+  // Those that came down here and are still on it, and those that left it while play stood still.
+  std::vector<int> fingers_, away_;
 };
 
 }  // namespace lanefall::inline play
