@@ -229,7 +229,8 @@ TEST_F(RoundFlow, TheSpeedUpPropPaysForWhatItSkipsAndOnlyInTheFirstPass) {
 
 // The music lands at 32 % of the song, and the tiles go on from the last note of the first third and a
 // second. A note at 32 % is too late to fall and is paid for; the note at which the tiles go on falls, and
-// pays only when it is played.
+// pays only when it is played. Those that it pays for count as perfect, so that the result adds up to the
+// song's notes.
 TEST_F(RoundFlow, TheSpeedUpPaysEachNoteOnce) {
   LoadSong();
   const int length = static_cast<int>(AudioMgr::Instance().GetMusicLength() * 1000);
@@ -253,9 +254,24 @@ TEST_F(RoundFlow, TheSpeedUpPaysEachNoteOnce) {
   WaitForStage(GameStage::GameResult);
   const auto hits = Game().Player().Hits();
   ASSERT_EQ(hits.size(), 2u);
-  EXPECT_EQ(Round().perfectCount + Round().greatCount, 2);
+  EXPECT_EQ(Round().perfectCount, 2 + std::ranges::count_if(hits, &drive::Bot::Hit::perfect));
+  EXPECT_EQ(std::stoi(TextOf("PerfectCount")) + std::stoi(TextOf("GreatCount")), 4);
   EXPECT_EQ(Round().Score(), 2 + 2 + HitPoints(ItemType::click, 0, hits[0].perfect) +
                                  HitPoints(ItemType::click, 0, hits[1].perfect));
+}
+
+TEST_F(RoundFlow, ASpeedUpRoundOfAWholeSongAddsUpToItsNotes) {
+  LoadSong();
+  for (const PropData* prop : PropsMgr::SortedProps()) {
+    if (PropType{prop->Type} == PropType::SpeedUp) PropsMgr::Instance().SetUsingProp(prop);
+  }
+  TapStartTile();
+  Game().Play(240);
+  WaitFor("ResultWnd");
+  const auto notes = std::ssize(Round().songNoteData);
+  EXPECT_EQ(Round().perfectCount + Round().greatCount, notes);
+  EXPECT_EQ(std::stoi(TextOf("PerfectCount")) + std::stoi(TextOf("GreatCount")), notes);
+  EXPECT_GT(notes, std::ssize(Game().Player().Hits()));
 }
 
 TEST_F(RoundFlow, TheLineFollowsAnEarlyFingerAsFarAsItMay) {

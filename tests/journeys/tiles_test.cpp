@@ -10,6 +10,8 @@
 #include "play/round/game_logic.h"
 #include "play/tile/hold_fill.h"
 #include "play/tile/path_item.h"
+#include "play/tile/vague_area.h"
+#include "play/turning/change_mesh_image_vague.h"
 #include "resources/audio_mgr.h"
 #include "services/ads/ads_manager.h"
 
@@ -196,6 +198,69 @@ TEST_F(Tiles, ASecondFingerOnAHoldNeitherJudgesItAgainNorLetsItGo) {
   EXPECT_EQ(Round().Combo(), 1);
   EXPECT_EQ(Round().perfectCount, 1);
   EXPECT_EQ(Round().Score(), 18);
+}
+
+// On song 2001 a tap follows close behind a long hold in the same lane, and the hit area of each reaches over
+// the end of the other. A second finger that comes down there, just above the hold's top, plays the tap,
+// whether the first finger still holds the hold or has let it go; one that holds it goes on holding it alone.
+class TapBehindAHeldHold : public Tiles, public testing::WithParamInterface<bool> {};
+
+TEST_P(TapBehindAHeldHold, IsPlayedByANewFinger) {
+  const bool held = GetParam();
+  constexpr float kAboveTheTop = 21;
+  StartSong(2001, {HoldNote(1, 3462, 4435), TapNote(1, 4615)});
+  PathItem& hold = Due(1);
+  Down(1, drive::AimAt(hold));
+  ASSERT_EQ(hold.pressState, Pressing);
+
+  PathItem* tap = nullptr;
+  Vec2 between{};
+  WaitUntil([&] {
+    tap = PathItem::OnField().back().Get();
+    between = hold.GetNode().ToWorld({0, hold.Height()}) + Vec2(0, kAboveTheTop);
+    return tap != &hold && between.y < Engine::Current().ScreenSize().y - 10 &&
+           tap->Area().Shape().Covers(between) && hold.Area().Shape().Covers(between);
+  });
+  if (!held) Up(1);
+  Down(2, between);
+  EXPECT_EQ(tap->pressState, FullPressed);
+  EXPECT_EQ(Round().perfectCount + Round().greatCount, 2);
+  if (!held) return Up(2);
+
+  FollowToTheEnd(1, hold);
+  Up(1);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  Up(2);
+  EXPECT_EQ(Round().Score(), 14 + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, TapBehindAHeldHold, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Held" : "LetGo"; });
+
+// On song 1002 a hold follows a tap. A finger that rests on the hold while the tap is played has not taken it
+// (it came down before the hold's turn), and lifting it takes nothing either: the hold waits for its press,
+// and pays in full.
+TEST_F(Tiles, AFingerThatLiftsStartsNoHold) {
+  StartSong(1002, {TapNote(4, 7800), HoldNote(3, 8400, 9334)});
+  PathItem& tap = Due(4);
+  PathItem& hold = *PathItem::OnField().back();
+  ASSERT_TRUE(hold.IsHold());
+  Down(2, hold.GetNode().ToWorld({0, 50}));
+  Game().TapAt(drive::AimAt(tap));
+  ASSERT_EQ(tap.pressState, FullPressed);
+  Up(2);
+  Step(0.1);
+  EXPECT_EQ(hold.pressState, Init);
+  EXPECT_EQ(Round().Score(), 2);
+
+  Down(1, drive::AimAt(Due(3)));
+  EXPECT_EQ(hold.pressState, Pressing);
+  FollowToTheEnd(1, hold);
+  Step(0.1);
+  Up(1);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_EQ(Round().Score(), 2 + 14);
+  EXPECT_EQ(Round().Combo(), 2);
 }
 
 // Some skins push their holds down instead of filling them. Lifting the finger as soon as each hold is

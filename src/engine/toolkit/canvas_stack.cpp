@@ -121,25 +121,25 @@ void CanvasStack::AddItems(Node& node, const Context& context, Purpose purpose) 
   }
 }
 
-Node* CanvasStack::HitTest(Vec2 screenPoint) {
+Node* CanvasStack::HitTest(Vec2 screenPoint, const PointerEvent* finger) {
   Gather(Purpose::Touching);
   for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
     bool hit = false;
-    Guarded([&] { hit = Hits(*item, screenPoint); });
+    Guarded([&] { hit = Hits(*item, screenPoint, finger); });
     if (hit) return item->node;
   }
   return nullptr;
 }
 
-bool CanvasStack::Hits(const Item& item, Vec2 screenPoint) const {
+bool CanvasStack::Hits(const Item& item, Vec2 screenPoint, const PointerEvent* finger) const {
   const Context& context = item.context;
   if (context.camera && context.camera->targetTexture) return false;
   if (!context.clip.Contains(screenPoint) || !Covers(*item.node, screenPoint, item.reach)) return false;
   for (int mask = context.mask; mask != kNoMask; mask = stencils_[mask].context.mask) {
     Graphic& shape = *stencils_[mask].shape;
-    if (!Covers(shape.GetNode(), screenPoint, 0) || !shape.HitTest(screenPoint)) return false;
+    if (!Covers(shape.GetNode(), screenPoint, 0) || !shape.HitTest(screenPoint, finger)) return false;
   }
-  return !item.graphic || item.graphic->HitTest(screenPoint);
+  return !item.graphic || item.graphic->HitTest(screenPoint, finger);
 }
 
 void CanvasStack::Draw(DrawList& list) {

@@ -9,6 +9,7 @@ namespace lanefall::inline engine {
 class Camera;
 class DrawList;
 class Graphic;
+struct PointerEvent;
 
 // Sees the tree as the player does: what is in front, what is clipped and what has faded. Reached as
 // Shared<CanvasStack>(). It lays the tree out and fills Shared<DrawList>() every frame.
@@ -16,8 +17,9 @@ class CanvasStack : public Object {
  public:
   CanvasStack();
 
-  // The topmost node that takes a touch at this point of the screen.
-  Node* HitTest(Vec2 screenPoint);
+  // The topmost node that takes a touch at this point of the screen: that finger's touch, or with none, one
+  // that would come down there.
+  Node* HitTest(Vec2 screenPoint, const PointerEvent* finger = nullptr);
   void Draw(DrawList& list);
 
  private:
@@ -58,7 +60,7 @@ class CanvasStack : public Object {
   void Visit(Node& node, Context context, Purpose purpose);
   bool Inherit(const Node& node, Context& context) const;
   void AddItems(Node& node, const Context& context, Purpose purpose);
-  bool Hits(const Item& item, Vec2 screenPoint) const;
+  bool Hits(const Item& item, Vec2 screenPoint, const PointerEvent* finger) const;
   void SwitchMask(DrawList& list, int& current, int wanted);
 
   Rect screen_;

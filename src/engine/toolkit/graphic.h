@@ -8,6 +8,7 @@
 namespace lanefall::inline engine {
 
 class DrawList;
+struct PointerEvent;
 
 // Anything that is drawn. Its mesh is kept, and built again only when its rectangle changes or it says so:
 // moving, scaling, tinting and fading cost nothing.
@@ -28,8 +29,9 @@ class Graphic : public Component {
   // Whether touches land on it, however transparent it is. Only images start out so.
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
-  // Narrows the hit area. It is only asked about points of the screen that lie inside the node's rectangle.
-  virtual bool HitTest(Vec2 /*screenPoint*/) { return true; }
+  // Narrows the hit area. It is only asked about points of the screen that lie inside the node's rectangle,
+  // for the finger that is there, or with none when nothing touches the point and it is only looked at.
+  virtual bool HitTest(Vec2 /*screenPoint*/, const PointerEvent* /*finger*/) { return true; }
 
   // The size that it asks of a layout.
   virtual float PreferredSize(Axis) { return 0; }

@@ -38,7 +38,7 @@ Node* Nearest(Node* node) {
   return node;
 }
 
-Node* HitAt(Vec2 position) { return Shared<CanvasStack>().HitTest(position); }
+Node* HitAt(const PointerEvent& finger) { return Shared<CanvasStack>().HitTest(finger.position, &finger); }
 
 }  // namespace
 
@@ -55,9 +55,9 @@ PointerRouter::Pointer* PointerRouter::Held(int id) {
 void PointerRouter::Down(int id, Vec2 position) {
   const auto pointer = std::ranges::find(pointers_, false, &Pointer::held);
   if (pointer == pointers_.end()) return;
-  Node* hit = HitAt(position);
   pointer->held = true;
   pointer->event = {.id = id, .position = position, .pressPosition = position};
+  Node* hit = HitAt(pointer->event);
   pointer->pressHit = hit;
   pointer->pressed = pointer->dragged = nullptr;
   Hover(*pointer, hit);
@@ -106,7 +106,7 @@ void PointerRouter::Up(int id, bool mayClick) {
   Pointer* pointer = Held(id);
   if (!pointer) return;
   PointerEvent& event = pointer->event;
-  Node* hit = HitAt(event.position);
+  Node* hit = HitAt(event);
   Node* pressed = pointer->pressed.Get();
   const bool clicks = mayClick && Nearest<PressHandler>(hit) == pressed;
   event.hit = hit;
@@ -121,7 +121,7 @@ void PointerRouter::Up(int id, bool mayClick) {
 
 void PointerRouter::RefreshHovers() {
   for (Pointer& pointer : pointers_) {
-    if (pointer.held) Hover(pointer, HitAt(pointer.event.position));
+    if (pointer.held) Hover(pointer, HitAt(pointer.event));
   }
 }
 
@@ -140,7 +140,8 @@ void PointerRouter::Hover(Pointer& pointer, Node* hit) {
 }
 
 void PointerRouter::Wheel(Vec2 position, Vec2 notches) {
-  Node* hit = HitAt(position);
+  // The wheel is no finger.
+  Node* hit = Shared<CanvasStack>().HitTest(position);
   const PointerEvent event{.position = position, .pressPosition = position, .delta = notches, .hit = hit};
   Tell(Nearest<WheelHandler>(hit), &WheelHandler::OnScroll, event);
 }

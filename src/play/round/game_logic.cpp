@@ -225,8 +225,9 @@ void GameLogic::JumpAhead() {
   fieldTime_ = HeardTime();
   StartRoutine(RaiseVolume());
 
-  // What was skipped pays as if it had been hit perfectly. The note at which the tiles go on pays when it is
-  // played, unless it is already too late to fall: each note pays once.
+  // What was skipped pays as if it had been hit perfectly, and counts among the perfect hits, so that the
+  // result's figures add up to the song's notes. The note at which the tiles go on pays when it is played,
+  // unless it is already too late to fall: each note pays once.
   GameDataMgr& round = GameDataMgr::Instance();
   const std::span<const NoteData> beforeTiles = SkippedNotes();
   std::size_t paid = std::min(static_cast<std::size_t>(std::max(createNoteIndex, 0)), beforeTiles.size());
@@ -236,6 +237,7 @@ void GameLogic::JumpAhead() {
   for (const NoteData& note : skipped) points += NotePoints(note, true);
   round.SetGameStar(1);
   round.SetCombo(round.Combo() + static_cast<int>(skipped.size()));
+  round.perfectCount += static_cast<int>(skipped.size());
   round.SetScore(round.Score() + points);
 }
 

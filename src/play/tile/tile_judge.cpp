@@ -57,6 +57,10 @@ void TileJudge::OnPointerDown(Vec2 press) {
   tile.RemoveDeathFollow();
 }
 
+void TileJudge::OnPointerClick(Vec2 press) {
+  if (!Tile().IsHold()) OnPointerDown(press);
+}
+
 void TileJudge::HitTap(Vec2 press) {
   Tile().pressState = ClickType::FullPressed;
   Tile().Look().ShowTapped();

@@ -14,6 +14,9 @@ namespace lanefall::inline play {
 class TileJudge : public TilePart {
  public:
   void OnPointerDown(Vec2 press);
+  // A finger that came down on the tile before its turn, and has lifted since: a tap that came due meanwhile
+  // is played, but a hold waits for a finger that stays on it.
+  void OnPointerClick(Vec2 press);
   void OnPointerUp() { Release(); }
   // The finger slid off, or the tile fell away under it.
   void OnPointerExit() { Release(); }

@@ -37,6 +37,11 @@ void VagueArea::Fit() {
                        {item.Width() * reach.right, item.DelayOffset()});
 }
 
+bool VagueArea::Holds(int finger) const {
+  return std::ranges::find(fingers_, finger) != fingers_.end() ||
+         std::ranges::find(away_, finger) != away_.end();
+}
+
 void VagueArea::OnPointerDown(const PointerEvent& event) {
   if (!item_) return;
   if (std::ranges::find(fingers_, event.id) == fingers_.end()) fingers_.push_back(event.id);
@@ -45,7 +50,7 @@ void VagueArea::OnPointerDown(const PointerEvent& event) {
 
 // The finger has lifted already.
 void VagueArea::OnPointerClick(const PointerEvent& event) {
-  if (item_) item_->Judge().OnPointerDown(event.pressPosition);
+  if (item_) item_->Judge().OnPointerClick(event.pressPosition);
 }
 
 // A finger that left while play stood still is not brought back by moving on: only by coming back.

@@ -19,6 +19,8 @@ class VagueArea : public Component, public PressHandler, public HoverHandler, pu
 
   // A press came through this area, and has neither been lifted nor left it.
   bool IsDown() const { return !fingers_.empty(); }
+  // That finger came down here and is on it still, or left it while play stood still.
+  bool Holds(int finger) const;
   ChangeMeshImageVague& Shape() const { return *shape_; }
 
   // A touch that came a moment before its tile's turn gets another chance when it lifts or moves.

@@ -15,11 +15,17 @@ namespace {
 // one that is due, and the area of a tile just hit over the start of the next. The one drawn on top would
 // often be a tile that cannot take the touch, and the player would lose a hit that lands on the tile that
 // wants it. So a touch goes to the best claim: a hold that is being held keeps its finger, then the tile
-// that is due, then one still to come, then one that is done.
-enum class Claim { Finished, Waiting, Due, Held };
+// that is due, then a held hold that another finger may help to hold, then one still to come, then one that
+// is done. A hold that is held ranks below the tile that is due for a finger new to it: the area of a long
+// hold reaches over the start of the tile behind it, and a second finger that comes down there plays that
+// tile, where it could add nothing to the hold.
+enum class Claim { Finished, Waiting, Joined, Due, Held };
 
-Claim ClaimOf(const PathItem& tile) {
-  if (tile.Held()) return tile.Fill().CheckPressIsOver() ? Claim::Waiting : Claim::Held;
+Claim ClaimOf(const PathItem& tile, const PointerEvent* finger) {
+  if (tile.Held()) {
+    if (tile.Fill().CheckPressIsOver()) return Claim::Waiting;
+    return finger && tile.Area().Holds(finger->id) ? Claim::Held : Claim::Joined;
+  }
   if (!tile.Untouched()) return Claim::Finished;
   return FrontRow::Has(tile) ? Claim::Due : Claim::Waiting;
 }
@@ -41,11 +47,11 @@ bool ChangeMeshImageVague::Covers(Vec2 screenPoint) const {
   return item_->Path().Contains(point, ConfigValue(ConfigEntry::kTurningHitMargin));
 }
 
-bool ChangeMeshImageVague::HitTest(Vec2 screenPoint) {
+bool ChangeMeshImageVague::HitTest(Vec2 screenPoint, const PointerEvent* finger) {
   if (!item_) return true;
-  const Claim own = ClaimOf(*item_);
+  const Claim own = ClaimOf(*item_, finger);
   const auto outranks = [&](const Ref<PathItem>& other) {
-    return other && ClaimOf(*other) > own && other->Area().Shape().Covers(screenPoint);
+    return other && ClaimOf(*other, finger) > own && other->Area().Shape().Covers(screenPoint);
   };
   return Covers(screenPoint) && std::ranges::none_of(PathItem::OnField(), outranks);
 }

@@ -29,7 +29,9 @@ class TouchLog : public Component, public PressHandler, public HoverHandler {
 LANEFALL_COMPONENT(TouchLog);
 
 class LeftHalfImage : public Image {
-  bool HitTest(Vec2 screenPoint) override { return screenPoint.x < GetNode().WorldRect().Center().x; }
+  bool HitTest(Vec2 screenPoint, const PointerEvent*) override {
+    return screenPoint.x < GetNode().WorldRect().Center().x;
+  }
 };
 LANEFALL_COMPONENT(LeftHalfImage);
 
