@@ -23,7 +23,8 @@ class VagueArea : public Component, public PressHandler, public HoverHandler, pu
   bool Holds(int finger) const;
   ChangeMeshImageVague& Shape() const { return *shape_; }
 
-  // A touch that came a moment before its tile's turn gets another chance when it lifts or moves.
+  // A touch that came a moment before its tile's turn gets another chance when it moves, and on a tap when
+  // it lifts.
   void OnPointerDown(const PointerEvent& event) override;
   // The tile hears of the last finger only, so that a hold stays held while any finger is on it.
   void OnPointerClick(const PointerEvent& event) override;

@@ -14,11 +14,10 @@ namespace {
 // Hit areas reach past their tiles, so in a busy lane the area of the next tile lies over the end of the
 // one that is due, and the area of a tile just hit over the start of the next. The one drawn on top would
 // often be a tile that cannot take the touch, and the player would lose a hit that lands on the tile that
-// wants it. So a touch goes to the best claim: a hold that is being held keeps its finger, then the tile
-// that is due, then a held hold that another finger may help to hold, then one still to come, then one that
-// is done. A hold that is held ranks below the tile that is due for a finger new to it: the area of a long
-// hold reaches over the start of the tile behind it, and a second finger that comes down there plays that
-// tile, where it could add nothing to the hold.
+// wants it. So a touch goes to the best claim: a hold that is being held keeps the fingers that hold it, then
+// comes the tile that is due, then a held hold that one more finger would help to hold, then a tile still to
+// come, then one that is done. A finger that comes down over the top of a held hold and the start of the tap
+// behind it plays the tap: the hold has been judged already, and needs no more fingers than it has.
 enum class Claim { Finished, Waiting, Joined, Due, Held };
 
 Claim ClaimOf(const PathItem& tile, const PointerEvent* finger) {
