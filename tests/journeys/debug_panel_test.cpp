@@ -163,7 +163,7 @@ TEST_F(DebugPanel, NumbersOutOfRangeChangeNothingThatTheyShouldNot) {
   EXPECT_EQ(Records().GetRecordDataFloat(kPauseGameTime), 2.5f);
 }
 
-TEST_F(DebugPanel, GrantsEverythingAndClearsItForTheNextLaunch) {
+TEST_F(DebugPanel, GrantsEverythingAndClearsItAll) {
   Open();
   Records().SetRecordDataForDayInt(kADIDailyCount, 3);
   for (const char* row : {"AllUnlockThreeStar", "UnlockAllSkin", "AddCoin1000", "AdMax", "RemoveAdiTimes"})
@@ -180,38 +180,46 @@ TEST_F(DebugPanel, GrantsEverythingAndClearsItForTheNextLaunch) {
   EXPECT_EQ(Records().GetRecordDataForDayInt(kADIDailyCount), 0);
 
   Press("ClearData");
-  EXPECT_EQ(Records().Game_Coin(), 1000);
-  Quit();
-  StartAtHome();
+  EXPECT_THAT(Shared<Preferences>().All(), testing::IsEmpty());
   EXPECT_EQ(Records().Game_Coin(), 0);
+  EXPECT_TRUE(IsLocked(1005));
+  Tap("DebugWnd/CloseBtn");
+  Step(1);
+  EXPECT_EQ(TextOf("Filter/UIResourceBar/Res1"), "0");
 }
 
-// Whatever the game goes on to write after the clear stays out of the save, which the next launch finds
-// empty.
-TEST_F(DebugPanel, ClearedDataMakesTheNextLaunchAFirstOne) {
+// The game goes on from the empty save, and what it earns after the clear is kept; the next launch begins as
+// a first one.
+TEST_F(DebugPanel, AfterClearingDataTheGameShowsAndKeepsWhatIsStored) {
+  Save().SetInt(kCoin, 500);
   StartAsRegular();
   Tap("Song1002/Card/NoColletBtn");
   Shared<Input>().PressKey("D");
   WaitFor("DebugWnd");
   Press("ClearData");
   Tap("DebugWnd/CloseBtn");
+  EXPECT_FALSE(IsFavourite(1002));
   Tap("Song1003/Card/NoColletBtn");
   EXPECT_TRUE(IsFavourite(1003));
   LoadSong(kFirstSong, ShortChart());
-  const int coins = Records().Game_Coin();
   Win();
-  ShownCoins(coins);
-  // The gift's record was cleared before it was first read.
+  const int earned = ShownCoins(0);
+  EXPECT_GT(earned, 0);
+  // The gift's record went with the rest.
   Tap("GiveTrySong/Med/Head/CloseBtn");
   Tap("BottomA/BackButton");
   WaitFor("MainWnd");
+  Step(1);
+  EXPECT_EQ(TextOf("Filter/UIResourceBar/Res1"), std::to_string(earned));
   Quit();
 
-  EXPECT_THAT(Preferences(settings.data / "preferences.db").All(), testing::IsEmpty());
-  WaitFor("PlayingWnd");
-  EXPECT_FALSE(Shown("MainWnd"));
-  EXPECT_FALSE(IsFavourite(1002) || IsFavourite(1003));
-  EXPECT_EQ(Records().Game_Coin(), 0);
+  EXPECT_EQ(Save().GetInt(kCoin), earned);
+  EXPECT_FALSE(Save().HasKey(kUserType));
+  WaitFor("MainWnd");
+  EXPECT_EQ(Records().GetRecordDataInt(kUserType), 1);
+  EXPECT_FALSE(IsFavourite(1002));
+  EXPECT_TRUE(IsFavourite(1003));
+  EXPECT_EQ(Records().Game_Coin(), earned);
 }
 
 TEST_F(DebugPanel, TheChosenFestivalHoldsFromTheNextLaunch) {

@@ -349,5 +349,30 @@ TEST_F(HomeJourney, AnAdPaysCoinsOnceADay) {
   EXPECT_TRUE(Shown("AddCoinBtn"));
 }
 
+// Asked for in the last seconds of a day and paid after midnight, the coins are that day's.
+TEST_F(HomeJourney, AdCoinsBelongToTheDayTheyWereAskedFor) {
+  settings.ads = AdsSetting::Fill;
+  StartAtHome();
+  const int coins = Records().Game_Coin();
+  const auto taken = [](const char* day) {
+    return Records().GetRecordDataForDayInt(RecordKey::kDailyAdGetCoin, 0, day);
+  };
+  Tap("BottomToggleGroup/Coins");
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T23:59:58"));
+  Tap("AddCoinBtn");
+  WaitFor("HouseAd/Close");
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-16T00:00:05"));
+  WatchAd();
+  EXPECT_EQ(taken("6/15/2026"), 1);
+  EXPECT_EQ(taken("6/16/2026"), 0);
+  EXPECT_EQ(Records().Game_Coin(), coins + 150);
+
+  Tap("AddCoinBtn");
+  WatchAd();
+  EXPECT_EQ(taken("6/16/2026"), 1);
+  EXPECT_EQ(TextOf("CoinPage/UIResourceBar/Res1"), std::to_string(coins + 300));
+  EXPECT_TRUE(Shown("TomorrowBtn"));
+}
+
 }  // namespace
 }  // namespace lanefall

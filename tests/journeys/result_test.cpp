@@ -277,6 +277,28 @@ TEST_F(Result, TheFreePeriodOpensLockedSongsUntilItEnds) {
   EXPECT_TRUE(Shown("Group1/Badge"));
 }
 
+TEST_F(Result, AFreePeriodBegunBeforeMidnightRunsItsMinutes) {
+  const auto setNow = [](const char* time) { Shared<Clock>().SetNow(*ParseLocalTime(time)); };
+  Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);
+  StartAsRegular();
+  setNow("2026-06-15T23:54:50");
+  LoadSong(1004, ShortChart());
+  Win();
+  Tap("LimitTimeFreeWnd/Panel/CloseBtn");
+
+  setNow("2026-06-16T00:01:00");
+  Step(0.3);
+  EXPECT_THAT(TextOf("FreePeriodClock/Time"), testing::MatchesRegex("0[89]m[0-9][0-9]s"));
+  EXPECT_TRUE(Shown("Song1005/Card/Buttons/LimitTimeFreeBtn"));
+  EXPECT_FALSE(Shown("Group1/Badge"));
+
+  setNow("2026-06-16T00:10:10");
+  Step(0.3);
+  EXPECT_FALSE(Shown("FreePeriodClock"));
+  EXPECT_TRUE(Shown("Song1005/Card/Buttons/UnlockByCoinBtn"));
+  EXPECT_TRUE(Shown("Group1/Badge"));
+}
+
 // A longer period shows its hours too.
 TEST_F(Result, TheFreePeriodWindowShowsAllTheTimeLeft) {
   Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);

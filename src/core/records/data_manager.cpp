@@ -1,5 +1,8 @@
 #include "core/records/data_manager.h"
 
+#include <optional>
+#include <string>
+
 #include "core/en_us.h"
 #include "core/language/language_manager.h"
 #include "core/records/record_data_mgr.h"
@@ -27,6 +30,15 @@ LocalTime StoredDate(std::string_view key) {
 
 std::string PlayedKey(int songId) { return kDailyFreeSongIsPlayed + std::to_string(songId); }
 
+// The day on which the period that is still running began, if that was before today. A save of an earlier
+// version holds the start as a time of day, which reads as today's, and so never names an earlier day.
+std::optional<std::string> CarriedOverStartDay() {
+  const LocalTime start = DataManager::DailyLimitTimeFreeSongTime(), now = LocalNow();
+  if (!IsNewerDay(now, start) || now > start + std::chrono::minutes(DataManager::LimitTimeMinutes()))
+    return std::nullopt;
+  return EnUs::ShortDate(start);
+}
+
 }  // namespace
 
 const DataManager::StoredInt DataManager::EventFirstPlay{kEventFirstPlay};
@@ -52,13 +64,16 @@ bool DataManager::CanShowDailyLimitTimeBanner() {
 }
 
 bool DataManager::IsLimitTimeStart() {
-  return Records().GetRecordDataForDayInt(kDailyLimitTimeFreeIsStart) == 1 && !Records().IsInIp();
+  if (Records().IsInIp()) return false;
+  if (Records().GetRecordDataForDayInt(kDailyLimitTimeFreeIsStart) == 1) return true;
+  const std::optional<std::string> startDay = CarriedOverStartDay();
+  return startDay && Records().GetRecordDataForDayInt(kDailyLimitTimeFreeIsStart, 0, *startDay) == 1;
 }
 
 void DataManager::SetIsLimitTimeStart(bool started) {
   const Preferences::Transaction together(Stored());
   if (started) {
-    Stored().SetString(kDailyLimitTimeFreeSongTime, EnUs::LongTime(LocalNow()));
+    Stored().SetString(kDailyLimitTimeFreeSongTime, EnUs::DateTime(LocalNow()));
     Records().SetRecordDataForDayInt(kDailyUsedLimitTimeFree, 1);
   }
   Records().SetRecordDataForDayInt(kDailyLimitTimeFreeIsStart, started);

@@ -17,13 +17,16 @@ class DataManager : public Singleton<DataManager> {
   // round that earns a star. It never starts in the ip region.
   static bool LimitTimeFreeSongSwitch();
   static bool CanShowDailyLimitTimeBanner();
+  // A period runs its minutes to the end, also past midnight: until then it counts as started on the new day
+  // too, and that day's own is offered only after it.
   static bool IsLimitTimeStart();
-  // Starting it notes the time and uses up the day's period.
+  // Starting it notes the date and time and uses up the day's period.
   static void SetIsLimitTimeStart(bool started);
   // It has started, and its minutes are not over.
   static bool IsLimitTimeDuring();
   static bool TodayUsedLimitTimeFree();
-  // Today at the time of day that it last started; 1 January 2000 if it never has.
+  // When it last started; 1 January 2000 if it never has. An earlier version stored a time of day alone,
+  // which reads as today's.
   static LocalTime DailyLimitTimeFreeSongTime();
   static int LimitTimeMinutes();
   // The visits needed before it is offered.

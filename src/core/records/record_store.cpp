@@ -150,4 +150,17 @@ void RecordStore::ForgetCached() {
   texts_.clear();
 }
 
+void RecordStore::DeleteAll() {
+  using namespace RecordKey;
+  Shared<Preferences>().DeleteAll();
+  ForgetCached();
+  for (const char* key :
+       {kCoin, kStar, kCrown, kSelectedRoleSkin, kSettingVisualEffect, kLineMoveSwitch, kUseDiyTex}) {
+    Announce(key, 0, GetRecordDataInt(key));
+  }
+  OnSongUnlock();
+  OnStarChanged();
+  OnDiyChanged();
+}
+
 }  // namespace lanefall::inline core

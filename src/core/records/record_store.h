@@ -47,6 +47,9 @@ class RecordStore {
 
   // For whoever has changed the stored settings directly.
   void ForgetCached();
+  // Deletes every stored setting and forgets what was read of them: the game goes on from an empty save, and
+  // stores what follows. Those who show a record hear of its new value.
+  void DeleteAll();
 
   // Each is raised when its record has been stored, with the value as stored.
   Event<int> OnCoinUpdate;

@@ -12,15 +12,15 @@ int DailyAdCoins() {
   return row ? static_cast<int>(row->Value) : 0;
 }
 
-bool AreDailyAdCoinsTaken() {
-  return RecordDataMgr::Instance().GetRecordDataForDayInt(RecordKey::kDailyAdGetCoin) != 0;
+bool AreDailyAdCoinsTaken(std::string_view day) {
+  return RecordDataMgr::Instance().GetRecordDataForDayInt(RecordKey::kDailyAdGetCoin, 0, day) != 0;
 }
 
-void GrantDailyAdCoins() {
-  if (AreDailyAdCoinsTaken()) return;
+void GrantDailyAdCoins(std::string_view day) {
+  if (AreDailyAdCoinsTaken(day)) return;
   RecordDataMgr& records = RecordDataMgr::Instance();
   const Preferences::Transaction together(Shared<Preferences>());
-  records.SetRecordDataForDayInt(RecordKey::kDailyAdGetCoin, 1);
+  records.SetRecordDataForDayInt(RecordKey::kDailyAdGetCoin, 1, day);
   records.SetGame_Coin(records.Game_Coin() + DailyAdCoins());
 }
 

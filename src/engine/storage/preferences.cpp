@@ -174,14 +174,7 @@ void Preferences::DeleteAll() {
   values_.clear();
 }
 
-void Preferences::DeleteAllForNextStart() {
-  DeleteAll();
-  sealed_ = true;
-}
-
-// The deletions that came before a seal are still stored, also those that wait for a transaction to end.
 void Preferences::MarkUnstored(std::string_view key) {
-  if (sealed_) return;
   if (std::ranges::find(unstored_, key) == unstored_.end()) unstored_.emplace_back(key);
 }
 

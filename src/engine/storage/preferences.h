@@ -56,9 +56,6 @@ class Preferences {
   void Set(std::string_view key, Value value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Deletes every key, and then stores nothing more in this run: what is written later lives in memory alone,
-  // so that the next start finds the settings as a first launch does.
-  void DeleteAllForNextStart();
 
   // The writes made during its life are stored together or not at all, as a price and what it bought.
   // They can be read at once. Transactions nest.
@@ -107,8 +104,6 @@ class Preferences {
   mutable std::optional<std::filesystem::path> setAside_;
   int transactions_ = 0;
   bool failing_ = false;
-  // Since `DeleteAllForNextStart`.
-  bool sealed_ = false;
   // A database is there that could not be read. What this run begins afresh must not be written over it.
   bool unread_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/records/data_manager.h"
 #include "core/tables/song_data.h"
 #include "core/time/calendar.h"
+#include "engine/storage/preferences.h"
 #include "support/core_test.h"
 
 namespace lanefall {
@@ -50,6 +51,36 @@ TEST_F(SongAccessTest, TheFreePeriodComesOnceADayOutsideTheIpRegion) {
   EXPECT_FALSE(DataManager::CanShowDailyLimitTimeBanner());
   Records().SetRecordDataStr(kFirstLoginDay, "6/1/2026 12:00:00 AM");
   EXPECT_TRUE(DataManager::CanShowDailyLimitTimeBanner());
+}
+
+// The start is kept with its date, so the day's period runs to its end, and the new day's comes after it.
+TEST_F(SongAccessTest, AFreePeriodBegunBeforeMidnightRunsItsMinutes) {
+  LeaveIpRegion();
+  SetNow("2026-06-15T23:55:00");
+  Records().SetRecordDataForDayInt(kDailyEnterPrepareWndCount, 3);
+  DataManager::SetIsLimitTimeStart(true);
+  EXPECT_EQ(Shared<Preferences>().GetString(kDailyLimitTimeFreeSongTime), "6/15/2026 11:55:00 PM");
+
+  Records().SetRecordDataForDayInt(kDailyEnterPrepareWndCount, 3, "6/16/2026");
+  for (const char* time : {"2026-06-16T00:01:00", "2026-06-16T00:10:00"}) {
+    SetNow(time);
+    EXPECT_TRUE(DataManager::IsLimitTimeDuring()) << time;
+    EXPECT_FALSE(DataManager::CanShowDailyLimitTimeBanner()) << time;
+  }
+  SetNow("2026-06-16T00:10:01");
+  EXPECT_FALSE(DataManager::IsLimitTimeDuring());
+  EXPECT_TRUE(DataManager::CanShowDailyLimitTimeBanner());
+}
+
+// An earlier version kept a time of day alone, which still reads as today's.
+TEST_F(SongAccessTest, AnOldSavesFreePeriodReadsAsBefore) {
+  LeaveIpRegion();
+  Shared<Preferences>().SetString(kDailyLimitTimeFreeSongTime, "11:50:00 PM");
+  Records().SetRecordDataForDayInt(kDailyLimitTimeFreeIsStart, 1, "6/15/2026");
+  SetNow("2026-06-15T23:56:00");
+  EXPECT_TRUE(DataManager::IsLimitTimeDuring());
+  SetNow("2026-06-16T00:01:00");
+  EXPECT_FALSE(DataManager::IsLimitTimeStart());
 }
 
 TEST_F(SongAccessTest, NativeAdsWaitForBothCoolDowns) {

@@ -76,18 +76,16 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossRuns) {
   EXPECT_TRUE(Preferences(file).All().empty());
 }
 
-TEST_F(PreferencesTest, ClearingForTheNextStartKeepsLaterWritesFromTheFile) {
+TEST_F(PreferencesTest, WritesAfterClearingAreStored) {
   {
     Preferences preferences(file);
     preferences.SetInt("coins", 500);
     const Preferences::Transaction underWay(preferences);
     preferences.SetInt("favourite_1002", 1);
-    preferences.DeleteAllForNextStart();
+    preferences.DeleteAll();
     preferences.SetInt("favourite_1003", 1);
-    preferences.DeleteKey("coins");
-    EXPECT_EQ(preferences.GetInt("favourite_1003"), 1);
   }
-  EXPECT_TRUE(Preferences(file).All().empty());
+  EXPECT_EQ(Preferences(file).All(), (Preferences::Values{{"favourite_1003", 1}}));
 }
 
 TEST_F(PreferencesTest, AKillKeepsEveryWriteButAnUnfinishedTransaction) {

@@ -214,9 +214,9 @@ std::string RunDebugDoor(DebugAttributeType type, std::string_view number) {
       UnlockAllSkins();
       break;
     case Type::ClearData:
-      // The records that have been read keep their values until the next launch, which begins as a first one:
-      // nothing written before it reaches the new save.
-      Shared<Preferences>().DeleteAllForNextStart();
+      // The game goes on from the empty save, showing what it holds and storing what is earned after it; the
+      // next launch begins as a first one.
+      Records().DeleteAll();
       return "数据清了";
     case Type::AddCoin1000:
       AddCoins(1000);

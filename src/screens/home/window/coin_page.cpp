@@ -1,5 +1,9 @@
 #include "screens/home/window/coin_page.h"
 
+#include <utility>
+
+#include "core/en_us.h"
+#include "core/time/calendar.h"
 #include "economy/coins/ad_coins.h"
 #include "engine/scene/fields.h"
 #include "engine/toolkit/button.h"
@@ -37,6 +41,7 @@ void CoinPage::Refresh() {
 
 void CoinPage::OnAddCoinBtnClick() {
   if (AreDailyAdCoinsTaken()) return;
+  askedOn_ = EnUs::ShortDate(LocalNow());
   RequestRewardedAd(this, {.type = AdType::AddCoin,
                            .page = Event_DataPage::insuffcient,
                            .situation = AdSituation::DailyCoins,
@@ -46,7 +51,7 @@ void CoinPage::OnAddCoinBtnClick() {
 
 void CoinPage::OnAdRewarded(bool rewarded) {
   if (!rewarded) return;
-  GrantDailyAdCoins();
+  GrantDailyAdCoins(std::exchange(askedOn_, {}));
   Refresh();
   GetNode().Get<ParticleSystem>("Shower").Restart();
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/node.h"
 #include "services/ads/ad_rewarded.h"
 
@@ -17,6 +19,9 @@ class CoinPage : public Component, public IAdRewarded {
 
   void Refresh();
   Routine FollowTheDay();
+
+  // The day of the ad that is being watched, to which its coins belong.
+  std::string askedOn_;
 };
 
 }  // namespace lanefall::inline screens
