@@ -1,6 +1,7 @@
 #include "resources/resmgr_native.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/const.h"
 #include "core/game_log.h"
@@ -113,7 +114,8 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
                             OnProgress onProgress, bool UpdateVerInfo) {
   VerInfo* record = verLocal.FindGroup(group);
   // A name may come from a downloaded table, and must fit both the cache's folder and its lists.
-  if (!record || !IsSafeRelativePath(path) || path.find_first_of("|@") != path.npos) {
+  if (!record || path.find_first_of("|@") != path.npos || !IsFileName(path) ||
+      !(record->Find(path) || record->Fits(path))) {
     if (onDown) onDown({.error = fmt::format("there can be no file {}/{}", group, path)});
     return;
   }
@@ -158,12 +160,32 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
   Shared<ResourceEvents>().onDownloadResult.Raise(result.Succeeded());
 }
 
+// The size and hash of the copy that the device holds of a listed file, as far as a list gives them: the
+// package's list for the package's copy, and the device's for a finished download. While a newer copy is
+// due, the device's list gives that one, and a downloaded copy can only be told by its use.
+std::optional<ResInfo> ResmgrNative::HeldCopy(const std::string& group, const std::string& path) {
+  const ResInfo* file = verLocal.FindFile(group, path);
+  if (file && file->state == ResState_UseDownloaded) {
+    if (file->needupdate || file->hash.empty()) return std::nullopt;
+    return *file;
+  }
+  const ResInfo* shipped = verLocal.FindShipped(group, path);
+  if (!shipped || shipped->hash.empty()) return std::nullopt;
+  return *shipped;
+}
+
 template <class T>
 void ResmgrNative::Read(const std::string& group, const std::string& path, Decoder<T> decode,
                         std::function<void(T)> onLoad, bool markLost) {
   const ResInfo* file = verLocal.FindFile(group, path);
   const bool downloaded = file && file->state == ResState_UseDownloaded;
   const fs::path place = (downloaded ? cacheurl : localurl) / group / path;
+  // A copy that is not the listed one is damaged, though it may decode: cut short, or of other bytes, as an
+  // unsynced file is after a power cut.
+  Decoder<T> checked = [decode = std::move(decode), held = HeldCopy(group, path)](std::string bytes) {
+    if (held && (std::ssize(bytes) != held->size || FileHash(bytes) != held->hash)) return T();
+    return decode(std::move(bytes));
+  };
   const auto onRead = [this, group, path, onLoad, markLost, downloaded, place](T loaded) {
     ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path);
     const std::string name = fmt::format("{}/{}", group, path);
@@ -178,13 +200,16 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
     }
     if (lost) GameLog::FileError(name, damaged ? "the package's copy is damaged" : "加载失败");
     if (lost && !kept) {
+      // A downloaded copy that went bad is dropped, and fetched again.
+      std::error_code ignored;
+      if (downloaded) fs::remove(place, ignored);
       lost->state = ResState_UseRemote;
       lost->needupdate = true;
       verLocal.Save();
     }
     onLoad(std::move(loaded));
   };
-  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, place, std::move(decode), onRead);
+  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, place, std::move(checked), onRead);
 }
 
 bool ResmgrNative::IsDamaged(std::string_view group, std::string_view path) const {
@@ -194,18 +219,45 @@ bool ResmgrNative::IsDamaged(std::string_view group, std::string_view path) cons
 template <class T>
 void ResmgrNative::DownloadAndRead(const std::string& group, const std::string& path, Decoder<T> decode,
                                    std::function<void(T)> onLoad, OnProgress onProgress,
-                                   std::function<void()> onDownloaded) {
+                                   std::function<void()> onDownloaded, HeldReader<T> readHeld) {
   const ResInfo* file = verLocal.FindFile(group, path);
-  if (file && file->state != ResState_UseRemote && !file->needupdate) {
-    return Read<T>(group, path, std::move(decode), std::move(onLoad));
+  const bool held = file && file->state != ResState_UseRemote;
+  if (held && !file->needupdate) {
+    // A downloaded copy that turns out damaged or lost is fetched again at once.
+    return Read<T>(group, path, decode, [=, this](T loaded) {
+      if (loaded || CheckFileExist(group, path)) return onLoad(std::move(loaded));
+      DownloadAndRead<T>(group, path, decode, onLoad, onProgress, onDownloaded);
+    });
   }
-  // A copy that the server has changed is read from where it is until the new one has come whole.
+  // A copy that the list does not know of stands in for the new one, as long as that cannot be read.
+  const HeldReader<T> standIn = readHeld;
+  if (held && !readHeld) {
+    readHeld = [=, this](std::function<void(T)> answer) { Read<T>(group, path, decode, std::move(answer)); };
+  }
+  // The copy that the device holds serves when the new one is slow to come, which goes on coming for the
+  // next time. The first answer counts; one that the held copy cannot give is left to the download.
+  const auto answered = std::make_shared<bool>(false);
+  const auto answer = [answered, onLoad](T loaded) {
+    if (!std::exchange(*answered, true)) onLoad(std::move(loaded));
+  };
+  const auto fromHeld = [readHeld, answered, answer] {
+    if (*answered) return;
+    readHeld([answer](T loaded) {
+      if (loaded) answer(std::move(loaded));
+    });
+  };
+  const auto orStandIn = [standIn, answer](T loaded) {
+    if (loaded || !standIn) return answer(std::move(loaded));
+    standIn(answer);
+  };
   const auto onDown = [=, this](const DownResult& result) {
-    if (!result.Succeeded() && !CheckFileExist(group, path)) return onLoad(T());
     if (result.Succeeded() && onDownloaded) onDownloaded();
-    Read<T>(group, path, decode, onLoad);
+    if (*answered) return;
+    if (result.Succeeded() || CheckFileExist(group, path)) return Read<T>(group, path, decode, orStandIn);
+    orStandIn(T());
   };
   Download(group, path, onDown, std::move(onProgress));
+  if (readHeld) queue.WhenLate(UrlOf(group + "/" + path), kNewCopyPatience, fromHeld);
 }
 
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, OnText onLoad,
@@ -225,6 +277,7 @@ void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::stri
   // archive's stands in while it cannot be had. A copy that the archive cannot give has no hash to match, so
   // any that the server lists counts as another.
   const ResInfo* listed = verLocal.FindFile(group, path);
+  HeldReader<AudioClipPtr> readArchive;
   if ((!listed || listed->state != ResState_UseDownloaded) && archives.Has(AssetBundleType::MusicBGM, name)) {
     const auto shipped = archives.GetAssetHash(AssetBundleType::MusicBGM, name);
     const bool changed = listed && !listed->hash.empty() && listed->hash != shipped;
@@ -239,14 +292,14 @@ void ResmgrNative::LoadAssetAudioAsync(const std::string& group, const std::stri
       damaged_.insert(file);
       return onLoad(nullptr);
     }
-    onLoad = [onLoad, fromArchive](AudioClipPtr clip) { onLoad(clip ? std::move(clip) : fromArchive()); };
+    readArchive = [fromArchive](std::function<void(AudioClipPtr)> answer) { answer(fromArchive()); };
   }
   const auto onDownloaded = [] {
     const GameDataMgr& round = GameDataMgr::Instance();
     if (round.tryListenSongData) Shared<ResourceEvents>().onSongLoadSuccess.Raise(round.loadingSongId);
   };
   DownloadAndRead<AudioClipPtr>(group, path, AudioDecoder(path), std::move(onLoad), std::move(onProgress),
-                                onDownloaded);
+                                onDownloaded, std::move(readArchive));
 }
 
 void ResmgrNative::LoadAssetImageAsync(const std::string& group, const std::string& path,

@@ -104,6 +104,9 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   // Gives the connection to the song that is about to be played, or to the home window.
   void ClearTask() { queue.ClearTask(); }
 
+  // Seconds that a new copy of a held file may hold up its load.
+  static constexpr double kNewCopyPatience = 3;
+
   DownloadQueue queue;
   LocalVersion verLocal;
   // The package's folder and the version cache's.
@@ -124,10 +127,18 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   template <class T>
   void Read(const std::string& group, const std::string& path, Decoder<T> decode,
             std::function<void(T)> onLoad, bool markLost = true);
+  // What the device holds of a file must be, where a list tells.
+  std::optional<ResInfo> HeldCopy(const std::string& group, const std::string& path);
+  // Reads the copy of a file that the device holds, and answers with it.
+  template <class T>
+  using HeldReader = std::function<void(std::function<void(T)>)>;
+  // Reads a file, downloading it first when the device lacks it. When the server lists a new copy of a file
+  // that the device holds (or that `readHeld` gives), the held one answers if the new one has not come
+  // within `kNewCopyPatience`.
   template <class T>
   void DownloadAndRead(const std::string& group, const std::string& path, Decoder<T> decode,
                        std::function<void(T)> onLoad, OnProgress onProgress,
-                       std::function<void()> onDownloaded = {});
+                       std::function<void()> onDownloaded = {}, HeldReader<T> readHeld = {});
 
   std::string remoteurl_;
   // The server's version, once this run has read it.

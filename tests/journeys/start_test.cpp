@@ -46,8 +46,13 @@ class StartUp : public Journey {
     list.ver = ++index.ver;
     std::erase_if(list.lines, [&](const FileList::Line& line) { return line.name == name; });
     list.lines.push_back({name, FileHash(text), static_cast<int>(text.size())});
+    list.fileCount = static_cast<int>(list.lines.size());
+    const std::string listText = list.ToText(FileList::Format::Published);
+    for (GroupIndex::Line& line : index.lines) {
+      if (line.group == group) line = {group, FileHash(listText), list.fileCount};
+    }
     ReplaceFile(site / group / name, text);
-    ReplaceFile(listFile, list.ToText(FileList::Format::Published));
+    ReplaceFile(listFile, listText);
     ReplaceFile(site / Const::FILE_VERSION, index.ToText());
   }
 

@@ -1,7 +1,10 @@
 #include "core/const.h"
 #include "core/language/language_manager.h"
 #include "core/records/record_data_mgr.h"
+#include "core/round/game_data_mgr.h"
 #include "core/tables/song_data.h"
+#include "engine/base/random.h"
+#include "engine/base/registry.h"
 #include "engine/storage/files.h"
 #include "journeys/journey.h"
 #include "play/level/level_manager.h"
@@ -56,25 +59,48 @@ TEST_F(Storage, ASignInPageIsNotKeptInPlaceOfAChart) {
   LoadSong(kSongToDownload);
 }
 
-// Each is refused by another reader: the parser, or the one that takes no page of a network for a text.
+// After a power cut, a chart that the device downloaded may hold other bytes, or fewer. The next start
+// fetches it again, and the whole song is played.
+TEST_F(Storage, ADownloadedChartThatWentBadIsFetchedAgainAndTheWholeSongPlays) {
+  LoadSong(kSongToDownload);
+  const std::vector<NoteData> whole = GameDataMgr::Instance().songNoteData;
+  ASSERT_GT(whole.size(), 10u);
+  const std::filesystem::path cached = settings.data / "vercache" / "resources" / Const::GetNotePath("1004");
+  const std::string bytes = ReadFile(cached).value_or("");
+  std::string random(bytes.size(), '\0');
+  for (char& c : random) c = static_cast<char>(Shared<Random>().Range(0, 256));
+  for (const std::string& bad : {random, bytes.substr(0, bytes.size() / 2)}) {
+    Quit();
+    ReplaceFile(cached, bad);
+    LoadSong(kSongToDownload);
+    EXPECT_EQ(ReadFile(cached), bytes);
+    Game().Play(240);
+    const GameDataMgr& round = GameDataMgr::Instance();
+    ASSERT_EQ(Stage(), GameStage::GameResult);
+    EXPECT_EQ(round.perfectCount + round.greatCount, std::ssize(whole));
+  }
+}
+
+// A chart of the package that is not the one its list names, cut short or of other bytes, is named as damaged
+// before it is read.
 TEST_F(Storage, ADamagedChartInThePackageIsNamedAndSaysSo) {
   const std::filesystem::path package = std::exchange(settings.package, temp.Path() / "package");
   std::filesystem::copy(package, settings.package, std::filesystem::copy_options::recursive);
-  const struct {
-    const char* chart;
-    const char* logged;
-  } cases[] = {{"a\tb\nc\td\n1\t2\n", "Notes/1002.txt: no name on its second line"},
-               {"", "Notes/1002.txt: the package's copy is damaged"},
-               {"<html>", "Notes/1002.txt: the package's copy is damaged"}};
-  for (const auto& [chart, logged] : cases) {
-    ReplaceFile(settings.package / "resources" / Const::GetNotePath("1002"), chart);
+  const std::filesystem::path chartFile = settings.package / "resources" / Const::GetNotePath("1002");
+  const std::string whole = ReadFile(chartFile).value_or("");
+  const std::string cut = whole.substr(0, whole.rfind('\n', whole.size() / 2) + 1);
+  for (const std::string& chart :
+       {cut, std::string("a\tb\nc\td\n1\t2\n"), std::string(), std::string("<html>")}) {
+    ReplaceFile(chartFile, chart);
     StartAtHome();
     // Twice, since a second try must not fetch what the package holds.
     for (int attempt = 0; attempt < 2; ++attempt) {
       testing::internal::CaptureStderr();
       LevelManager::Instance().LoadLevel(1002);
       WaitForText(LanguageManager::GetString("song_damaged"));
-      EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(logged)) << chart << attempt;
+      EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                  HasSubstr("Notes/1002.txt: the package's copy is damaged"))
+          << chart << attempt;
       WaitFor("MainWnd");
     }
     Quit();

@@ -5,6 +5,7 @@
 #include "core/records/record_data_mgr.h"
 #include "core/round/game_data_mgr.h"
 #include "core/tables/song_data.h"
+#include "engine/base/clock.h"
 #include "engine/base/problems.h"
 #include "resources/site_test.h"
 #include "support/mp3.h"
@@ -104,15 +105,45 @@ TEST_F(AudioChannels, ABuiltInSongThatTheServerChangedIsFetchedWhileTheArchiveSt
   EXPECT_NEAR(length(), 5, 0.1);
 }
 
-TEST_F(AudioChannels, ACachedSongThatIsDamagedOrMissingIsFetchedAgain) {
+TEST_F(AudioChannels, ACachedSongThatIsDamagedOrMissingIsFetchedAgainAtOnce) {
   ASSERT_TRUE(Preload(first) && Preload(second));
   ReplaceFile(Cached("resources/Songs/1001.mp3"), "not a song");
   remove(Cached("resources/Songs/1002.mp3"));
   ASSERT_TRUE(Start());
   for (const SongData& song : {first, second}) {
-    EXPECT_FALSE(Preload(song));
     EXPECT_TRUE(Preload(song));
+    EXPECT_NEAR(Mgr().GetMusicLength(), 20, 0.1);
+    EXPECT_EQ(server.Requests(fmt::format("resources/Songs/{}.mp3", song.File)).size(), 2u);
   }
+  // A song cut short would play on in silence.
+  ReplaceFile(Cached("resources/Songs/1001.mp3"), mp3.substr(0, mp3.size() / 2));
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Preload(first));
+  EXPECT_NEAR(Mgr().GetMusicLength(), 20, 0.1);
+  EXPECT_EQ(ReadFile(Cached("resources/Songs/1001.mp3")), mp3);
+}
+
+// A song on the device, downloaded or in the archive, plays within seconds while the server's new copy of it
+// hangs or trickles.
+TEST_F(AudioChannels, AHeldSongPlaysWithinSecondsWhileItsNewCopyIsSlow) {
+  ASSERT_TRUE(Preload(first));
+  const std::string changed = SilentMp3(5);
+  Publish(3, {{kTable, "shipped"}}, {{"Songs/1001.mp3", changed}, {"Songs/1003.mp3", changed}});
+  for (const Fault fault : {Fault::StallsAtOnce, Fault::Trickles}) {
+    for (const SongData& song : {first, Song(1003)}) {
+      SCOPED_TRACE(song.File);
+      server.SetFault(fmt::format("resources/Songs/{}.mp3", song.File), fault);
+      ASSERT_TRUE(Start());
+      const double start = Shared<Clock>().UnscaledTime();
+      EXPECT_TRUE(Preload(song));
+      EXPECT_LT(Shared<Clock>().UnscaledTime() - start, 5);
+      EXPECT_NEAR(Mgr().GetMusicLength(), 20, 0.1);
+    }
+  }
+  server.SetFault("resources/Songs/1001.mp3", Fault::None);
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Preload(first));
+  EXPECT_NEAR(Mgr().GetMusicLength(), 5, 0.1) << "a new copy that comes in time is played";
 }
 
 TEST_F(AudioChannels, APreviewLoopsItsPartAndTheRoundThenPlaysTheWholeSong) {

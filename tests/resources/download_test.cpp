@@ -1,4 +1,5 @@
 #include "engine/base/clock.h"
+#include "engine/base/random.h"
 #include "resources/download/down_task_runner.h"
 #include "resources/site_test.h"
 
@@ -169,6 +170,21 @@ TEST_F(Download, HeldFilesAreReadAsEachReaderWants) {
             "kept");
 }
 
+// A copy of the package is checked against the package's list: one cut short is named, not played short.
+TEST_F(Download, AShippedChartThatIsNotTheListedOneIsNamedAsDamaged) {
+  Ship(1, {{kTable, "shipped"}}, {{"Notes/1.txt", chart}});
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(LoadText("Notes/1"), chart);
+  ResmgrNative& resmgr = ResmgrNative::Instance();
+  for (const std::string& bad : {chart.substr(0, 2000), chart.substr(0, 2000) + std::string(2000, '0')}) {
+    ReplaceFile(settings.package / kChart, bad);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(LoadText("Notes/1"), "(none)");
+    EXPECT_TRUE(resmgr.IsDamaged("resources", "Notes/1.txt"));
+  }
+  EXPECT_THAT(server.Requests(kChart), IsEmpty()) << "the server lists no other copy";
+}
+
 TEST_F(Download, ADamagedTableOfThePackageIsNamedAndFetchedSinceTheGameCannotStartWithoutIt) {
   ReplaceFile(settings.package / "config-182" / kTable, "<html>");
   testing::internal::CaptureStderr();
@@ -308,6 +324,45 @@ TEST_F(ListedDownload, AChangedChartIsFetchedAgainAndTheOldOneServesWhileItCanno
   EXPECT_EQ(TryChart(Fault::None), "changed again");
   ASSERT_TRUE(Start());
   EXPECT_EQ(TryChart(Fault::NotFound), "changed again");
+}
+
+// The chart on the device plays while a new copy is slow to come, and that copy, once whole, serves the
+// next start.
+TEST_F(ListedDownload, AHeldChartServesWithinSecondsWhileItsNewCopyIsSlow) {
+  EXPECT_EQ(TryChart(Fault::None), chart);
+  int ver = 2;
+  for (const Fault fault : {Fault::StallsAtOnce, Fault::StallsHalfway, Fault::Trickles}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    ++ver;
+    Change(ver, fmt::format("changed {}", ver));
+    const double start = Shared<Clock>().UnscaledTime();
+    EXPECT_EQ(TryChart(fault), chart);
+    EXPECT_LT(Shared<Clock>().UnscaledTime() - start, 5);
+  }
+  // The trickle comes whole meanwhile.
+  ASSERT_TRUE(StepUntil([] { return Queue().TaskFinished(); }));
+  EXPECT_THAT(results, ElementsAre(true));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(TryChart(Fault::NotFound), fmt::format("changed {}", ver));
+}
+
+// What an unsynced file holds after a power cut, or a file cut short: the device's copy is not the one that
+// its list names, and is fetched again at once.
+TEST_F(ListedDownload, ADownloadedCopyThatWentBadIsFetchedAgain) {
+  std::string random(chart.size(), '\0');
+  for (char& c : random) c = static_cast<char>(Shared<Random>().Range(0, 256));
+  for (const std::string& bad : {random, std::string(chart.size(), '\0'), chart.substr(0, 1000),
+                                 chart.substr(0, 1000) + "x", std::string()}) {
+    SCOPED_TRACE(bad.substr(0, 8));
+    EXPECT_EQ(TryChart(Fault::None), chart);
+    ASSERT_TRUE(Start());
+    ReplaceFile(Cached(kChart), bad);
+    const size_t asked = server.Requests(kChart).size();
+    EXPECT_EQ(TryChart(Fault::None), chart);
+    EXPECT_EQ(server.Requests(kChart).size(), asked + 1);
+    EXPECT_EQ(ReadFile(Cached(kChart)), chart);
+    ASSERT_TRUE(Start());
+  }
 }
 
 TEST_F(ListedDownload, AServerThatTricklesIsGivenUpInATimeFittedToTheFile) {

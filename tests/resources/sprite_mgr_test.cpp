@@ -33,8 +33,8 @@ TEST_F(Covers, LoadFromThePackageAndTheServerAndADamagedOneIsFetchedAgain) {
   EXPECT_EQ(Load("unknown"), 0);
   ReplaceFile(Cached("resources/Images/10.jpg"), "not a picture");
   ASSERT_TRUE(Start());
-  EXPECT_EQ(Load("10"), 0);
   EXPECT_EQ(Load("10"), 10);
+  EXPECT_EQ(server.Requests("resources/Images/10.jpg").size(), 2u);
 }
 
 TEST_F(Covers, ALateCoverGoesOnlyToTheImagesThatStillWantIt) {

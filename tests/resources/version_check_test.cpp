@@ -90,17 +90,83 @@ TEST_F(VersionCheck, StartsWithNoServerAndWithNoNetwork) {
   EXPECT_THAT(server.Requests("allver-182.ver.txt"), IsEmpty());
 }
 
-TEST_F(VersionCheck, NamesCannotLeadOutOfTheCache) {
+// A list that is published wrongly, or reads as other files than it names, is refused whole: the device keeps
+// the list it has, downloads nothing of it, and takes the next honest list of the same version.
+TEST_F(VersionCheck, AListPublishedWronglyIsRefusedAndTheNextHonestOneIsTaken) {
+  const std::string hash = FileHash("changed");
+  const std::string honest = fmt::format("Ver:2|FileCount:1\n{}|{}|7\n", kTable, hash);
   const std::string absolute = temp.Path() / "absolute.txt";
-  Publish(
-      2, {{kTable, "changed"}, {"../../escaped.txt", "evil"}, {absolute, "evil"}, {"a/../../b.txt", "evil"}});
-  server.Serve("allver-182.ver.txt", "Ver:2\n../../group|h|1\nconfig-182|h|4\n");
-  ASSERT_TRUE(Start());
-  EXPECT_EQ(Table(), "changed");
-  EXPECT_THAT(results, ElementsAre(true)) << "only the honest file is asked for";
+  struct Case {
+    const char* what;
+    std::string list;
+    // As the list of groups gives it; by default the list's own.
+    std::optional<std::string> announcedHash;
+    int announcedCount = 1;
+  };
+  const Case cases[] = {
+      {"cut in its last line", honest.substr(0, honest.size() - 2), FileHash(honest)},
+      {"other bytes than announced", honest + "\n", FileHash(honest)},
+      {"a count that the groups' list does not give", honest, {}, 2},
+      {"a count that its lines do not give",
+       fmt::format("Ver:2|FileCount:2\n{}|{}|7\n", kTable, hash),
+       {},
+       2},
+      {"an empty part",
+       fmt::format("Ver:2|FileCount:2\n{}|{}|7\nTables//Prices.txt|{}|4\n", kTable, hash, FileHash("evil"))},
+      {"a '.' part",
+       fmt::format("Ver:2|FileCount:2\n{}|{}|7\nTables/./Prices.txt|{}|4\n", kTable, hash, FileHash("evil"))},
+      {"a file where a folder stands",
+       fmt::format("Ver:2|FileCount:2\n{}|{}|7\nTables|{}|4\n", kTable, hash, FileHash("evil"))},
+      {"a name twice",
+       fmt::format("Ver:2|FileCount:2\n{}|{}|7\n{}|{}|4\n", kTable, hash, kTable, FileHash("evil"))},
+      {"a negative size", fmt::format("Ver:2|FileCount:1\n{}|{}|-7\n", kTable, hash)},
+      {"a way out of the cache", fmt::format("Ver:2|FileCount:3\n{}|{}|7\n../../escaped.txt|{}|4\n{}|{}|4\n",
+                                             kTable, hash, FileHash("evil"), absolute, FileHash("evil"))},
+  };
+  for (const Case& spoiled : cases) {
+    SCOPED_TRACE(spoiled.what);
+    fs::remove_all(settings.data);
+    Publish(2, {{kTable, "changed"}});
+    server.Serve("config-182/Tables//Prices.txt", "evil");
+    server.Serve("config-182/Tables", "evil");
+    server.Serve(kConfigList, spoiled.list);
+    server.Serve("allver-182.ver.txt",
+                 fmt::format("Ver:2\nconfig-182|{}|{}\n",
+                             spoiled.announcedHash.value_or(FileHash(spoiled.list)), spoiled.announcedCount));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Table(), "shipped");
+    EXPECT_THAT(results, IsEmpty()) << "nothing of the list is downloaded";
+    EXPECT_FALSE(fs::exists(temp.Path() / "escaped.txt"));
 
-  EXPECT_EQ(LoadText("../../escaped"), "(none)");
-  EXPECT_THAT(results, ElementsAre(true));
+    Publish(2, {{kTable, "changed"}});
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Table(), "changed");
+    EXPECT_TRUE(fs::is_regular_file(Cached(kServedTable)));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Table(), "changed");
+  }
+}
+
+// A name from a table becomes a file of the cache in the same way.
+TEST_F(VersionCheck, ANameThatIsNoFileOfItsOwnIsNotDownloaded) {
+  PublishResources({{"Notes/1.txt", "chart"}});
+  ASSERT_TRUE(Start());
+  ResmgrNative& resmgr = ResmgrNative::Instance();
+  ASSERT_TRUE(Await<bool>([&](auto done) {
+    resmgr.Download("resources", "Notes/1.txt",
+                    [done](const DownResult& result) mutable { done(result.Succeeded()); });
+  }));
+  for (const char* name : {"Notes//1.txt", "Notes/./1.txt", "./Notes/1.txt", "Notes", "Notes/1.txt/2.txt",
+                           "Notes/", "Notes/2.txt.temp", "../escaped.txt"}) {
+    SCOPED_TRACE(name);
+    server.Serve(fmt::format("resources/{}", name), "evil");
+    EXPECT_FALSE(Await<bool>([&](auto done) {
+      resmgr.Download("resources", name,
+                      [done](const DownResult& result) mutable { done(result.Succeeded()); });
+    }));
+    EXPECT_FALSE(resmgr.CheckResInfoExist("resources", name));
+  }
+  EXPECT_EQ(LoadText("Notes/1"), "chart");
 }
 
 TEST_F(VersionCheck, ALostDownloadFallsBackToThePackageAndIsFetchedAgain) {

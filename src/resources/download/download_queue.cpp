@@ -1,6 +1,7 @@
 #include "resources/download/download_queue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game_log.h"
 #include "engine/base/clock.h"
@@ -11,8 +12,14 @@
 namespace lanefall::inline resources {
 
 struct DownloadQueue::Job {
+  struct Late {
+    double due;
+    std::function<void()> call;
+  };
+
   DownTask task;
   std::optional<DownTaskRunner> runner;
+  std::vector<Late> late;
 };
 
 DownloadQueue::DownloadQueue() = default;
@@ -57,7 +64,25 @@ void DownloadQueue::Update() {
     }
   }
 
+  CallLate(now);
   if (jobs_.empty()) TaskFinish();
+}
+
+void DownloadQueue::WhenLate(std::string_view url, double seconds, std::function<void()> late) {
+  const auto job = std::ranges::find(jobs_, url, [](const auto& known) { return known->task.url; });
+  if (job == jobs_.end() || !late) return;
+  (*job)->late.push_back({Shared<Clock>().UnscaledTime() + seconds, std::move(late)});
+}
+
+void DownloadQueue::CallLate(double now) {
+  std::vector<std::function<void()>> due;
+  for (const std::shared_ptr<Job>& job : jobs_) {
+    for (Job::Late& late : job->late) {
+      if (late.call && late.due <= now) due.push_back(std::exchange(late.call, {}));
+    }
+    std::erase_if(job->late, [](const Job::Late& late) { return !late.call; });
+  }
+  for (const auto& call : due) Guarded(call);
 }
 
 void DownloadQueue::TaskFinish() {

@@ -37,6 +37,11 @@ class DownloadQueue {
   // The pump. It delivers at most one finished request, so that a burst is spread over several frames.
   void Update();
 
+  // Calls `late` once, from a pump `seconds` from now, if the request for `url` is still queued or running
+  // then. Nothing is called for an address that is not in the queue, nor once its request has been
+  // delivered or dropped.
+  void WhenLate(std::string_view url, double seconds, std::function<void()> late);
+
   // Calls `finish` once, from the next pump that finds nothing queued or running.
   void WaitForTaskFinish(std::function<void()> finish);
 
@@ -61,6 +66,7 @@ class DownloadQueue {
 
   void StartQueued();
   void Deliver(Job& job);
+  void CallLate(double now);
   // Calls those who wait for the queue to run empty, each once. One who starts waiting meanwhile waits for
   // the next time.
   void TaskFinish();

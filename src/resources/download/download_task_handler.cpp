@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/game_log.h"
 #include "core/language/language_manager.h"
@@ -37,6 +39,15 @@ std::optional<ContentRange> ParseContentRange(const std::string& header) {
       std::sscanf(header.c_str(), "bytes %" SCNu64 "-%" SCNu64 "/%" SCNu64, &first, &last, &total);
   if (read < 2) return std::nullopt;
   return ContentRange{first, read == 3 ? std::optional(total) : std::nullopt};
+}
+
+// Has what was written to a file, or to a folder's list of names, reach the storage.
+bool Sync(const fs::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool synced = ::fsync(descriptor) == 0;
+  ::close(descriptor);
+  return synced;
 }
 
 }  // namespace
@@ -198,9 +209,12 @@ DownResult DownloadTaskHandler::SaveTemp() {
   if (!listedHash_.empty() && whole.hash != listedHash_) {
     return Discard("the file is not the one that the list names");
   }
+  // Renamed before its bytes are stored, the file could be found after a power cut under its name, and empty.
+  if (!Sync(temp_)) return Discard("cannot sync " + temp_.filename().string());
   std::error_code error;
   fs::rename(temp_, mPath_, error);
   if (error) return Discard(error.message());
+  Sync(mPath_.parent_path());
   return whole;
 }
 

@@ -158,9 +158,9 @@ std::vector<ResInfo> LocalVersion::GetResInfoList(const std::string& path) {
   return files;
 }
 
-bool LocalVersion::Ships(std::string_view group, std::string_view name) {
+const ResInfo* LocalVersion::FindShipped(std::string_view group, std::string_view name) const {
   const auto found = builtIn_.find(group);
-  return found != builtIn_.end() && found->second.Find(name);
+  return found == builtIn_.end() ? nullptr : found->second.Find(name);
 }
 
 bool LocalVersion::IsBehind(std::string_view group, int serverVer) {
@@ -178,6 +178,15 @@ void LocalVersion::MergeRemote(const RemoteVersion& remote) {
       continue;
     }
     if (IsBehind(name, remote.ver) && !served->listed) continue;
+    // A new name may not take the place of a folder of the device's files, or lie below one of them.
+    const VerInfo* known = FindGroup(name);
+    const auto fits = [known](const RemoteVersion::FileInfo& file) {
+      return !known || known->Find(file.name) || known->Fits(file.name);
+    };
+    if (served->listed && !std::ranges::all_of(served->files, fits)) {
+      LogWarning("(ver) the server's list of {} names a file where the device keeps a folder", name);
+      continue;
+    }
     VerInfo& record = groups_[name];
     if (remote.ver < record.listverid) {
       GameLog::Debug("(ResmgrNative) Local version > Remote version {}", name);

@@ -24,8 +24,9 @@ class LocalVersion {
   ResInfo* FindFile(std::string_view group, std::string_view name);
   // The files under a folder, as "resources/Songs", whose first part names the group.
   std::vector<ResInfo> GetResInfoList(const std::string& path);
-  // Whether the package's own list names the file.
-  bool Ships(std::string_view group, std::string_view name);
+  // Whether the package's own list names the file, and the entry it gives it.
+  bool Ships(std::string_view group, std::string_view name) { return FindShipped(group, name); }
+  const ResInfo* FindShipped(std::string_view group, std::string_view name) const;
   // Whether the server, at this version, has a list of the group that the device has not seen.
   bool IsBehind(std::string_view group, int serverVer);
 

@@ -1,6 +1,7 @@
 #include "resources/version/remote_version.h"
 
 #include "core/game_log.h"
+#include "engine/base/log.h"
 #include "resources/version/version_text.h"
 
 namespace lanefall::inline resources {
@@ -27,11 +28,18 @@ bool RemoteVersion::Group::Read(std::string_view txt, int serverVer) {
   const auto list = FileList::Parse(txt, FileList::Format::Published);
   if (!list) return false;
   ver = list->ver;
-  filecount = list->fileCount;
-  if (list->fileCount != std::ssize(list->lines)) GameLog::Debug("FileCount 不匹配:{}", group);
-  // A list of another version than the one announced is half published; the next check asks again.
+  // A list of another version, or other bytes than the list of groups announces, is half published or
+  // damaged on its way; the group keeps the list it has, and the next check asks again.
   if (list->ver != serverVer) {
     GameLog::Debug("ver 不匹配:{}", group);
+    return false;
+  }
+  if (FileHash(txt) != hash) {
+    LogWarning("(Ver)hash 不匹配:{}", group);
+    return false;
+  }
+  if (list->fileCount != filecount || list->fileCount != std::ssize(list->lines)) {
+    LogWarning("FileCount 不匹配:{}", group);
     return false;
   }
   for (const FileList::Line& line : list->lines) files.push_back({line.name, line.hash, line.size});

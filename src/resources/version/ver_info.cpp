@@ -1,6 +1,8 @@
 #include "resources/version/ver_info.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/util/strings.h"
 #include "engine/storage/files.h"
@@ -22,8 +24,19 @@ std::vector<std::string> ResInfo::GetPathList(std::string pathname) {
 std::string_view ResInfo::FileName() const { return std::string_view(name).substr(name.rfind('/') + 1); }
 
 ResInfo* VerInfo::Find(std::string_view name) {
+  return const_cast<ResInfo*>(std::as_const(*this).Find(name));
+}
+
+const ResInfo* VerInfo::Find(std::string_view name) const {
   const auto place = places_.find(name);
   return place == places_.end() ? nullptr : &listfiles_[place->second];
+}
+
+bool VerInfo::Fits(std::string_view name) const {
+  if (!IsFileName(name)) return false;
+  return std::ranges::none_of(listfiles_, [name](const ResInfo& file) {
+    return IsFolderOf(file.name, name) || IsFolderOf(name, file.name);
+  });
 }
 
 ResInfo& VerInfo::Add(ResInfo file) {

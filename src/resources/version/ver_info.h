@@ -44,6 +44,10 @@ class VerInfo {
   // In the order they were added.
   const std::vector<ResInfo>& Files() const { return listfiles_; }
   ResInfo* Find(std::string_view name);
+  const ResInfo* Find(std::string_view name) const;
+  // Whether a file of this name may join the list: one that leads to a file of its own, and is neither on
+  // the way to a listed file nor below one.
+  bool Fits(std::string_view name) const;
   // Counts a file that the record's list did not name, as far as the count goes. One of the same name is
   // replaced.
   ResInfo& Add(ResInfo file);

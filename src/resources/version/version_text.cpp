@@ -1,6 +1,7 @@
 #include "resources/version/version_text.h"
 
 #include <charconv>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/storage/digest.h"
@@ -44,12 +45,40 @@ bool ReadListHeader(std::string_view line, FileList& list) {
 }
 
 bool Admit(std::string_view name) {
-  if (IsSafeRelativePath(name)) return true;
+  if (IsFileName(name)) return true;
   LogWarning("(ver) refused the name {}", name);
   return false;
 }
 
+// No two names of a list lead to one file, and none to the folder of another.
+bool AreDistinctFiles(const std::vector<FileList::Line>& lines) {
+  std::set<std::string_view> names;
+  for (const FileList::Line& line : lines) {
+    if (!names.insert(line.name).second) return false;
+  }
+  for (const std::string_view name : names) {
+    for (size_t slash = name.find('/'); slash != name.npos; slash = name.find('/', slash + 1)) {
+      if (names.contains(name.substr(0, slash))) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+bool IsFileName(std::string_view name) {
+  // A download is kept beside its file under this suffix until it is whole.
+  constexpr std::string_view kTempSuffix = ".temp";
+  if (!IsSafeRelativePath(name) || name.ends_with(kTempSuffix)) return false;
+  for (const std::string_view part : Cut(name, "/")) {
+    if (part.empty() || part == ".") return false;
+  }
+  return true;
+}
+
+bool IsFolderOf(std::string_view folder, std::string_view name) {
+  return name.size() > folder.size() && name.starts_with(folder) && name[folder.size()] == '/';
+}
 
 std::string FileHash(std::string_view bytes) { return ToBase64(Sha1(bytes)); }
 
@@ -91,9 +120,14 @@ std::optional<FileList> FileList::Parse(std::string_view text, Format format) {
     const auto fields = Cut(line, cached ? "|" : "|@");
     int size = 0;
     int flags = 0;
-    if (fields.size() < (cached ? 4 : 3) || !ReadNumber(fields[2], size)) return std::nullopt;
+    if (fields.size() < (cached ? 4 : 3) || !ReadNumber(fields[2], size) || size < 0) return std::nullopt;
     if (cached && !ReadNumber(fields[3], flags)) return std::nullopt;
-    if (Admit(fields[0])) list.lines.push_back({std::string(fields[0]), std::string(fields[1]), size, flags});
+    if (!Admit(fields[0])) return std::nullopt;
+    list.lines.push_back({std::string(fields[0]), std::string(fields[1]), size, flags});
+  }
+  if (!AreDistinctFiles(list.lines)) {
+    LogWarning("(ver) a list names one file twice, or a file where a folder stands");
+    return std::nullopt;
   }
   return list;
 }

@@ -6,9 +6,16 @@
 #include <vector>
 
 // The texts of the version files. Each has a header, "Ver:3", and lines of fields between '|'. Readers pass
-// over a byte-order mark and blank lines, leave out names that would lead out of the version cache, and give
-// nothing for a text with a bad number or too few fields.
+// over a byte-order mark and blank lines. They give nothing for a text with a bad number, a negative size or
+// too few fields, and for a list of files that names one that is no file of its own (`IsFileName`), one
+// twice, or one where the folder of another stands. A group index leaves out a group of such a name.
 namespace lanefall::inline resources {
+
+// Whether a name of a list leads to a file of its own below the version cache's folder, as the file system
+// sees it: safe (`IsSafeRelativePath`), with no empty or "." part and not ending as a download in progress.
+bool IsFileName(std::string_view name);
+// Whether `folder` is a folder on the way to `name`.
+bool IsFolderOf(std::string_view folder, std::string_view name);
 
 // Base64 of the SHA-1 digest.
 std::string FileHash(std::string_view bytes);
