@@ -58,10 +58,12 @@ class ResmgrNative : public Singleton<ResmgrNative> {
 
   // Each reads and decodes a file off the main thread, after downloading it if the device lacks it or the
   // server has changed it. While the new copy is on its way the old one stays, and it is read when the new
-  // one cannot be had. They answer nothing when they fail. A downloaded file that turned out missing or
-  // damaged is downloaded again by the next load, and so is a file that the package lacks, or a table of it,
-  // without which the game cannot start. Any other file of the package that cannot be read is named as
-  // damaged, and only a newer copy that the server lists replaces it.
+  // one cannot be had or has not come within `kNewCopyPatience`; the new one goes on coming for the next
+  // load. They answer nothing when they fail. A copy on the device is checked against the size and hash that
+  // its list gives. A downloaded file that turns out missing or damaged is dropped and downloaded again at
+  // once, and so is a file that the package lacks, or a table of it, without which the game cannot start.
+  // Any other file of the package that cannot be read is named as damaged, and only a newer copy that the
+  // server lists replaces it.
   void LoadAssetTextAsync(const std::string& group, const std::string& path, OnText onLoad,
                           OnProgress onProgress = {});
   void LoadAssetAudioAsync(const std::string& group, const std::string& path,

@@ -330,8 +330,10 @@ TEST_F(ListedDownload, AChangedChartIsFetchedAgainAndTheOldOneServesWhileItCanno
 // next start.
 TEST_F(ListedDownload, AHeldChartServesWithinSecondsWhileItsNewCopyIsSlow) {
   EXPECT_EQ(TryChart(Fault::None), chart);
+  // Slow enough that no busy machine sees the trickle whole within the wait.
+  server.trickle = std::chrono::seconds(2);
   int ver = 2;
-  for (const Fault fault : {Fault::StallsAtOnce, Fault::StallsHalfway, Fault::Trickles}) {
+  for (const Fault fault : {Fault::StallsHalfway, Fault::Trickles, Fault::StallsAtOnce}) {
     SCOPED_TRACE(static_cast<int>(fault));
     ++ver;
     Change(ver, fmt::format("changed {}", ver));
@@ -339,7 +341,8 @@ TEST_F(ListedDownload, AHeldChartServesWithinSecondsWhileItsNewCopyIsSlow) {
     EXPECT_EQ(TryChart(fault), chart);
     EXPECT_LT(Shared<Clock>().UnscaledTime() - start, 5);
   }
-  // The trickle comes whole meanwhile.
+  // The request that hangs is tried again, and the server answers it now.
+  server.SetFault(kChart, Fault::None);
   ASSERT_TRUE(StepUntil([] { return Queue().TaskFinished(); }));
   EXPECT_THAT(results, ElementsAre(true));
   ASSERT_TRUE(Start());

@@ -23,6 +23,13 @@ TEST(VersionText, MalformedTextsGiveNothing) {
     EXPECT_FALSE(FileList::Parse(text, Format::Published)) << text;
   }
   for (const char* text : {"a|h|1", "a@h@1@2"}) EXPECT_FALSE(FileList::Parse(text, Format::Cached)) << text;
+  // Names that a file system takes for another file, or for none of its own.
+  for (const char* text : {"a/b|h|1\na//b|h|1", "a/./b|h|1", "./a|h|1", "a/|h|1", "a/b|h|1\na|h|1",
+                           "a|h|1\na/b/c|h|1", "a|h|1\na|h|2", "a.temp|h|1", "../a|h|1", "a|h|-1"}) {
+    EXPECT_FALSE(FileList::Parse(text, Format::Published)) << text;
+  }
+  EXPECT_FALSE(FileList::Parse("a|h|1|1\na/b|h|1|2", Format::Cached));
+  EXPECT_TRUE(FileList::Parse("a/b|h|1\nab|h|1\na.b|h|1\nb/a|h|0", Format::Published));
   for (const char* text : {"", "\n", "g|h|1", "Ver:", "Ver:1\ng|h", "Ver:1\ng|h|x"})
     EXPECT_FALSE(GroupIndex::Parse(text)) << text;
 }
