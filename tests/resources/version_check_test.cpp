@@ -93,8 +93,9 @@ TEST_F(VersionCheck, StartsWithNoServerAndWithNoNetwork) {
 // A list that is published wrongly, or reads as other files than it names, is refused whole: the device keeps
 // the list it has, downloads nothing of it, and takes the next honest list of the same version.
 TEST_F(VersionCheck, AListPublishedWronglyIsRefusedAndTheNextHonestOneIsTaken) {
-  const std::string hash = FileHash("changed");
-  const std::string honest = fmt::format("Ver:2|FileCount:1\n{}|{}|7\n", kTable, hash);
+  const std::string changed(120, 'c');
+  const std::string hash = FileHash(changed);
+  const std::string honest = fmt::format("Ver:2|FileCount:1\n{}|{}|120\n", kTable, hash);
   const std::string absolute = temp.Path() / "absolute.txt";
   struct Case {
     const char* what;
@@ -104,29 +105,31 @@ TEST_F(VersionCheck, AListPublishedWronglyIsRefusedAndTheNextHonestOneIsTaken) {
     int announcedCount = 1;
   };
   const Case cases[] = {
+      // It reads, with a size of 12.
       {"cut in its last line", honest.substr(0, honest.size() - 2), FileHash(honest)},
       {"other bytes than announced", honest + "\n", FileHash(honest)},
       {"a count that the groups' list does not give", honest, {}, 2},
       {"a count that its lines do not give",
-       fmt::format("Ver:2|FileCount:2\n{}|{}|7\n", kTable, hash),
+       fmt::format("Ver:2|FileCount:2\n{}|{}|120\n", kTable, hash),
        {},
        2},
-      {"an empty part",
-       fmt::format("Ver:2|FileCount:2\n{}|{}|7\nTables//Prices.txt|{}|4\n", kTable, hash, FileHash("evil"))},
-      {"a '.' part",
-       fmt::format("Ver:2|FileCount:2\n{}|{}|7\nTables/./Prices.txt|{}|4\n", kTable, hash, FileHash("evil"))},
+      {"an empty part", fmt::format("Ver:2|FileCount:2\n{}|{}|120\nTables//Prices.txt|{}|4\n", kTable, hash,
+                                    FileHash("evil"))},
+      {"a '.' part", fmt::format("Ver:2|FileCount:2\n{}|{}|120\nTables/./Prices.txt|{}|4\n", kTable, hash,
+                                 FileHash("evil"))},
       {"a file where a folder stands",
-       fmt::format("Ver:2|FileCount:2\n{}|{}|7\nTables|{}|4\n", kTable, hash, FileHash("evil"))},
+       fmt::format("Ver:2|FileCount:2\n{}|{}|120\nTables|{}|4\n", kTable, hash, FileHash("evil"))},
       {"a name twice",
-       fmt::format("Ver:2|FileCount:2\n{}|{}|7\n{}|{}|4\n", kTable, hash, kTable, FileHash("evil"))},
-      {"a negative size", fmt::format("Ver:2|FileCount:1\n{}|{}|-7\n", kTable, hash)},
-      {"a way out of the cache", fmt::format("Ver:2|FileCount:3\n{}|{}|7\n../../escaped.txt|{}|4\n{}|{}|4\n",
-                                             kTable, hash, FileHash("evil"), absolute, FileHash("evil"))},
+       fmt::format("Ver:2|FileCount:2\n{}|{}|120\n{}|{}|4\n", kTable, hash, kTable, FileHash("evil"))},
+      {"a negative size", fmt::format("Ver:2|FileCount:1\n{}|{}|-120\n", kTable, hash)},
+      {"a way out of the cache",
+       fmt::format("Ver:2|FileCount:3\n{}|{}|120\n../../escaped.txt|{}|4\n{}|{}|4\n", kTable, hash,
+                   FileHash("evil"), absolute, FileHash("evil"))},
   };
   for (const Case& spoiled : cases) {
     SCOPED_TRACE(spoiled.what);
     fs::remove_all(settings.data);
-    Publish(2, {{kTable, "changed"}});
+    Publish(2, {{kTable, changed}});
     server.Serve("config-182/Tables//Prices.txt", "evil");
     server.Serve("config-182/Tables", "evil");
     server.Serve(kConfigList, spoiled.list);
@@ -138,12 +141,12 @@ TEST_F(VersionCheck, AListPublishedWronglyIsRefusedAndTheNextHonestOneIsTaken) {
     EXPECT_THAT(results, IsEmpty()) << "nothing of the list is downloaded";
     EXPECT_FALSE(fs::exists(temp.Path() / "escaped.txt"));
 
-    Publish(2, {{kTable, "changed"}});
+    Publish(2, {{kTable, changed}});
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Table(), "changed");
+    EXPECT_EQ(Table(), changed);
     EXPECT_TRUE(fs::is_regular_file(Cached(kServedTable)));
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Table(), "changed");
+    EXPECT_EQ(Table(), changed);
   }
 }
 
