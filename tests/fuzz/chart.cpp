@@ -24,14 +24,22 @@ class Kinds : public TextSource {
 
 bool IsLane(int lane) { return lane >= 1 && lane <= kLaneCount; }
 
+// A song of five minutes.
+constexpr int kSongMs = 300'000;
+
 void Check(const std::vector<NoteData>& chart) {
   for (std::size_t i = 0; i < chart.size(); ++i) {
     const NoteData& note = chart[i];
     fuzz::Require(note.Id == kTapTileId || note.Id == kHoldTileId, "every tile is of a known kind");
     fuzz::Require(IsLane(note.Line), "every tile is in a lane");
     fuzz::Require(note.Id != kHoldTileId || note.EndTime > note.StartTime, "a hold ends after it starts");
+    fuzz::Require(note.Id != kTapTileId || note.EndTime == note.StartTime, "a tap ends as it starts");
+    fuzz::Require(note.StartTime >= 0 && note.EndTime <= kSongMs, "every tile lies within the song");
+    fuzz::Require(i == 0 || chart[i - 1].StartTime <= note.StartTime, "the tiles are in time order");
     fuzz::Require(note.TurningTrack.size() == note.TurningTime.size(), "each turn has a time");
     for (const int lane : note.TurningTrack) fuzz::Require(IsLane(lane), "a turn stays on the lanes");
+    for (const int time : note.TurningTime)
+      fuzz::Require(time >= note.StartTime && time <= note.EndTime, "a turn lies within its hold");
     fuzz::Require(note.isEndNote == (i + 1 == chart.size()), "the last tile alone ends the chart");
   }
 }
@@ -47,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   static_cast<void>(ready);
   if (const auto rows = TableParser::ParseValue<NoteData>(fuzz::TextOf(data, size)))
-    Check(PlayableChart(*rows));
+    Check(PlayableChart(*rows, kSongMs / 1000.0));
   return 0;
 }

@@ -194,17 +194,19 @@ bool LevelManager::MustBeOnline() {
   return SecondsSince(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kFirstLoginDay)).value_or(0) > 0;
 }
 
+// The song is in the player by now, and its length bounds the chart.
 bool LevelManager::TakeChart(const SongData& song) {
+  const double length = AudioMgr::Instance().GetMusicLength();
   std::vector<NoteData> chart;
   if (isDIY) {
     const std::string* text = DIYMgr::Instance().LoadDIY(song.Note);
     if (const auto rows = text ? TableParser::ParseValue<NoteData>(*text) : std::nullopt) {
-      chart = PlayableChart(*rows, song.Note);
+      chart = PlayableChart(*rows, length, song.Note);
     } else {
       GameLog::FileError(song.Note, "the chart of this imported song cannot be read");
     }
   } else if (const auto* rows = NoteDataManager::Instance().Load(Const::GetNotePath(song.Note))) {
-    chart = PlayableChart(*rows, Const::GetNotePath(song.Note));
+    chart = PlayableChart(*rows, length, Const::GetNotePath(song.Note));
   }
   if (chart.empty()) return false;
   GameDataMgr::Instance().songNoteData = std::move(chart);
