@@ -14,6 +14,7 @@
 #include "core/tables/song_data.h"
 #include "core/time/game_clock.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
@@ -39,6 +40,8 @@ namespace {
 // One above the display's rate, so that the display sets the pace and not our sleep.
 constexpr int kFrameRate = 61;
 constexpr float kWarningSeconds = 5;
+// How often writes that failed are tried again, while they wait in memory for room on the disk.
+constexpr double kStoreRetrySeconds = 5;
 constexpr float kUntilQuit = 1e6f;
 
 // In English, since the language file is part of what is missing.
@@ -131,6 +134,19 @@ void GameMain::WatchTheSave() {
 void GameMain::Update() {
   GameClock::Instance().Update();
   HandleTestKeys();
+  KeepTryingToStore();
+}
+
+// Room may come back at any moment, and what the player earned meanwhile is then kept.
+void GameMain::KeepTryingToStore() {
+  Preferences& save = Shared<Preferences>();
+  const double now = Shared<Clock>().UnscaledTime();
+  if (!save.Failing()) {
+    nextStoreTry_ = now + kStoreRetrySeconds;
+  } else if (now >= nextStoreTry_) {
+    nextStoreTry_ = now + kStoreRetrySeconds;
+    save.StoreAgain();
+  }
 }
 
 void GameMain::OnApplicationFocus(bool focused) {

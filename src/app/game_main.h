@@ -18,7 +18,11 @@ class GameMain : public Component {
   void OnConfigLoaded(bool usable);
   Routine StartGame();
   void WatchTheSave();
+  void KeepTryingToStore();
   void EnterGame();
+
+  // Of unscaled time, since ads stop the game's.
+  double nextStoreTry_ = 0;
 };
 
 }  // namespace lanefall::inline app

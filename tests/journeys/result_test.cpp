@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "core/language/language_manager.h"
 #include "core/tables/album_data.h"
 #include "core/tables/global_data.h"
@@ -7,6 +9,7 @@
 #include "play/level/level_manager.h"
 #include "play/round/game_logic.h"
 #include "screens/home/albums/album_pop_wnd.h"
+#include "support/full_disk.h"
 
 namespace lanefall {
 namespace {
@@ -108,6 +111,47 @@ TEST_F(Result, EveryAlbumLeadsBackToItselfFromAResult) {
     Tap("AlbumPopWnd/BG2/BackBtn");
     Step(0.5);
   }
+}
+
+// The coins in the file itself, as another program reads them while the game runs.
+int StoredCoins(const std::filesystem::path& data) {
+  sqlite3* database = nullptr;
+  const std::filesystem::path file = data / "preferences.db";
+  int coins = -1;
+  if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(database, "SELECT value FROM preferences WHERE key = 'Coin'", -1, &read, nullptr);
+    coins = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : 0;
+    sqlite3_finalize(read);
+  }
+  sqlite3_close(database);
+  return coins;
+}
+
+TEST_F(Result, OnAFullDiskTheResultSaysItsCoinsAreNotKeptUntilThereIsRoomAgain) {
+  StartAsRegular();
+  const int coins = Records().Game_Coin();
+  const std::string unsaved = LanguageManager::GetString("result_unsaved");
+  LoadSong(kFirstSong, ShortChart());
+  auto full = std::make_optional<FullDisk>();
+  Win();
+  const int earned = ShownCoins(coins);
+  EXPECT_GT(earned, 0);
+  EXPECT_TRUE(TextShown(unsaved));
+  EXPECT_EQ(StoredCoins(settings.data), coins);
+
+  // While the disk stays full the game keeps trying, and once there is room the coins are stored.
+  Step(10);
+  EXPECT_TRUE(TextShown(unsaved));
+  full.reset();
+  Step(6);
+  EXPECT_FALSE(TextShown(unsaved));
+  EXPECT_EQ(StoredCoins(settings.data), coins + earned);
+
+  // A result with room to spare says nothing of it.
+  Tap("BottomA/ReplayButton");
+  Win();
+  EXPECT_FALSE(TextShown(unsaved));
 }
 
 TEST_F(Result, DoubledCoinsShowTheGoldRainOnce) {

@@ -87,6 +87,7 @@ void Preferences::Read() {
 
 Preferences::~Preferences() {
   onWriteFailed.Clear();
+  onCaughtUp.Clear();
   onDamageFound.Clear();
   Store();
 }
@@ -185,12 +186,19 @@ void Preferences::Store() {
     if (!file_) file_ = OpenForWriting(path_);
     file_->Write(unstored_, values_);
     unstored_.clear();
-    failing_ = false;
+    if (std::exchange(failing_, false)) {
+      LogInfo("The settings that could not be stored are now in {}", path_.string());
+      onCaughtUp.Raise();
+    }
   } catch (const PreferenceFile::Failure& failure) {
     if (std::exchange(failing_, true)) return;
     LogError("The settings cannot be stored in {}: {}", path_.string(), failure.what());
     onWriteFailed.Raise(failure.what());
   }
+}
+
+void Preferences::StoreAgain() {
+  if (transactions_ == 0) Store();
 }
 
 Preferences::Transaction::Transaction(Preferences& preferences) : preferences_(preferences) {

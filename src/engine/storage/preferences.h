@@ -18,7 +18,8 @@ class PreferenceFile;
 // The stored key-value settings, reached as Shared<Preferences>().
 //
 // Reads come from memory. A write is in the database when the call returns, so it survives the process being
-// killed. When the disk fails, the game goes on from memory and the next write that succeeds catches up.
+// killed. When the disk fails, the game goes on from memory, and the next write or `StoreAgain` that succeeds
+// catches up.
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
@@ -78,6 +79,10 @@ class Preferences {
   bool Failing() const { return failing_; }
   // Raised with the reason when writes begin to fail; not again until one has succeeded.
   Event<const std::string&> onWriteFailed;
+  // Tries once more to store what exists only in memory, unless a transaction is under way.
+  void StoreAgain();
+  // Raised when what existed only in memory has been stored after all.
+  Event<> onCaughtUp;
 
  private:
   template <class T>

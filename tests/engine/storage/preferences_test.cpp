@@ -4,31 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include "engine/base/temp_folder.h"
 #include "engine/storage/files.h"
+#include "support/full_disk.h"
 
 namespace lanefall {
 namespace {
-
-// While it lives, no file can be written to.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_;
-  sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 // Runs SQL on a database as another program would.
 void Execute(const std::filesystem::path& file, const char* sql) {
@@ -224,6 +206,31 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndCaughtUpWith) {
   preferences.SetInt("crowns", 3);
   EXPECT_FALSE(preferences.Failing());
   EXPECT_EQ(Preferences(file).All(), preferences.All());
+}
+
+TEST_F(PreferencesTest, WhatWaitsInMemoryIsStoredWhenRoomComesBackWithoutAnotherWrite) {
+  Preferences preferences(file);
+  Object listener;
+  int caughtUp = 0;
+  preferences.onCaughtUp.Bind(&listener, [&] { ++caughtUp; });
+  {
+    const FullDisk full;
+    preferences.SetInt("coins", 55);
+    preferences.StoreAgain();
+    EXPECT_TRUE(preferences.Failing());
+  }
+  EXPECT_TRUE(Preferences(file).All().empty());
+  {
+    // Nothing is stored in the middle of a transaction, even when there is room.
+    const Preferences::Transaction together(preferences);
+    preferences.StoreAgain();
+    EXPECT_TRUE(preferences.Failing());
+  }
+  EXPECT_FALSE(preferences.Failing());
+  EXPECT_EQ(caughtUp, 1);
+  preferences.StoreAgain();
+  EXPECT_EQ(caughtUp, 1);
+  EXPECT_EQ(Preferences(file).GetInt("coins"), 55);
 }
 
 TEST_F(PreferencesTest, WorksFromMemoryWhereNoFolderCanBeMade) {

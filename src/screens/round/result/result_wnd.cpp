@@ -9,6 +9,7 @@
 #include "economy/coins/round_takings.h"
 #include "economy/songs/recommendation.h"
 #include "economy/songs/song_access.h"
+#include "engine/storage/preferences.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
 #include "engine/tween/tween.h"
@@ -70,6 +71,7 @@ void ResultWnd::OnOpen(const WindowArg&) {
   nextBtn_ = Get(Records().GamePlayStatisticsCount() < kFirstQuietNextButton ? "NextButton1" : "NextButton");
   nextBtn_->SetActive(true);
   BindControls();
+  WatchTheSave();
   DelayedCall(this, kLongStaySeconds, [this] { showNativeAd_ = true; });
 }
 
@@ -78,6 +80,18 @@ void ResultWnd::BindControls() {
   Get<Button>("BottomA/BackButton").onClick.Bind(this, &ResultWnd::OnBackBtnClick);
   nextBtn_->Require<Button>().onClick.Bind(this, &ResultWnd::OnNextBtnClick);
   Get<LimitTimeTxtShow>("FreePeriodClock").onEnded.Bind(this, &ResultWnd::RefreshNextBtnInfo);
+}
+
+void ResultWnd::WatchTheSave() {
+  Preferences& save = Shared<Preferences>();
+  const Ref<Node> notice = Get("Unsaved");
+  notice->SetActive(save.Failing());
+  save.onWriteFailed.Bind(this, [notice](const std::string&) {
+    if (notice) notice->SetActive(true);
+  });
+  save.onCaughtUp.Bind(this, [notice] {
+    if (notice) notice->SetActive(false);
+  });
 }
 
 // It is activated again whenever a window above it is hidden, and that is no new result.

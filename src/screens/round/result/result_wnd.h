@@ -46,6 +46,8 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
   void OnClose() override;
 
   void BindControls();
+  // Tells while the round's earnings cannot be stored, and no longer once they are.
+  void WatchTheSave();
   void RefreshUI();
   void ShowInterstitial();
   void OnAdiClosedEvent();
