@@ -85,9 +85,19 @@ void GameMain::OnGameInit() {
 }
 
 void GameMain::OnConfigLoaded(bool usable) {
+  // A table that could not be read is fetched at the next version check, and the server may be there now.
+  if (!usable && Shared<Device>().Network() != Reachability::None && !std::exchange(refetched_, true)) {
+    VersionMgr::Instance().OnVersionFinish.Bind(this, &GameMain::OnRefetched);
+    return VersionMgr::Instance().StartVersionCheck();
+  }
   if (!usable) return UIRoot::Instance().ShowToast(kNoConfiguration, kUntilQuit, 0, ToastType::black, "", 1);
   Launch::Instance().isConfigFinish = true;
   StartRoutine(StartGame());
+}
+
+void GameMain::OnRefetched() {
+  VersionMgr::Instance().OnVersionFinish.Unbind(this);
+  ResourceManager::Instance().LoadAllConfig(Owned(this, &GameMain::OnConfigLoaded));
 }
 
 Routine GameMain::StartGame() {

@@ -16,11 +16,14 @@ class GameMain : public Component {
  private:
   void OnGameInit();
   void OnConfigLoaded(bool usable);
+  void OnRefetched();
   Routine StartGame();
   void WatchTheSave();
   void KeepTryingToStore();
   void EnterGame();
 
+  // The version check has run again for a table that could not be read.
+  bool refetched_ = false;
   // Of unscaled time, since ads stop the game's.
   double nextStoreTry_ = 0;
 };

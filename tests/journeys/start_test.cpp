@@ -277,7 +277,16 @@ TEST_F(StartUp, ARecordOfTheWrongKindIsReportedAndTheRestOfTheSaveIsKept) {
   EXPECT_EQ(RecordDataMgr::Instance().GetRecordDataInt(RecordKey::kIsGuideFinish), 1);
 }
 
+TEST_F(StartUp, AnEmptyTableOfThePackageIsFetchedInTheSameStart) {
+  UseCopy(settings.package);
+  ReplaceFile(settings.package / Const::RES_GROUP_CONFIG / "Tables/GlobalData.txt", "");
+  WaitForRound();
+  EXPECT_GT(ConfigInt(ConfigEntry::kReviveSeconds), 0);
+}
+
 TEST_F(StartUp, ASecondCopyOnTheSameDataIsTurnedAway) {
+  // Not even a folder where the lock should be lets a second copy in.
+  fs::create_directories(settings.data / "lock");
   StartAtHome();
   EXPECT_EQ(ReasonNotToStart(settings), AlreadyRunning(settings.data));
   Settings elsewhere = settings;
@@ -285,12 +294,25 @@ TEST_F(StartUp, ASecondCopyOnTheSameDataIsTurnedAway) {
   EXPECT_EQ(ReasonNotToStart(elsewhere), std::nullopt);
   Quit();
   EXPECT_EQ(ReasonNotToStart(settings), std::nullopt);
+
+  elsewhere.data = temp.Path() / "not a folder";
+  ReplaceFile(elsewhere.data, "a file where the folder should be");
+  EXPECT_THAT(ReasonNotToStart(elsewhere),
+              testing::Optional(testing::HasSubstr("cannot be held for this copy alone")));
 }
 
 TEST_F(StartUp, AnIncompletePackageIsNamedBeforeAnyWindowOpens) {
   UseCopy(settings.package);
   EXPECT_EQ(MissingFromPackage(settings.package), std::nullopt);
-  fs::remove(settings.package / "templates/UIPrefabs/UIRoot.xml");
+  const fs::path root = settings.package / "templates/UIPrefabs/UIRoot.xml";
+  ReplaceFile(root, "\x8f\x03<\x1b\xe2garbage\xff");
+  EXPECT_THAT(
+      ReasonNotToStart(settings),
+      testing::Optional(testing::HasSubstr("has a damaged templates/UIPrefabs/UIRoot.xml (line 1: ")));
+  fs::remove(settings.package / "templates/UIPrefabs/MainWnd.xml");
+  EXPECT_THAT(ReasonNotToStart(settings),
+              testing::Optional(testing::EndsWith("has no templates/UIPrefabs/MainWnd.xml")));
+  fs::remove(root);
   EXPECT_THAT(ReasonNotToStart(settings),
               testing::Optional(testing::EndsWith("has no templates/UIPrefabs/UIRoot.xml")));
   fs::remove(settings.package / Const::FILE_VERSION);

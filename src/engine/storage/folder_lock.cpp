@@ -12,30 +12,61 @@
 #include "engine/base/log.h"
 
 namespace lanefall::inline engine {
+namespace {
 
-// The lock is on a file of its own, which is never written, so that no file with data in it is held open.
+// The file that earlier versions of the game lock. It is never written, so that no file with data in it is
+// held open.
 constexpr std::string_view kLockFile = "lock";
 
+enum class Taken { Yes, Busy, Failed };
+
+// A lock of the open file, not of the process, so that a second holder in this same process is refused too.
+Taken Lock(int descriptor) {
+  while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? Taken::Busy : Taken::Failed;
+  }
+  return Taken::Yes;
+}
+
+void Close(int& descriptor) {
+  if (descriptor >= 0) close(std::exchange(descriptor, -1));
+}
+
+}  // namespace
+
+// Not inherited, so that a process that this one starts does not keep the folder after it ends.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
+  // The folder itself, which nothing that lies in it can keep from being locked.
+  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) {
+    throw std::runtime_error(fmt::format("{} cannot be opened: {}", folder.string(), std::strerror(errno)));
+  }
+  if (const Taken taken = Lock(folder_); taken != Taken::Yes) {
+    const int error = errno;
+    Close(folder_);
+    if (taken == Taken::Busy) throw Busy(folder);
+    throw std::runtime_error(fmt::format("{} cannot be locked: {}", folder.string(), std::strerror(error)));
+  }
+
+  // And the file, for an earlier version of the game that may be running on the same folder.
   const std::filesystem::path file = folder / kLockFile;
-  // Not inherited, so that a process that this one starts does not keep the folder after it ends.
-  descriptor_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-  // Where nothing can be written, no other holder can write either.
-  if (descriptor_ < 0) {
+  file_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (file_ < 0) {
     LogWarning("{} cannot be opened: {}", file.string(), std::strerror(errno));
     return;
   }
-  // A lock of the open file, not of the process, so that a second holder in this same process is refused too.
-  while (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    const int error = errno;
-    close(std::exchange(descriptor_, -1));
-    if (error == EWOULDBLOCK) throw Busy(folder);
-    LogWarning("{} cannot be locked: {}", file.string(), std::strerror(error));
-    return;
+  const Taken taken = Lock(file_);
+  if (taken == Taken::Yes) return;
+  const int error = errno;
+  Close(file_);
+  if (taken == Taken::Busy) {
+    Close(folder_);
+    throw Busy(folder);
   }
+  LogWarning("{} cannot be locked: {}", file.string(), std::strerror(error));
 }
 
 FolderLock::Busy::Busy(std::filesystem::path held)
@@ -43,7 +74,8 @@ FolderLock::Busy::Busy(std::filesystem::path held)
       folder(std::move(held)) {}
 
 FolderLock::~FolderLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+  Close(file_);
+  Close(folder_);
 }
 
 }  // namespace lanefall::inline engine

@@ -16,14 +16,16 @@ class FolderLock {
   };
 
   // Creates the folder when it is missing. Throws `Busy` when the folder is held, and a std::runtime_error
-  // when it cannot be held at all.
+  // when it cannot be held at all. Whatever lies in the folder, a file or folder named "lock" among them,
+  // cannot keep it from being held.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
  private:
-  int descriptor_ = -1;
+  int folder_ = -1;
+  int file_ = -1;
 };
 
 }  // namespace lanefall::inline engine

@@ -1,7 +1,10 @@
 #include "engine/storage/folder_lock.h"
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +28,40 @@ TEST(FolderLock, AFolderHasOneHolderAtATime) {
     const FolderLock other(temp.Path() / "other");
   }
   EXPECT_NO_THROW(FolderLock{folder});
+}
+
+TEST(FolderLock, NothingInTheFolderKeepsItFromBeingHeldOnce) {
+  const TempFolder temp;
+  const std::filesystem::path folder = temp.Path() / "data";
+  const std::pair<const char*, std::function<void()>> obstacles[] = {
+      {"a folder named lock", [&] { std::filesystem::create_directories(folder / "lock"); }},
+      {"a lock that cannot be made",
+       [&] {
+         std::filesystem::create_directories(folder);
+         std::filesystem::create_symlink(temp.Path() / "nowhere" / "lock", folder / "lock");
+       }},
+  };
+  for (const auto& [obstacle, make] : obstacles) {
+    SCOPED_TRACE(obstacle);
+    std::filesystem::remove_all(folder);
+    make();
+    const FolderLock first(folder);
+    EXPECT_THROW(FolderLock{folder}, FolderLock::Busy);
+  }
+}
+
+TEST(FolderLock, AFolderThatCannotBeHeldSaysSo) {
+  const TempFolder temp;
+  const std::filesystem::path file = temp.Path() / "data";
+  std::ofstream(file) << "a file where the folder should be";
+  try {
+    const FolderLock lock(file);
+    ADD_FAILURE() << "a file was taken for a folder";
+  } catch (const FolderLock::Busy&) {
+    ADD_FAILURE() << "a file was taken for a busy folder";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("cannot be opened"));
+  }
 }
 
 TEST(FolderLock, AKilledHolderLetsGo) {
