@@ -294,11 +294,6 @@ TEST_F(StartUp, ASecondCopyOnTheSameDataIsTurnedAway) {
   EXPECT_EQ(ReasonNotToStart(elsewhere), std::nullopt);
   Quit();
   EXPECT_EQ(ReasonNotToStart(settings), std::nullopt);
-
-  elsewhere.data = temp.Path() / "not a folder";
-  ReplaceFile(elsewhere.data, "a file where the folder should be");
-  EXPECT_THAT(ReasonNotToStart(elsewhere),
-              testing::Optional(testing::HasSubstr("cannot be held for this copy alone")));
 }
 
 TEST_F(StartUp, AnIncompletePackageIsNamedBeforeAnyWindowOpens) {

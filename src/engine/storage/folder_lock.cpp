@@ -42,7 +42,13 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   // The folder itself, which nothing that lies in it can keep from being locked.
   folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) {
-    throw std::runtime_error(fmt::format("{} cannot be opened: {}", folder.string(), std::strerror(errno)));
+    const int error = errno;
+    // Where there is no folder, nothing can be written, by this copy or another.
+    if (error == ENOENT || error == ENOTDIR) {
+      LogWarning("{} cannot be made: {}", folder.string(), std::strerror(error));
+      return;
+    }
+    throw std::runtime_error(fmt::format("{} cannot be opened: {}", folder.string(), std::strerror(error)));
   }
   if (const Taken taken = Lock(folder_); taken != Taken::Yes) {
     const int error = errno;

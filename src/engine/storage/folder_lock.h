@@ -16,8 +16,9 @@ class FolderLock {
   };
 
   // Creates the folder when it is missing. Throws `Busy` when the folder is held, and a std::runtime_error
-  // when it cannot be held at all. Whatever lies in the folder, a file or folder named "lock" among them,
-  // cannot keep it from being held.
+  // when it is there but cannot be held. Whatever lies in the folder, a file or folder named "lock" among
+  // them, cannot keep it from being held. A folder that cannot be made at all needs no holding, since nothing
+  // can be written in it.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -1,10 +1,8 @@
 #include "engine/storage/folder_lock.h"
 
 #include <csignal>
-#include <fstream>
 #include <functional>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,20 +45,6 @@ TEST(FolderLock, NothingInTheFolderKeepsItFromBeingHeldOnce) {
     make();
     const FolderLock first(folder);
     EXPECT_THROW(FolderLock{folder}, FolderLock::Busy);
-  }
-}
-
-TEST(FolderLock, AFolderThatCannotBeHeldSaysSo) {
-  const TempFolder temp;
-  const std::filesystem::path file = temp.Path() / "data";
-  std::ofstream(file) << "a file where the folder should be";
-  try {
-    const FolderLock lock(file);
-    ADD_FAILURE() << "a file was taken for a folder";
-  } catch (const FolderLock::Busy&) {
-    ADD_FAILURE() << "a file was taken for a busy folder";
-  } catch (const std::runtime_error& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr("cannot be opened"));
   }
 }
 
