@@ -1,4 +1,5 @@
 #include "core/records/record_data_mgr.h"
+#include "core/tables/global_data.h"
 #include "engine/base/clock.h"
 #include "engine/engine.h"
 #include "engine/toolkit/recycling_list.h"
@@ -30,6 +31,48 @@ TEST_F(AdJourney, TheCoinsTabIsNamedAndThePlayersFirstTapAsksForANativeAd) {
   EXPECT_THAT(Journaled("page_show").back(), HasSubstr(R"("page":"coin")"));
   ASSERT_GT(Journaled("should_show").size(), asked) << "the first tap of the tabs is the player's own";
   EXPECT_THAT(Journaled("should_show").back(), HasSubstr(R"("position":"native")"));
+}
+
+// An ad over every tab change is one that players uninstall: a native ad keeps the others away for its gap,
+// at whichever placement they are asked for, and a tap that is refused its ad does its own work all the same.
+TEST_F(AdJourney, TheTabsMeetOneNativeAdUntilItsGapHasPassed) {
+  StartAtHome();
+  const auto tapTab = [this](std::string_view tab, std::string_view page) {
+    Tap(fmt::format("BottomToggleGroup/{}", tab));
+    EXPECT_TRUE(Shown(fmt::format("Pages/{}", page))) << tab;
+    Step(0.2);
+    if (!Shown("HouseAd")) return 0;
+    Step(2);
+    Tap("HouseAd/Close");
+    WaitUntil([this] { return !Shown("HouseAd"); });
+    return 1;
+  };
+  int ads = 0;
+  for (const auto& [tab, page] : {std::pair{"Coins", "CoinPage"},
+                                  {"Song", "MainPage"},
+                                  {"Shop", "ShopPage"},
+                                  {"Song", "MainPage"},
+                                  {"Coins", "CoinPage"},
+                                  {"Song", "MainPage"}})
+    ads += tapTab(tab, page);
+  EXPECT_EQ(ads, 1);
+  EXPECT_THAT(Journaled("native_show"), testing::ElementsAre(HasSubstr(R"("page":"hometag")")));
+
+  const auto gap = std::chrono::seconds(std::lround(ConfigValue(ConfigEntry::kNativeAdGapSeconds)));
+  Shared<Clock>().SetNow(Shared<Clock>().Now() + gap - std::chrono::seconds(5));
+  EXPECT_EQ(tapTab("Shop", "ShopPage"), 0);
+  Shared<Clock>().SetNow(Shared<Clock>().Now() + std::chrono::seconds(10));
+  EXPECT_EQ(tapTab("Song", "MainPage"), 1);
+}
+
+// The time is kept as it always was, so a save from before holds the next ad back as it did.
+TEST_F(AdJourney, TheLastNativeAdOfASavedGameHoldsTheTabsBack) {
+  Save().SetString(RecordKey::kNativeNormalCdRecord, "6/15/2026 9:58:20 AM");
+  StartAtHome();
+  Tap("BottomToggleGroup/Shop");
+  Step(0.3);
+  EXPECT_FALSE(Shown("HouseAd"));
+  EXPECT_TRUE(Shown("Pages/ShopPage"));
 }
 
 // Neither the prompt, nor the settings page after a refusal, nor the iOS song chooser sends the game to the

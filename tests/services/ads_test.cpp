@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/en_us.h"
 #include "core/global_func.h"
 #include "core/tables/global_data.h"
@@ -83,41 +85,74 @@ TEST_F(AdRules, EveryOrderOfAnswersPaysOnceOrNeverAndRestoresTime) {
   }
 }
 
-// Two players' requests: "1" asks for the first, shown on rewarded unit 1, and "2" for the second, shown on
-// unit 2, or "3" for the second on unit 1 again. The capitals are the first ad's answers (Reward, Hidden,
-// Failed), the small letters the second's.
-TEST_F(AdRules, EachRewardPaysTheRequestWhoseAdShowedItOnceAndCountsOnce) {
+// A shop that asks for skins X and Y, and a list whose cards ask for songs a and b: each grants the item of
+// the request that its reward belongs to.
+struct ItemRequester : Object, IAdRewardedItem {
+  explicit ItemRequester(std::string& granted) : granted(granted) {}
+  void OnAdRewarded(bool rewarded, int item) override { granted += rewarded ? static_cast<char>(item) : '!'; }
+  std::string& granted;
+};
+
+// Each step is a word: "1X" asks for X and shows it on rewarded unit 1 ("2X" on unit 2); "rX", "hX" and "fX"
+// are the reward, the close and the display failure of the ad shown for X, which name only its unit; "w61"
+// waits 61 seconds.
+TEST_F(AdRules, EachWatchedAdUnlocksItsOwnItemOnceAndASkippedOneNothing) {
   const struct {
     const char* steps;
-    int first, second, counted;
-  } cases[] = {{"1RH2rh", 1, 1, 2},   {"1HR2hr", 1, 1, 0},   {"1H2RHrh", 1, 1, 1}, {"1H2rhR", 1, 1, 1},
-               {"1RRH2rrh", 1, 1, 2}, {"1HRR2hrr", 1, 1, 0}, {"1F2rh", 0, 1, 1},   {"1FR2rh", 0, 1, 1},
-               {"1RH2f", 1, 0, 1},    {"1H2hR", 1, 0, 0},    {"1H3rRh", 1, 1, 1},  {"1H3Rrh", 1, 1, 1},
-               {"1H3hR", 1, 0, 0}};
-  for (const auto& [steps, firstPaid, secondPaid, counted] : cases) {
+    const char* granted;
+    int counted;
+  } cases[] = {
+      {"1X rX hX", "X", 1},
+      {"1X hX rX", "X", 0},
+      {"1X hX", "", 0},
+      {"1X rX rX hX hX", "X", 1},
+      {"1X hX rX rX", "X", 0},
+      // A late reward unlocks its own skin, not the one asked for since.
+      {"1X hX 2Y rY hY rX", "YX", 1},
+      {"1X hX 2Y rX rY hY", "XY", 1},
+      {"1a ha 2X rX hX ra", "Xa", 1},
+      {"1a ha 2b hb rb ra", "ba", 0},
+      // Once the next ad of its unit is shown, a report of that unit is never the skipped ad's.
+      {"1X hX 1Y rY rY hY", "Y", 1},
+      {"1a ha 1b rb hb ra", "b", 1},
+      {"1X hX 1Y hY rY", "Y", 0},
+      {"1X hX 1Y hY rY rX", "Y", 0},
+      // A reward comes soon after the close, or never.
+      {"1X hX w30 rX", "X", 0},
+      {"1X hX w61 rX", "", 0},
+      {"1X fX rX 2Y rY hY", "Y", 1},
+      {"1X rX hX 2Y fY rY", "X", 1},
+  };
+  for (const auto& [steps, granted, counted] : cases) {
     SCOPED_TRACE(steps);
-    Requester first, second;
-    AdInfo firstAd, secondAd;
+    std::string unlocked;
+    ItemRequester shop(unlocked), cards(unlocked);
+    std::map<char, AdInfo> adFor;
     const int before = RewardsToday();
-    for (const char step : std::string_view(steps)) {
-      if (step == '1' || step == '2' || step == '3') {
-        const char* unit = step == '2' ? Reward_Android1 : Reward_Android;
+    for (const std::string& step : Strings::Split(steps, ' ')) {
+      const char item = step[1];
+      if (step[0] == 'w') {
+        for (int i = 0, frames = std::stoi(step.substr(1)) * 4; i < frames; ++i)
+          Engine::Current().RunFrame(0.25);
+      } else if (std::isdigit(step[0])) {
+        const char* unit = step[0] == '2' ? Reward_Android1 : Reward_Android;
         client->Fill(AdFormat::Rewarded, unit);
-        Ads().ShowRewardAds(AdType::UnlockSong, step == '1' ? &first : &second);
+        ItemRequester& requester = std::islower(item) ? cards : shop;
+        RequestRewardedAd({&requester, item},
+                          {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin});
         ASSERT_EQ(client->shown.adUnitId, unit);
-        (step == '1' ? firstAd : secondAd) = client->shown;
-        continue;
+        client->onDisplayed(adFor[item] = client->shown);
+      } else {
+        const AdInfo& ad = adFor.at(item);
+        if (step[0] == 'r') client->onRewarded(ad);
+        if (step[0] == 'h') client->onHidden(ad);
+        if (step[0] == 'f') client->onDisplayFailed(ad, "broken");
       }
-      const AdInfo& ad = std::isupper(step) ? firstAd : secondAd;
-      const char answer = static_cast<char>(std::tolower(step));
-      if (answer == 'r') client->onRewarded(ad);
-      if (answer == 'h') client->onHidden(ad);
-      if (answer == 'f') client->onDisplayFailed(ad, "broken");
     }
-    EXPECT_EQ(first.rewards, firstPaid);
-    EXPECT_EQ(second.rewards, secondPaid);
+    EXPECT_EQ(unlocked, granted);
     EXPECT_EQ(RewardsToday() - before, counted);
     EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(Ads().IsAdOnScreen());
   }
 }
 
@@ -161,15 +196,13 @@ TEST_F(AdRules, ALateRewardOfARequesterThatIsGonePaysNobodyElse) {
   Requester next;
   client->Fill(AdFormat::Rewarded, Reward_Android);
   Ads().ShowRewardAds(AdType::AdHp, &gone);
-  const AdInfo first = client->shown;
   Answer("dh");
   gone.Retire();
+  Answer("r");
   client->Fill(AdFormat::Rewarded, Reward_Android);
   Ads().ShowRewardAds(AdType::AdHp, &next);
-  Answer("dh");
-  client->onRewarded(first);
   EXPECT_EQ(next.rewards, 0);
-  Answer("r");
+  Answer("drh");
   EXPECT_EQ(next.rewards, 1);
 }
 
@@ -494,6 +527,48 @@ TEST_F(HouseAds, ARewardedAdCountsDownPaysAndReportsItsRevenue) {
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_THAT(Sent("Ad_Impression_Revenue"), ElementsAre(HasSubstr("REWARDED")));
   EXPECT_THAT(Sent("rv_1", "second_analytics"), SizeIs(1));
+  EXPECT_THAT(Sent("adv_request_success"), SizeIs(1)) << "once for the request, and not again at its display";
+  EXPECT_THAT(Sent("ads_request_success"), SizeIs(1));
+}
+
+// One tap, as on the daily ad coins, when no ads are to be had, and then five idle minutes on the home
+// window.
+TEST_F(HouseAds, WithNoAdsToBeHadARequestIsReportedFailedOnceAndTheIdleAdTriedOnce) {
+  settings.ads = AdsSetting::Empty;
+  Restart();
+  MoreAdiMgr::Instance().ClockInit();
+  Requester requester;
+  RequestRewardedAd(&requester, {AdType::AddCoin, Event_DataPage::coin, AdSituation::DailyCoins});
+  for (int frame = 0; frame < 5 * 60 * 4; ++frame) Engine::Current().RunFrame(0.25);
+  EXPECT_EQ(requester.rewards, 0);
+  EXPECT_GT(Sent("adv_reward_fail").size(), 20u) << "the loads have been retried all along";
+  EXPECT_THAT(Sent("ads_request_fail"), ElementsAre(HasSubstr(R"("page":"coin","event_situation":15,)")));
+  EXPECT_THAT(Sent("should_show"),
+              ElementsAre(HasSubstr(R"("position":"native")"), HasSubstr(R"("position":"adi")")))
+      << "one idle attempt, with nothing to show";
+
+  // The next request is reported on its own.
+  RequestRewardedAd(&requester, {AdType::AdHp, Event_DataPage::prepare, AdSituation::ExtraLife});
+  for (int frame = 0; frame < 60 * 4; ++frame) Engine::Current().RunFrame(0.25);
+  EXPECT_THAT(Sent("ads_request_fail"), ElementsAre(testing::_, HasSubstr(R"("event_situation":12,)")));
+}
+
+// The banner shows one loaded ad, which earns once however often it comes back, as after every result.
+TEST_F(HouseAds, TheBannersAdIsPaidForOnce) {
+  Records().SetRecordDataInt(RecordKey::kIsPlayFirstGame, 1);
+  for (int showing = 0; showing < 4; ++showing) {
+    BannerClaim result;
+    result.Show();
+    Step(0.5);
+    EXPECT_TRUE(View("HouseBanner").ActiveSelf());
+    result.Hide();
+    Step(0.5);
+  }
+  const std::vector<std::string> shown = Sent("displayed", "ads");
+  ASSERT_THAT(shown, SizeIs(4));
+  EXPECT_THAT(Sent("Ad_Impression_Revenue"), ElementsAre(HasSubstr(R"("ad_type":"BANNER")")));
+  const double earned = nlohmann::json::parse("{" + shown.front().substr(1))["fields"]["revenue"];
+  EXPECT_NEAR(Records().PlayerRevenue(), earned, 1e-12) << "today's revenue holds the one impression";
 }
 
 TEST_F(HouseAds, EmptyOrFailingAdsPayNothingAndHoldNothingUp) {

@@ -60,6 +60,20 @@ TEST_F(Reminders, TheyOutlastTheRunAndReachThePlayerOnce) {
   EXPECT_THAT(Sent("delivered", "reminders"), ElementsAre(HasSubstr("🎵")));
 }
 
+TEST_F(Reminders, OneDeliveredComesNotAgainWithTheClockSetBack) {
+  const auto deliveredAfterPausingAt = [this](std::string_view dayAndTime) {
+    PauseAt(dayAndTime);
+    Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T12:31:00"));
+    Frame();
+    return Sent("delivered", "reminders").size();
+  };
+  EXPECT_EQ(deliveredAfterPausingAt("15T10:00"), 1u);
+  EXPECT_EQ(deliveredAfterPausingAt("15T10:00"), 1u);
+  Restart();
+  EXPECT_EQ(deliveredAfterPausingAt("15T11:00"), 1u) << "nor after a restart";
+  EXPECT_THAT(Scheduled(), ElementsAre(HasSubstr("15T12:30:00"), HasSubstr("15T19:30:00")));
+}
+
 TEST(ReminderTexts, OnlyWellFormedCodePointsAreExpanded) {
   EXPECT_EQ(ExpandCodePoints("(1F3B5) go () (2764)("), "🎵 go () ❤(");
   for (const char* text : {"(1F3B5) (xyz)", "(D800)", "(110000)", "plain"})

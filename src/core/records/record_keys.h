@@ -139,6 +139,10 @@ inline constexpr auto kTotalAdsRevenueFlag2 = "Total_Ads_RevenueFlag2";
 inline constexpr auto kRevenueThresholds = "Vozezu_Json_Data";  // direct text
 inline constexpr auto kAttRequestDay = "Att_Request_Day";       // direct
 
+// Reminders.
+inline constexpr auto kReminderFireTime =
+    "ReminderFireTime";  // item date, by hour (12, 19): the last one sent
+
 // Counters of the analytics.
 inline constexpr auto kRewardedNumber = "rv_";  // the next numbered event, from 1, as are the next two
 inline constexpr auto kInterstitialNumber = "is_";

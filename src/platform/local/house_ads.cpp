@@ -132,9 +132,9 @@ void HouseMediation::RefreshBanner() {
   if (shown == screen.HasBanner()) return;
   screen.SetBanner(shown);
   if (!shown) return;
-  const AdInfo ad = units_.at(bannerUnit_).ad;
-  Note("displayed", ad);
-  onRevenuePaid(ad);
+  Unit& banner = units_.at(bannerUnit_);
+  Note("displayed", banner.ad);
+  if (!std::exchange(banner.paid, true)) onRevenuePaid(banner.ad);
 }
 
 void HouseMediation::ShowConsentForm(std::function<void()> done) {

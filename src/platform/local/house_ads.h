@@ -34,6 +34,8 @@ class HouseMediation : public AdMediation {
   struct Unit {
     AdInfo ad;
     State state = State::Empty;
+    // The banner's ad has earned its revenue: it is paid for once, however often it comes back.
+    bool paid = false;
   };
 
   void FinishLoad(Unit& unit);

@@ -111,17 +111,19 @@ void ShopPage::OnCoinBtnClick() {
 }
 
 void ShopPage::OnAdBtnClick() {
-  adSkin_ = RoleSkinMgr::Instance().PreviewSkin();
-  if (!adSkin_) return;
-  RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
-                           UMengHelper::kShopSkin, adSkin_->SkinId, AnalyticDataHelper::ButtonId_AdUnlock});
+  const SkinData* skin = RoleSkinMgr::Instance().PreviewSkin();
+  if (!skin) return;
+  RequestRewardedAd({this, skin->SkinId},
+                    {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
+                     UMengHelper::kShopSkin, skin->SkinId, AnalyticDataHelper::ButtonId_AdUnlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
-void ShopPage::OnAdRewarded(bool rewarded) {
-  if (!rewarded || !adSkin_) return;
-  RoleSkinMgr::Instance().UnlockAndSelect(*adSkin_);
-  ReportAdUnlock();
+void ShopPage::OnAdRewarded(bool rewarded, int skinId) {
+  const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
+  if (!rewarded || !skin) return;
+  RoleSkinMgr::Instance().UnlockAndSelect(*skin);
+  ReportAdUnlock(skinId);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
   Celebrate();
 }

@@ -11,12 +11,13 @@ namespace lanefall::inline screens {
 
 // The home window's shop. Its first tab shows the skins, with the button that buys, unlocks or wears the
 // previewed one; the second, for players who have props, sells those and lists the albums.
-class ShopPage : public Component, public IAdRewarded {
+class ShopPage : public Component, public IAdRewardedItem {
  public:
   enum class ShopTag { scene, props };
 
   void RefreshUI();
-  void OnAdRewarded(bool rewarded) override;
+  // Unlocks and wears the skin that the ad was asked for.
+  void OnAdRewarded(bool rewarded, int skinId) override;
 
   void Configure(Fields& fields) override;
 
@@ -39,8 +40,6 @@ class ShopPage : public Component, public IAdRewarded {
 
   ShopTag shopTag_ = ShopTag::scene;
   bool isInit_ = false;
-  // The skin for which an ad was asked.
-  const SkinData* adSkin_ = nullptr;
 
   Ref<ShopWndList> shopWndList_;
   Ref<ShopPropsList> shopPropsList_;

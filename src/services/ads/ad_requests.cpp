@@ -56,6 +56,12 @@ void ReportAdUnlock() {
                           AnalyticDataHelper::adData().GetPostDataWithItem());
 }
 
+void ReportAdUnlock(int itemId) {
+  SdkMgr::SendShuShuEvent(
+      Event_DataType::advunlock_sucess,
+      AnalyticDataHelper::adData().GetPostDataWithItem().Set(AnalyticDataHelper::ItemId, itemId));
+}
+
 bool RequestResultInterstitial() {
   return IsInterstitialAllowed() &&
          RequestInterstitial(AdType::ReusltAd, Event_DataPage::result, AdSituation::ResultInterstitial);
@@ -121,7 +127,8 @@ bool ShowNativeAd(std::string_view position) {
     SdkMgr::SendShuShuEvent("native_shouldshow", {{"position", "native"}, {"native_situation", placement}});
   }
   SdkMgr::SendShuShuEvent("native_fill", {{"is_fill", winner ? 1 : 0}, {"position", "native"}});
-  if (winner) natives.ShowNativeAd(winner->adUnitId, NativeType::native);
+  // Its close starts the gap before the next, at whichever placement that is asked for.
+  if (winner) natives.ShowNativeAd(winner->adUnitId, NativeType::native, {}, StartNativeCoolDown);
   return true;
 }
 

@@ -29,8 +29,10 @@ struct RewardedAdRequest {
 void RequestRewardedAd(AdRequester requester, const RewardedAdRequest& request);
 // All of that but the asking, for `GlobalFunc::UnlockSong`, which asks by itself.
 void ReportRewardedRequest(const RewardedAdRequest& request);
-// Sends "advunlock_sucess" for the latest request; for `OnAdRewarded`.
+// Sends "advunlock_sucess" for the latest request; for `OnAdRewarded`. A requester that names its item with
+// each request gives the rewarded one's, which a late reward may not share with the latest request.
 void ReportAdUnlock();
+void ReportAdUnlock(int itemId);
 
 // The interstitial of a result window, unless one was shown lately or the day's are used up. True if it is
 // showing, and then `AdsManager::OnAdiClosed` follows.
@@ -67,7 +69,7 @@ void ShowConsentForm();
 namespace lanefall::GlobalFunc {
 
 // Shows a native ad at a placement, such as "hometag", if one is loaded. False when none may be shown: in
-// Russia, or too soon after another ad.
+// Russia, or too soon after another ad. Either way the caller goes on with its own work at once.
 bool ShowNativeAd(std::string_view position);
 
 }  // namespace lanefall::GlobalFunc

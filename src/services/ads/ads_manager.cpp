@@ -21,7 +21,6 @@ using enum Event_DataType;
 constexpr double kWaitSeconds = 3;
 constexpr double kFirstLoadDelay = 1;
 constexpr float kToastSeconds = 2;
-constexpr std::size_t kLateRewardsKept = 3;
 
 int TodaysCount(std::string_view dayRecord) {
   return RecordDataMgr::Instance().GetRecordDataForDayInt(dayRecord);
@@ -64,7 +63,6 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
   ShowWaiting(false);
   source = std::move(src);
   rewardType = type;
-  canGetReward = false;
   if (TodaysCount(RecordKey::kADVDailyCount) >= advCount) {
     ToastNoAds();
     return FailRewardedRequest();
@@ -81,8 +79,8 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
   if (adn->isAdVideoAvailable()) {
     SdkMgr::SendShuShuEvent(adv_ready);
     SdkMgr::SendShuShuEvent(adv_request_success, {{"ad_unit_id", alias}});
-    rewardedUnit_ = adn->RewardedUnitToShow();
-    onScreen_ = source;
+    // From now on a report of this unit is this ad's, and an earlier ad of the unit waits no longer.
+    rewardedShows_[adn->RewardedUnitToShow()] = {source};
     return adn->showAdVideo();
   }
   adn->cacheAdVideo();
@@ -131,57 +129,52 @@ Routine AdsManager::AskAgain() {
   }
 }
 
-void AdsManager::PayReward() {
-  canGetReward = false;
-  Pay(std::exchange(source, {}));
-}
+void AdsManager::PayReward() { Pay(std::exchange(source, {})); }
 
 void AdsManager::Pay(const AdRequester& requester) {
-  if (requester) Guarded([&] { requester->OnAdRewarded(true); });
+  Guarded([&] { requester.Reward(); });
 }
 
+double AdsManager::Now() { return Shared<Clock>().UnscaledTime(); }
+
 void AdsManager::FailRewardedRequest() {
-  source = onScreen_ = {};
-  rewardedUnit_.clear();
-  canGetReward = false;
+  source = {};
   OnAdvClosed();
 }
 
-// Only the first report of an ad's reward counts towards the day's cap, and only while it is on screen. A
-// report says only the unit; when its unit shows another ad by then, the first report is the ad on screen's
-// and a second is the earlier ad's, so each is paid once whatever the order.
+// Only a reward that comes while its ad is on screen counts towards the day's cap.
 void AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
-  if (!rewardedUnit_.empty() && adUnit == rewardedUnit_ && !canGetReward) {
-    canGetReward = true;
-    return CountToday(RecordKey::kADVDailyCount);
-  }
-  // The oldest ad's requester, even one that has gone since: its reward is then paid to nobody.
-  std::deque<AdRequester>& waiting = lateRewards_[std::string(adUnit)];
-  if (waiting.empty()) return LogInfo("[AdManager] A reward of {} that nobody waits for", adUnit);
-  const AdRequester requester = std::move(waiting.front());
-  waiting.pop_front();
+  const auto show = rewardedShows_.find(adUnit);
+  if (show == rewardedShows_.end()) return LogInfo("[AdManager] A reward of {} that no ad waits for", adUnit);
+  RewardedShow& ad = show->second;
+  if (std::exchange(ad.rewarded, true)) return LogInfo("[AdManager] The reward of {} again", adUnit);
+  if (!ad.closedAt) return CountToday(RecordKey::kADVDailyCount);
+
+  const AdRequester requester = std::move(ad.requester);
+  const bool inTime = Now() - *ad.closedAt <= kLateRewardSeconds;
+  rewardedShows_.erase(show);
+  if (!inTime) return LogInfo("[AdManager] The reward of {} came too long after its close", adUnit);
   Pay(requester);
 }
 
 void AdsManager::RewardedVideoAdClosedEvent(std::string_view adUnit) {
   LoadRewardedAd();
-  if (rewardedUnit_.empty() || adUnit != rewardedUnit_) return;
-  rewardedUnit_.clear();
-  AdRequester requester = std::exchange(onScreen_, {});
+  const auto show = rewardedShows_.find(adUnit);
+  if (show == rewardedShows_.end() || show->second.closedAt) return;
   source = {};
-  if (std::exchange(canGetReward, false)) {
+  show->second.closedAt = Now();
+  if (show->second.rewarded) {
+    const AdRequester requester = std::move(show->second.requester);
+    rewardedShows_.erase(show);
     Pay(requester);
-  } else {
-    std::deque<AdRequester>& waiting = lateRewards_[std::string(adUnit)];
-    waiting.push_back(std::move(requester));
-    // A reward that has not come by the time a few more ads of its unit have been closed never will.
-    if (waiting.size() > kLateRewardsKept) waiting.pop_front();
   }
   OnAdvClosed();
 }
 
-void AdsManager::RewardedVideoAdShowFailedEvent() {
+void AdsManager::RewardedVideoAdShowFailedEvent(std::string_view adUnit) {
   LoadRewardedAd();
+  if (const auto show = rewardedShows_.find(adUnit); show != rewardedShows_.end() && !show->second.closedAt)
+    rewardedShows_.erase(show);
   FailRewardedRequest();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,11 +65,11 @@ class AdsManager : public MonoSingleton<AdsManager> {
   // The player tapped the ad on screen. Only logged: what a click brings is the ad network's business.
   void InterstitialAdClickedEvent();
   void RewardedVideoClickedEvent();
-  // The reward of an ad of `adUnit`, and its close, in either order. A reward that comes after the close pays
-  // the requester of that ad, even when another request has come since.
+  // The reward of an ad of `adUnit`, and its close, in either order. A reward that comes soon after the close
+  // pays the requester of that ad, even when another request has come since; see `RewardedShow`.
   void RewardedVideoAdRewardedEvent(std::string_view adUnit);
   void RewardedVideoAdClosedEvent(std::string_view adUnit);
-  void RewardedVideoAdShowFailedEvent();
+  void RewardedVideoAdShowFailedEvent(std::string_view adUnit);
   // Ask the ad network to load what is not loaded.
   void LoadInterstitial();
   void LoadRewardedAd();
@@ -87,6 +87,7 @@ class AdsManager : public MonoSingleton<AdsManager> {
   void OnNativeClose();
   void PayReward();
   static void Pay(const AdRequester& requester);
+  static double Now();
   void FailRewardedRequest();
   void OnApplicationChange(bool returned);
 
@@ -95,14 +96,23 @@ class AdsManager : public MonoSingleton<AdsManager> {
   AdType rewardType = AdType::UnlockSong;
   // An interstitial is standing in for it.
   bool noRewardAdAdi = false;
-  // The rewarded ad on screen, from its show to its close: its unit, its requester, and whether its reward
-  // has come. The reward and the close come in either order; whichever is second pays.
-  std::string rewardedUnit_;
-  AdRequester onScreen_;
-  bool canGetReward = false;
-  // By unit, the requesters of ads that were closed before their rewards came, oldest first; the rewards are
-  // taken to come in the order of the ads.
-  std::map<std::string, std::deque<AdRequester>, std::less<>> lateRewards_;
+  // The last rewarded ad shown on a unit, for which a reward may still come. The reward and the close come in
+  // either order; whichever is second pays.
+  //
+  // A report of a reward names only the unit, and a unit shows one ad at a time, so each report is taken to
+  // be the last shown ad's: while that ad is on screen, or after its close, the first report is its reward
+  // and any further one repeats it, and pays nobody. An ad closed before its reward came waits for it until
+  // the next ad of its unit is shown, from when a report may be that ad's, and at most `kLateRewardSeconds`.
+  struct RewardedShow {
+    AdRequester requester;
+    // Its reward has been reported.
+    bool rewarded = false;
+    // When it was closed, in unscaled seconds.
+    std::optional<double> closedAt;
+  };
+  std::map<std::string, RewardedShow, std::less<>> rewardedShows_;
+  // A reward comes within moments of its ad's close, if at all; one that has not come by then never will.
+  static constexpr double kLateRewardSeconds = 60;
   RoutineHandle waiting_;
   bool isAdOnScreen_ = false;
   bool stoppedTime_ = false;

@@ -48,9 +48,11 @@ void ClearRewardPrice(const AdInfo& ad) {
   natives.SetMaxRewardClosed(ad);
 }
 
+// A request is reported failed once, by the first failure that comes while it waits for its ad.
 void ReportRequestFail(const std::string& error) {
-  const AdAnalticData& request = AnalyticDataHelper::adData();
-  if (request.ContainsData()) SdkMgr::SendShuShuEvent(ads_request_fail, request.GetPostData(error));
+  AdAnalticData& request = AnalyticDataHelper::adData();
+  if (!request.ContainsData() || std::exchange(request.isSettled, true)) return;
+  SdkMgr::SendShuShuEvent(ads_request_fail, request.GetPostData(error));
 }
 
 }  // namespace
@@ -234,23 +236,24 @@ void AdMax::OnLoadFailed(const AdInfo& ad, const std::string& error) {
   retry.Stop();
   retry = StartRoutine(LoadAfter(ad, RetryDelay(ad.format, ++RetryAttempt(ad))));
 
+  // Unlike a failed display, a failed load leaves the idle ad's mark: the retries fail every few seconds
+  // while no ads are to be had, and each would start another idle attempt with nothing to show.
   if (IsRequested(ad)) ReportRequestFail(error);
-  if (ad.format == AdFormat::Interstitial) MoreAdiMgr::Instance().isInAd = false;
   if (ad.format == AdFormat::Rewarded) SdkMgr::SendShuShuEvent(adv_reward_fail, {{"reason", error}});
 }
 
 void AdMax::OnDisplayed(const AdInfo& ad) {
   if (!IsRequested(ad)) return;
   const std::string alias = AliasOf(ad.adUnitId);
-  const EventData request = AnalyticDataHelper::adData().GetPostData().Set("ad_unit_id", alias);
-  SdkMgr::SendShuShuEvent(ads_request_success, request);
-  SdkMgr::SendShuShuEvent(ads_show, request);
+  AdAnalticData& request = AnalyticDataHelper::adData();
+  request.isSettled = true;
+  const EventData post = request.GetPostData().Set("ad_unit_id", alias);
+  SdkMgr::SendShuShuEvent(ads_request_success, post);
+  SdkMgr::SendShuShuEvent(ads_show, post);
 
+  // The request's "adv_request_success" went when the ad was asked for.
   if (ad.format == AdFormat::Rewarded) {
     SdkMgr::SendShuShuEvent(adv_show_success, {{"network", ad.networkName}, {"ad_unit_id", alias}});
-    SdkMgr::SendShuShuEvent(adv_request_success, {{"network", ad.networkName},
-                                                  {"value", fmt::format("{:.10f}", ad.revenue / 1000)},
-                                                  {"ad_unit_id", alias}});
   } else {
     SdkMgr::SendShuShuEvent(adi_show_success, {{"network", ad.networkName}, {"ad_unit_id", alias}});
     CountToday(RecordKey::kADIDailyCount);
@@ -266,7 +269,7 @@ void AdMax::OnDisplayFailed(const AdInfo& ad, const std::string& error) {
   if (ad.format == AdFormat::Rewarded) {
     ClearRewardPrice(ad);
     AdsRevenueDic[ad.adUnitId] = 0;
-    ads.RewardedVideoAdShowFailedEvent();
+    ads.RewardedVideoAdShowFailedEvent(ad.adUnitId);
     SdkMgr::SendShuShuEvent(adv_show_fail, {{"ad_unit_id", AliasOf(ad.adUnitId)}, {"reason", error}});
     ReportRequestFail(error);
   } else if (ad.format == AdFormat::Interstitial) {

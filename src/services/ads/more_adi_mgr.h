@@ -19,7 +19,7 @@ class MoreAdiMgr : public MonoSingleton<MoreAdiMgr> {
   void ShowStayAdi();
 
   // An idle ad has been tried. No other follows until the player returns to the game or an interstitial
-  // fails.
+  // fails to display.
   bool isInAd = false;
 
  protected:

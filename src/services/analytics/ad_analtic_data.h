@@ -37,6 +37,9 @@ struct AdAnalticData {
   int item_id = 0;
   // No event carries this.
   AdPosition adPosition{};
+  // Its ad has been displayed, or its failure reported. Whatever the ad network answers after that, such as a
+  // retried load in the background, is no longer this request's to report.
+  bool isSettled = false;
 
   bool ContainsData() const { return !page.text.empty() && event_situation != AdSituation::None; }
   // The page, situation and kind, and "fail_reason" if there is an error.

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "core/en_us.h"
 #include "core/language/language_manager.h"
+#include "core/records/record_data_mgr.h"
 #include "core/time/calendar.h"
 #include "engine/base/registry.h"
 #include "engine/text/unicode.h"
@@ -21,9 +23,11 @@ struct Reminder {
   std::chrono::minutes at;
   // The part of the day in which it is scheduled.
   std::chrono::hours from, until;
+  // The record of the last one sent: the item of its hour.
+  int recordId;
 };
-constexpr Reminder kNoon{"pushtitle1", "pushcontent1", 12h + 30min, 7h, 12h};
-constexpr Reminder kEvening{"pushtitle2", "pushcontent2", 19h + 30min, 0h, 19h};
+constexpr Reminder kNoon{"pushtitle1", "pushcontent1", 12h + 30min, 7h, 12h, 12};
+constexpr Reminder kEvening{"pushtitle2", "pushcontent2", 19h + 30min, 0h, 19h, 19};
 
 std::optional<char32_t> ParseCodePoint(std::string_view hex) {
   std::uint32_t code = 0;
@@ -42,6 +46,12 @@ void Refresh(const Reminder& reminder, int& id) {
   const LocalTime midnight = MidnightOf(now);
   if (now < midnight + reminder.from || now >= midnight + reminder.until) return;
 
+  // Each day's reminder is sent once. With the clock set back after it was delivered, the day's is still to
+  // come by the clock, but the player has had it. The record outlasts the ids, which a restart forgets.
+  RecordDataMgr& records = RecordDataMgr::Instance();
+  const std::string fireTime = EnUs::DateTime(midnight + reminder.at);
+  if (records.GetRecordDataStr(RecordKey::kReminderFireTime, reminder.recordId) == fireTime) return;
+
   Notifications& notifications = Shared<Notifications>();
   const NotificationStatus status = notifications.Status(id);
   // One that was delivered is an earlier day's: it leaves the tray, and today's takes its place, or a player
@@ -56,6 +66,7 @@ void Refresh(const Reminder& reminder, int& id) {
                            .fireTime = midnight + reminder.at,
                            .badge = 1,
                            .autoCancel = true});
+  records.SetRecordDataStr(RecordKey::kReminderFireTime, fireTime, reminder.recordId);
 }
 
 }  // namespace

@@ -129,20 +129,20 @@ void CellForPlaySong::OnUnlockSongByCoin() {
 void CellForPlaySong::OnUnlockSongByAd() {
   if (!songData_ || GlobalFunc::IsSongUnlocked(songData_->SongId) || AdsManager::Instance().IsAdOnScreen())
     return;
-  adSong_ = songData_;
   ReportRewardedRequest(
       {.type = AdType::UnlockSong,
        .page = page_,
        .situation = AdSituation::UnlockSong,
        .position = page_ == Event_DataPage::main ? UMengHelper::kHomeCard : UMengHelper::kResultCard,
        .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
-  GlobalFunc::UnlockSong(*adSong_, SongDataUnlockType::Ad, this);
+  GlobalFunc::UnlockSong(*songData_, SongDataUnlockType::Ad, {this, songData_->SongId});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
-void CellForPlaySong::OnAdRewarded(bool rewarded) {
-  if (!rewarded || !adSong_) return;
-  const SongData& song = *std::exchange(adSong_, nullptr);
+void CellForPlaySong::OnAdRewarded(bool rewarded, int songId) {
+  const SongData* unlocked = GlobalFunc::SongToUnlock(songId);
+  if (!rewarded || !unlocked) return;
+  const SongData& song = *unlocked;
   GlobalFunc::MarkSongUnlocked(song.SongId);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
   ReportAdUnlock();

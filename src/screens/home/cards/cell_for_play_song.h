@@ -29,7 +29,7 @@ class SongPreview;
 //   };
 //
 // The card's node is named after its song, as "Song1001".
-class CellForPlaySong : public ListCell, public IAdRewarded {
+class CellForPlaySong : public ListCell, public IAdRewardedItem {
  public:
   // Shows a table's row, or another that lasts as long. The card may be given the next at any time.
   void ShowSong(const SongData& song);
@@ -38,7 +38,8 @@ class CellForPlaySong : public ListCell, public IAdRewarded {
   void RefreshUI();
 
   void RefreshCellView() override { RefreshUI(); }
-  void OnAdRewarded(bool rewarded) override;
+  // Unlocks the song that the ad was asked for, and plays it.
+  void OnAdRewarded(bool rewarded, int songId) override;
 
  protected:
   // The page that the card's events are reported under.
@@ -68,8 +69,6 @@ class CellForPlaySong : public ListCell, public IAdRewarded {
 
   const Event_DataPage page_;
   const SongData* songData_ = nullptr;
-  // The song that the last ad was asked for.
-  const SongData* adSong_ = nullptr;
   RoutineHandle freePeriodWatch_;
 
   Ref<SongPreview> preview_;

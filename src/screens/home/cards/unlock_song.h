@@ -9,4 +9,7 @@ namespace lanefall::GlobalFunc {
 // ad the answer is false, and it is for `src` to unlock the song when it is rewarded.
 bool UnlockSong(const SongData& song, SongDataUnlockType type, AdRequester src = {});
 
+// A song of the table or of an album, as an ad's reward names it; null for none.
+const SongData* SongToUnlock(int songId);
+
 }  // namespace lanefall::GlobalFunc

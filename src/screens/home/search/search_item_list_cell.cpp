@@ -12,6 +12,7 @@
 #include "resources/audio_mgr.h"
 #include "resources/sprite_mgr.h"
 #include "screens/home/cards/rating.h"
+#include "screens/home/cards/unlock_song.h"
 #include "services/ads/ad_requests.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/text/localization_text.h"
@@ -65,18 +66,18 @@ void SearchItemListCell::ShowSong(const SongData& song, bool showCrown) {
 void SearchItemListCell::OnCardBtnClick() {
   if (!songData_) return PermissionManager::Instance().Request();
   if (!GlobalFunc::IsSongLocked(*songData_)) return Play(*songData_);
-  adSong_ = songData_;
-  RequestRewardedAd(this, {.type = AdType::UnlockSong,
-                           .page = Event_DataPage::search,
-                           .situation = AdSituation::UnlockSong,
-                           .position = UMengHelper::kSearchTile,
-                           .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
+  RequestRewardedAd({this, songData_->SongId}, {.type = AdType::UnlockSong,
+                                                .page = Event_DataPage::search,
+                                                .situation = AdSituation::UnlockSong,
+                                                .position = UMengHelper::kSearchTile,
+                                                .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
-void SearchItemListCell::OnAdRewarded(bool rewarded) {
-  if (!rewarded || !adSong_) return;
-  const SongData& song = *std::exchange(adSong_, nullptr);
+void SearchItemListCell::OnAdRewarded(bool rewarded, int songId) {
+  const SongData* unlocked = GlobalFunc::SongToUnlock(songId);
+  if (!rewarded || !unlocked) return;
+  const SongData& song = *unlocked;
   GlobalFunc::MarkSongUnlocked(song.SongId);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kSongUnlocked);
   SdkMgr::SendButtonClick(Event_DataPage::search, AnalyticDataHelper::ButtonId_Play, song.SongId);

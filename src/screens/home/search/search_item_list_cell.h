@@ -11,13 +11,14 @@ namespace lanefall::inline screens {
 
 // A tile of a strip. A tap plays its song, after an ad if the song is locked. Its node is named after the
 // song, as "Tile1001", or else "ImportTile".
-class SearchItemListCell : public ListCell, public IAdRewarded {
+class SearchItemListCell : public ListCell, public IAdRewardedItem {
  public:
   // Without a song it is the tile that leads to the device's music. With `showCrown`, crowns that have been
   // won take the place of the stars.
   void Refresh(const SongData* song, bool showCrown);
 
-  void OnAdRewarded(bool rewarded) override;
+  // Unlocks the song that the ad was asked for, and plays it. The tile may be showing another by then.
+  void OnAdRewarded(bool rewarded, int songId) override;
 
  private:
   void OnCreate() override;
@@ -27,8 +28,6 @@ class SearchItemListCell : public ListCell, public IAdRewarded {
   void ShowSong(const SongData& song, bool showCrown);
 
   const SongData* songData_ = nullptr;
-  // The song that the last ad was asked for. The tile may be showing another when the ad ends.
-  const SongData* adSong_ = nullptr;
 };
 
 }  // namespace lanefall::inline screens

@@ -124,10 +124,11 @@ StartItem::SkinState StartItem::PreviewedSkinState() {
 
 void StartItem::ActInShop() {
   switch (PreviewedSkinState()) {
-    case SkinState::Locked:
-      skinForAd_ = RoleSkinMgr::Instance().PreviewSkin();
-      return RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::prepare, AdSituation::UnlockSkin,
-                                      UMengHelper::kPrepareSkin, skinForAd_->SkinId});
+    case SkinState::Locked: {
+      const int skinId = RoleSkinMgr::Instance().PreviewSkin()->SkinId;
+      return RequestRewardedAd({this, skinId}, {AdType::UnlockSkin, Event_DataPage::prepare,
+                                                AdSituation::UnlockSkin, UMengHelper::kPrepareSkin, skinId});
+    }
     case SkinState::Unlocked:
       return Wear(*RoleSkinMgr::Instance().PreviewSkin());
     case SkinState::Selected:
@@ -135,11 +136,12 @@ void StartItem::ActInShop() {
   }
 }
 
-void StartItem::OnAdRewarded(bool rewarded) {
-  if (!rewarded || !skinForAd_) return;
-  RoleSkinMgr::Instance().Unlock(*skinForAd_);
-  Wear(*skinForAd_);
-  ReportAdUnlock();
+void StartItem::OnAdRewarded(bool rewarded, int skinId) {
+  const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
+  if (!rewarded || !skin) return;
+  RoleSkinMgr::Instance().Unlock(*skin);
+  Wear(*skin);
+  ReportAdUnlock(skinId);
 }
 
 void StartItem::Wear(const SkinData& skin) {

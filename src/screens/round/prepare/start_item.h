@@ -19,7 +19,7 @@ namespace lanefall::inline screens {
 // The block on the touch line that starts the round (template "PathItem/GameStart"). It looks like a tile of
 // the present style. While the skin shop is open it is the shop's button: it leaves the shop, puts the
 // previewed skin on, or unlocks it with an ad.
-class StartItem : public Component, public PressHandler, public HoverHandler, public IAdRewarded {
+class StartItem : public Component, public PressHandler, public HoverHandler, public IAdRewardedItem {
  public:
   enum class PressState { Idle, Pressed, Released };
 
@@ -35,8 +35,8 @@ class StartItem : public Component, public PressHandler, public HoverHandler, pu
   // Sliding off the pressed block releases it.
   void OnPointerExit(const PointerEvent& event) override;
 
-  // The previewed skin is unlocked.
-  void OnAdRewarded(bool rewarded) override;
+  // Unlocks and wears the skin that the ad was asked for.
+  void OnAdRewarded(bool rewarded, int skinId) override;
 
  protected:
   void OnEnable() override;
@@ -66,7 +66,6 @@ class StartItem : public Component, public PressHandler, public HoverHandler, pu
   PressState state_ = PressState::Idle;
   // Released for good: the round starts when it has shrunk.
   bool starting_ = false;
-  const SkinData* skinForAd_ = nullptr;
   Tween scaling_;
 };
 

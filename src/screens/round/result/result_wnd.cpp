@@ -202,13 +202,13 @@ void ResultWnd::OnNextBtnClick() {
   }
   switch (TermsOf(*nextSongData_)) {
     case SongTerms::Ad:
-      adSongId_ = nextSongData_->SongId;
-      return RequestRewardedAd(this, {.type = AdType::UnlockSong,
-                                      .page = Event_DataPage::result,
-                                      .situation = AdSituation::NextSong,
-                                      .position = UMengHelper::kNextSong,
-                                      .buttonId = AnalyticDataHelper::ButtonId_NextAd,
-                                      .reportClick = false});
+      return RequestRewardedAd({this, nextSongData_->SongId},
+                               {.type = AdType::UnlockSong,
+                                .page = Event_DataPage::result,
+                                .situation = AdSituation::NextSong,
+                                .position = UMengHelper::kNextSong,
+                                .buttonId = AnalyticDataHelper::ButtonId_NextAd,
+                                .reportClick = false});
     case SongTerms::Price:
       return BuyNextSong();
     case SongTerms::Free:
@@ -235,11 +235,11 @@ void ResultWnd::OnBackBtnClick() {
   AudioMgr::Instance().PlaySoundFx(Sound::kBack);
 }
 
-void ResultWnd::OnAdRewarded(bool rewarded) {
+void ResultWnd::OnAdRewarded(bool rewarded, int songId) {
   AudioMgr::Instance().StopFxMuisc();
-  if (!rewarded || adSongId_ == 0) return;
-  GlobalFunc::MarkSongUnlocked(adSongId_);
-  LeaveForSong(adSongId_);
+  if (!rewarded || songId == 0) return;
+  GlobalFunc::MarkSongUnlocked(songId);
+  LeaveForSong(songId);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
 }
 

@@ -18,7 +18,7 @@ class ResultSummary;
 // (`ResultWndList`), and offers three ways on: the next song, the same one again, or home.
 //
 // The round has paid its own coins before the window opens; the window pays only for the gold rain.
-class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
+class ResultWnd : public Window<ResultWnd>, public IAdRewardedItem {
  public:
   ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Main; }
 
@@ -31,7 +31,8 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
   // Marks the Next button with what its song costs now: its price, an ad, or nothing.
   void RefreshNextBtnInfo();
 
-  void OnAdRewarded(bool rewarded) override;
+  // Unlocks the song that the ad was asked for, and plays it.
+  void OnAdRewarded(bool rewarded, int songId) override;
 
   // The result's interstitial is on screen.
   bool adiReady = false;
@@ -67,8 +68,6 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewarded {
   const SongData* nextSongData_ = nullptr;
   Ref<ResultSummary> summary_;
   Ref<Node> nextBtn_;
-  // The song that the pending ad unlocks.
-  int adSongId_ = 0;
   bool filled_ = false;
   bool lastGameIsDailyBox_ = false;
   // The player has stayed long enough for a native ad on the way out.

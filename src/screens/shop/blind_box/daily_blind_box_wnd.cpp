@@ -128,15 +128,15 @@ void DailyBlindBoxWnd::OnPlayBtnClick(int slot) {
 
 void DailyBlindBoxWnd::OnVideoBtnClick(int slot) {
   if (AdsManager::Instance().IsAdOnScreen()) return;
-  adSongId_ = SongIn(slot)->SongId;
-  AdsManager::Instance().ShowRewardAds(AdType::UnlockSong, this, true);
-  ReportPlay(adSongId_);
+  const int songId = SongIn(slot)->SongId;
+  AdsManager::Instance().ShowRewardAds(AdType::UnlockSong, {this, songId}, true);
+  ReportPlay(songId);
 }
 
-void DailyBlindBoxWnd::OnAdRewarded(bool rewarded) {
+void DailyBlindBoxWnd::OnAdRewarded(bool rewarded, int songId) {
   if (!rewarded) return;
-  GlobalFunc::MarkSongUnlocked(adSongId_);
-  StartBoxRound(adSongId_);
+  GlobalFunc::MarkSongUnlocked(songId);
+  StartBoxRound(songId);
 }
 
 void DailyBlindBoxWnd::StartBoxRound(int songId) {

@@ -7,12 +7,13 @@ namespace lanefall::inline screens {
 
 // The day's two songs with their stars. Both play free until the box is complete; after that a locked one
 // takes an ad, which unlocks it for good. The window follows the box across midnight.
-class DailyBlindBoxWnd : public Window<DailyBlindBoxWnd>, public IAdRewarded {
+class DailyBlindBoxWnd : public Window<DailyBlindBoxWnd>, public IAdRewardedItem {
  public:
   ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Popup; }
 
   void RefreshDailyBlindBoxUI();
-  void OnAdRewarded(bool rewarded) override;
+  // Unlocks the song that the ad was asked for, and plays it.
+  void OnAdRewarded(bool rewarded, int songId) override;
 
  private:
   void OnOpen(const WindowArg&) override;
@@ -33,7 +34,6 @@ class DailyBlindBoxWnd : public Window<DailyBlindBoxWnd>, public IAdRewarded {
   void OnCencelBtnClick();
   void StartBoxRound(int songId);
 
-  int adSongId_ = 0;
   BannerClaim banner_;
 };
 
