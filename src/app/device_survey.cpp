@@ -48,13 +48,14 @@ void SetFestival() {
   if (festival == FestivalsType::Christmas && records.IsInArabicRegion()) festival = FestivalsType::None;
 }
 
+int GetMaxCpuFreq() { return Shared<Device>().Facts().processorKhz; }
+
 void CalcMemorySize(int sizeMB) {
   const MemoryTier& tier = *std::ranges::lower_bound(kMemoryTiers, sizeMB, {}, &MemoryTier::upToMB);
   RecordDataMgr::Instance().Ram = tier.gigabytes;
   RecordDataMgr::Instance().SetRecordDataInt(RecordKey::kAfRamReport, tier.reported);
 
-  const bool weak =
-      tier.gigabytes == kWeakGigabytes && Shared<Device>().Facts().processorKhz <= kWeakProcessorKhz;
+  const bool weak = tier.gigabytes == kWeakGigabytes && GetMaxCpuFreq() <= kWeakProcessorKhz;
   GameDataMgr::Instance().pLevel = weak ? PerformanceLevel::Low : PerformanceLevel::High;
   if (weak) Engine::Current().targetFrameRate = kWeakFrameRate;
 }

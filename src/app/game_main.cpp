@@ -66,8 +66,7 @@ void GameMain::OnStart() {
   }
   GetNode().KeepAcrossScenes();
   GetNode().AddComponent<LoadCountryInfo>();
-  UIRoot& root = UIRoot::Create(&GetNode());
-  if (!root.CommonComponentExists()) root.CreateCommonComponent();
+  InitUIRoot();
   GetNode().AddComponent<ClickEffectHandler>();
   GetNode().AddComponent<VibrationBehaviour>();
   Shared<Screens>().Open(Screen::Loading);
@@ -75,6 +74,11 @@ void GameMain::OnStart() {
 
   VersionMgr::Instance().OnVersionFinish.Bind(this, &GameMain::OnGameInit);
   VersionMgr::Instance().StartVersionCheck();
+}
+
+void GameMain::InitUIRoot() {
+  UIRoot& root = UIRoot::Create(&GetNode());
+  if (!root.CommonComponentExists()) root.CreateCommonComponent();
 }
 
 void GameMain::OnGameInit() {

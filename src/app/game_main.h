@@ -14,6 +14,7 @@ class GameMain : public Component {
   void OnApplicationFocus(bool focused) override;
 
  private:
+  void InitUIRoot();
   void OnGameInit();
   void OnConfigLoaded(bool usable);
   void OnRefetched();
