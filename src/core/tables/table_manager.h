@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <list>
 #include <map>
 #include <span>
@@ -21,6 +22,12 @@ void KeepGoodTable(std::string_view name);
 const std::string* GoodTable(std::string_view name);
 const std::string* ShippedTable(std::string_view name);
 
+// A row of a keyed table: `Key()` gives its integer key.
+template <class Row>
+concept ITableItem = requires(const Row& row) {
+  { row.Key() } -> std::convertible_to<int>;
+};
+
 // One configuration table, whose rows are found by their `Key()`. `Manager` is the deriving class, and names
 // the text in `static std::string TableName()`.
 //
@@ -30,7 +37,7 @@ const std::string* ShippedTable(std::string_view name);
 // A text that cannot be read, such as a damaged download, gives way to the last good copy on the device: the
 // rows read under that name before in this run, else the last text that was read as this table, in this start
 // or an earlier one, else the table as it shipped.
-template <class Row, class Manager>
+template <ITableItem Row, class Manager>
 class TableManager : public Singleton<Manager> {
  public:
   TableManager() {
@@ -43,8 +50,9 @@ class TableManager : public Singleton<Manager> {
     return found == byKey_.end() ? nullptr : found->second;
   }
   bool ContainsItem(int key) const { return byKey_.contains(key); }
-  // In file order.
-  std::span<Row> GetAllItem() const { return rows_; }
+  // The rows in file order, empty when the table could not be read.
+  std::span<Row> TableData() const { return rows_; }
+  std::span<Row> GetAllItem() const { return TableData(); }
   int GetAllCount() const { return static_cast<int>(rows_.size()); }
 
   void ClearAllItem() {
@@ -89,7 +97,7 @@ class TableManager : public Singleton<Manager> {
 };
 
 // Whole tables of one row class, each read once and kept under the name of its text until the game stops.
-template <class Row, class Manager>
+template <ITableItem Row, class Manager>
 class TableListManager : public Singleton<Manager> {
  public:
   // Null when the text cannot be read; the next call tries again.
