@@ -106,7 +106,7 @@ bool LocalVersion::InitGroupOne(std::string_view txt, const std::string& group) 
 void LocalVersion::MergeLocalVer(const fs::path& path, std::string_view filename) {
   const bool exists = fs::exists(path / filename);
   GameLog::Debug("(ver) {} {}", filename, exists ? "exists" : "does not exist");
-  if (!exists || !ReadLocalVer(path, filename)) Save();
+  if (!exists || !ReadLocalVer(path, filename)) SaveLocalVer(path, filename, mGroups_);
 }
 
 bool LocalVersion::ReadLocalVer(const fs::path& path, std::string_view filename) {
@@ -199,22 +199,27 @@ void LocalVersion::MergeRemote(const RemoteVersion& remote) {
   GameLog::Debug("(ver)Addcount:{},Updatecount:{}", changes.added, changes.updated);
 }
 
-void LocalVersion::Save() {
+void LocalVersion::Save() { SaveLocalVer(cache_, kCacheIndex, mGroups_); }
+
+void LocalVersion::SaveLocalVer(const fs::path& path, std::string_view filename,
+                                const std::vector<std::string>& groups) {
   GroupIndex index{.ver = ver};
   bool saved = true;
-  for (const std::string& name : mGroups_) {
+  for (const std::string& name : groups) {
     const VerInfo* record = FindGroup(name);
     if (!record) {
       LogWarning("指定的Group:{} 不存在于版本库中，无法保存", name);
       continue;
     }
-    saved &= SaveGroup(name);
+    saved &= WriteGroup(path / GroupFileName(name), *record);
     index.lines.push_back({name, record->grouphash, record->groupfilecount});
   }
   // After a failure the old index stays, with the old lists that it names.
   std::string text = index.ToText();
-  if (saved && (written_[kCacheIndex] == text || ReplaceFile(cache_ / kCacheIndex, text))) {
-    written_[kCacheIndex] = std::move(text);
+  const fs::path indexFile = path / filename;
+  std::string& written = written_[indexFile.string()];
+  if (saved && (written == text || ReplaceFile(indexFile, text))) {
+    written = std::move(text);
     return GameLog::Debug("(ver)SaveLocalVer 生成全部信息");
   }
   Shared<ResourceEvents>().onToast.Raise("The phone is full of storage space", kStorageToastSeconds);
@@ -222,12 +227,15 @@ void LocalVersion::Save() {
 
 bool LocalVersion::SaveGroup(const std::string& group) {
   const VerInfo* record = FindGroup(group);
-  if (!record) return false;
-  std::string text = record->CacheText();
-  const std::string file = GroupFileName(group);
-  if (written_[file] == text) return true;
-  if (!record->SaveLocal(cache_ / file)) return false;
-  written_[file] = std::move(text);
+  return record && WriteGroup(cache_ / GroupFileName(group), *record);
+}
+
+bool LocalVersion::WriteGroup(const fs::path& file, const VerInfo& record) {
+  std::string text = record.CacheText();
+  std::string& written = written_[file.string()];
+  if (written == text) return true;
+  if (!record.SaveLocal(file)) return false;
+  written = std::move(text);
   return true;
 }
 

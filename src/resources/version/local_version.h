@@ -36,6 +36,9 @@ class LocalVersion {
 
   // Writes what has changed of the version cache, each file in one step. The player is told when that fails.
   void Save();
+  // Writes the lists of these groups into `path`, and then the index `filename` that names them.
+  void SaveLocalVer(const std::filesystem::path& path, std::string_view filename,
+                    const std::vector<std::string>& groups);
   // Writes the cached list of one group, unless it is unchanged. False when it cannot.
   bool SaveGroup(const std::string& group);
 
@@ -55,6 +58,8 @@ class LocalVersion {
   // Reads the package's list of groups and the list of each group, leaving out a group whose list is
   // missing or malformed.
   void InitEmbedVer(const std::filesystem::path& package);
+  // Writes one group's list to `file`, unless it holds that already. False when it cannot.
+  bool WriteGroup(const std::filesystem::path& file, const VerInfo& record);
 
   std::filesystem::path cache_;
   std::vector<std::string> mGroups_;
