@@ -24,7 +24,7 @@ void ActivatingNewTop(Change change) {
 
 IWindow::~IWindow() = default;
 
-std::string IWindow::PrefabName() const { return TypeName(typeid(*this)); }
+WindowPrefabAttribute IWindow::WindowPrefab() const { return WindowPrefabAttribute(TypeName(typeid(*this))); }
 
 Canvas* IWindow::OwnCanvas() const {
   const UIRoot* root = UIRoot::Find();
@@ -45,6 +45,7 @@ bool IWindow::Build() {
   mWndObject = InstantiateInactive(
       source, wholeScreen ? &root.RootLayer(CanvasLayer()) : &root.SafeLayer(CanvasLayer()));
   mWndObject->SetName(PrefabName());
+  WindowManager::SetSortingOrderDirty();
   host_ = mWndObject->AddComponent<WindowHost>(easeIn);
   if (const Camera* camera = root.MainUICamera()) cullingMask_ = camera->cullingMask;
   return true;
@@ -84,6 +85,7 @@ void IWindow::Close() {
     if (Camera* camera = UIRoot::Instance().MainUICamera()) camera->cullingMask = cullingMask_;
   }
   mWndObject->Destroy();
+  WindowManager::SetSortingOrderDirty();
   ClearItemList();
   Retire();
 }
@@ -106,7 +108,9 @@ void IWindow::OnActive() {
 }
 
 void IWindow::SetAsLastSibling() {
-  if (mWndObject) mWndObject->SetAsLastSibling();
+  if (!mWndObject) return;
+  mWndObject->SetAsLastSibling();
+  WindowManager::SetSortingOrderDirty();
 }
 
 RoutineHandle IWindow::StartRoutine(Routine routine) {

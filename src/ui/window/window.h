@@ -39,6 +39,14 @@ class WindowArg {
   std::any value_;
 };
 
+// The template that a window class is built from.
+struct WindowPrefabAttribute {
+  explicit WindowPrefabAttribute(std::string name) : prefabName(std::move(name)) {}
+  const std::string& PrefabeName() const { return prefabName; }
+
+  std::string prefabName;
+};
+
 // A page, pop-up or overlay, whatever its class. Derive from `Window<T>` below.
 //
 // A window is closed, visible or hidden. Closing ends its subscriptions, tweens and routines at once, and
@@ -48,7 +56,8 @@ class IWindow : public Object {
   ~IWindow() override;
 
   // The template, in "UIPrefabs". It is named after the class unless this is overridden.
-  virtual std::string PrefabName() const;
+  virtual WindowPrefabAttribute WindowPrefab() const;
+  std::string PrefabName() const { return WindowPrefab().PrefabeName(); }
   virtual ECanvasLayer CanvasLayer() const { return ECanvasLayer::SubWindow; }
   Canvas* OwnCanvas() const;
   // Null while the window is closed.

@@ -15,11 +15,14 @@ class WindowStore : public Object {
   }
 
   std::vector<std::unique_ptr<IWindow>> windows;
+  std::vector<IWindow*> allOpenWindow;
+  bool isSortingOrderDirty = false;
 
  private:
   void FreeClosed() {
     for (std::size_t i = windows.size(); i-- > 0;) {
       if (windows[i]->WndObject()) continue;
+      std::erase(allOpenWindow, windows[i].get());
       // Taken out first, in case its destructor asks for a window.
       const std::unique_ptr<IWindow> closed = std::move(windows[i]);
       windows.erase(windows.begin() + i);
@@ -45,20 +48,45 @@ auto Depth(const IWindow* window) {
 }  // namespace
 
 IWindow* WindowManager::ActiveWindow() {
-  IWindow* top = nullptr;
-  for (const auto& window : Windows()) {
-    if (window->Visible() && (!top || Depth(window.get()) > Depth(top))) top = window.get();
-  }
-  return top;
+  const auto& open = AllOpenWindow();
+  const auto top =
+      std::find_if(open.rbegin(), open.rend(), [](const IWindow* window) { return window->Visible(); });
+  return top == open.rend() ? nullptr : *top;
 }
 
 std::vector<IWindow*> WindowManager::AllWindows() {
   std::vector<IWindow*> open;
-  for (const auto& window : Windows()) {
-    if (window->WndObject()) open.push_back(window.get());
+  for (IWindow* window : AllOpenWindow()) {
+    if (window->WndObject()) open.push_back(window);
   }
-  std::ranges::sort(open, {}, Depth);
   return open;
+}
+
+const std::vector<IWindow*>& WindowManager::AllOpenWindow() {
+  static const std::vector<IWindow*> kNone;
+  if (!FindShared<WindowStore>()) return kNone;
+  if (IsSortingOrderDirty()) Sort();
+  return Shared<WindowStore>().allOpenWindow;
+}
+
+bool WindowManager::IsSortingOrderDirty() {
+  const WindowStore* store = FindShared<WindowStore>();
+  return store && store->isSortingOrderDirty;
+}
+
+void WindowManager::SetSortingOrderDirty() {
+  if (WindowStore* store = FindShared<WindowStore>()) store->isSortingOrderDirty = true;
+}
+
+void WindowManager::Sort() {
+  WindowStore* store = FindShared<WindowStore>();
+  if (!store) return;
+  store->allOpenWindow.clear();
+  for (const auto& window : store->windows) {
+    if (window->WndObject()) store->allOpenWindow.push_back(window.get());
+  }
+  std::ranges::sort(store->allOpenWindow, {}, Depth);
+  store->isSortingOrderDirty = false;
 }
 
 void WindowManager::CloseAll(std::initializer_list<const IWindow*> except) {

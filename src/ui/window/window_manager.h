@@ -16,6 +16,12 @@ class WindowManager {
   static IWindow* ActiveWindow();
   // The open windows, visible or hidden, topmost last.
   static std::vector<IWindow*> AllWindows();
+  // The windows as they were ordered last, topmost last; sorted again when read after the order has changed.
+  static const std::vector<IWindow*>& AllOpenWindow();
+  static bool IsSortingOrderDirty();
+  // A window was opened, closed or moved among its siblings.
+  static void SetSortingOrderDirty();
+  static void Sort();
 
   template <class T>
   static T* GetWindow() {

@@ -23,7 +23,7 @@ struct Probe : Window<Probe<kName, kLayer, kStyle>> {
     this->mWindowStyle = kStyle;
     this->useUpdate = true;
   }
-  std::string PrefabName() const override { return "UIScrollView"; }
+  WindowPrefabAttribute WindowPrefab() const override { return WindowPrefabAttribute("UIScrollView"); }
   ECanvasLayer CanvasLayer() const override { return kLayer; }
   void OnOpen(const WindowArg& arg) override {
     Note(fmt::format("open{}", arg.As<int>() ? *arg.As<int>() : 0));

@@ -8,7 +8,7 @@ namespace lanefall::inline screens {
 // (see home_offers.h).
 class RateWnd : public Window<RateWnd> {
  public:
-  std::string PrefabName() const override { return "RatingUsWnd"; }
+  WindowPrefabAttribute WindowPrefab() const override { return WindowPrefabAttribute("RatingUsWnd"); }
   ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Popup; }
 
  private:
