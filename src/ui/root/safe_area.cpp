@@ -1,5 +1,7 @@
 #include "ui/root/safe_area.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "ui/root/ui_root.h"
@@ -7,10 +9,8 @@
 namespace lanefall::inline ui {
 namespace {
 
-struct ScreenLift {
-  float width, height, lift;
-};
-constexpr ScreenLift kScreenLifts[] = {{720, 1280, 50}, {800, 1276, 20}, {800, 1216, 20}};
+const ScreenResize::ScreenWithValue kScreenLifts[] = {
+    {{720, 1280}, 50}, {{800, 1276}, 20}, {{800, 1216}, 20}, {{1200, 1848}, 0}, {{1200, 1928}, 0}};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void SetCanvasBounds::Update() {
   const Device* device = FindShared<Device>();
   const Vec2 screen = Engine::Current().ScreenSize();
   if (!panel_ || screen.x <= 0 || screen.y <= 0) return;
-  const ScreenArea area = device ? UsableArea(device->SafeArea(), screen.y, device->Facts().notchHeight)
+  const ScreenArea area = device ? UsableArea(device->SafeArea(), screen.y, HasNotch() ? GetNotchHeight() : 0)
                                  : ScreenArea{0, 0, screen.x, screen.y};
   UIRoot* root = UIRoot::Find();
   const float bottom = root ? root->bannerHeight : 0;
@@ -42,11 +42,17 @@ void SetCanvasBounds::Update() {
   }
 }
 
+bool SetCanvasBounds::HasNotch() { return GetNotchHeight() > 0; }
+
+int SetCanvasBounds::GetNotchHeight() {
+  const Device* device = FindShared<Device>();
+  return device ? device->Facts().notchHeight : 0;
+}
+
 void ScreenResize::OnStart() {
-  for (const auto& [width, height, lift] : kScreenLifts) {
-    if (Engine::Current().ScreenSize() == Vec2(width, height))
-      GetNode().SetY(GetNode().AnchoredPosition().y + lift);
-  }
+  const Vec2 screen = Engine::Current().ScreenSize();
+  const auto found = std::ranges::find(kScreenLifts, screen, &ScreenWithValue::screenSize);
+  if (found != std::end(kScreenLifts)) GetNode().SetY(GetNode().AnchoredPosition().y + found->upValue);
 }
 
 }  // namespace lanefall::inline ui

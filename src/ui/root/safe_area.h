@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "platform/device.h"
 
@@ -16,11 +17,21 @@ class SetCanvasBounds : public Component {
   void Update() override;
 
  private:
+  // What the phone says of its notch.
+  static bool HasNotch();
+  static int GetNotchHeight();
+
   Ref<Node> panel_;
 };
 
 // Lifts its node on a few small screens, where it would stand too low.
 class ScreenResize : public Component {
+ public:
+  struct ScreenWithValue {
+    Vec2 screenSize;
+    float upValue;
+  };
+
  protected:
   void OnStart() override;
 };
