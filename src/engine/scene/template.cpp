@@ -30,6 +30,17 @@ TemplatePtr TemplateLibrary::Load(std::string_view name) {
   return templates_[std::string(name)] = loaded;
 }
 
+void TemplateLibrary::Forget(std::string_view name) {
+  if (const auto known = templates_.find(name); known != templates_.end()) templates_.erase(known);
+}
+
+void TemplateLibrary::ForgetFolder(std::string_view folder) {
+  std::erase_if(templates_, [&](const auto& known) {
+    const std::string_view name = known.first;
+    return name.size() > folder.size() && name.starts_with(folder) && name[folder.size()] == '/';
+  });
+}
+
 bool TemplateLibrary::Has(std::string_view name) const {
   std::error_code ignored;
   return templates_.contains(name) ? templates_.find(name)->second != nullptr

@@ -33,6 +33,9 @@ class TemplateLibrary {
   // The template "<folder>/<name>.xml", read once. A missing or broken one is a problem, and gives null.
   TemplatePtr Load(std::string_view name);
   bool Has(std::string_view name) const;
+  // The next `Load` of the template, or of every template under `folder`, reads its file again.
+  void Forget(std::string_view name);
+  void ForgetFolder(std::string_view folder);
   // A template from text, which problems call `name`.
   TemplatePtr Parse(std::string_view xml, std::string_view name = "text");
 

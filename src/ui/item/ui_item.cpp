@@ -30,10 +30,23 @@ Node* FindFolded(Node& node, const std::string& foldedName, bool includeInactive
 
 }  // namespace
 
-void UIItem::CreateItem(Node* parent, int typeCount) {
-  const TemplatePtr source = Shared<TemplateLibrary>().Load("UIPrefabs/" + PrefabName());
+constexpr std::string_view kPrefabFolder = "UIPrefabs";
+
+TemplatePtr UIItem::PrefabInstance() const {
+  const TemplatePtr source =
+      Shared<TemplateLibrary>().Load(fmt::format("{}/{}", kPrefabFolder, PrefabName()));
   if (!source) GameLog::Error("Can not load prefab: {}", PrefabName());
-  self = Instantiate(source, parent ? parent : &MainCanvasNode());
+  return source;
+}
+
+void UIItem::DestroyPrefabInstance() const {
+  Shared<TemplateLibrary>().Forget(fmt::format("{}/{}", kPrefabFolder, PrefabName()));
+}
+
+void UIItem::DestroyAllPrefabInstance() { Shared<TemplateLibrary>().ForgetFolder(kPrefabFolder); }
+
+void UIItem::CreateItem(Node* parent, int typeCount) {
+  self = Instantiate(PrefabInstance(), parent ? parent : &MainCanvasNode());
   self->SetName("");
   showTypeCount = typeCount;
   OnOpen();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 
 namespace lanefall::inline ui {
 
@@ -17,6 +18,11 @@ class UIItem : public Object {
 
   // The template, in "UIPrefabs".
   virtual std::string PrefabName() const = 0;
+  // The template itself, read once and then kept; null when there is none.
+  TemplatePtr PrefabInstance() const;
+  // Reads this class's template, or every item's, again at its next use.
+  void DestroyPrefabInstance() const;
+  static void DestroyAllPrefabInstance();
 
   // Builds the template, unnamed, under `parent` or on the main canvas; then runs `OnOpen`, `OnShow` and
   // `Initialize`. Throws when there is no such template.
