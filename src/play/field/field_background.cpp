@@ -60,16 +60,18 @@ void FieldBackground::OnCreate() {
   CreatePrepareEff();
 
   GameLogic& logic = GameLogic::Instance();
-  logic.OnGameStart.Bind(this, [this] {
-    // The skin is settled now. Decoding a picture at its cue would stall the song.
-    for (const StyleCue& cue : cues_) PictureOf(StyleOf(GameDataMgr::Instance().skinData, cue.style));
-    OnBgChanged();
-  });
+  logic.OnGameStart.Bind(this, &FieldBackground::OnGameStartCom);
   logic.OnBgChaned.Bind(this, &FieldBackground::OnBgChanged);
   logic.OnEndlessLevelUp.Bind(this, &FieldBackground::ReadCues);
   logic.OnDIYBgChanged.Bind(this,
                             [this](const TexturePtr& picture) { ShowPicture(Sprite::Whole(picture), true); });
   RoleSkinMgr::Instance().OnPreviewSkinChange.Bind(this, &FieldBackground::OnPreviewSkinChange);
+}
+
+void FieldBackground::OnGameStartCom() {
+  // The skin is settled now. Decoding a picture at its cue would stall the song.
+  for (const StyleCue& cue : cues_) PictureOf(StyleOf(GameDataMgr::Instance().skinData, cue.style));
+  OnBgChanged();
 }
 
 void FieldBackground::Update() {

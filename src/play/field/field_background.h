@@ -49,6 +49,7 @@ class FieldBackground : public Component {
   void Blend();
 
   void CreatePrepareEff();
+  void OnGameStartCom();
   void OnBgChanged();
   // Those that are on show already play on undisturbed.
   void ShowEffects(const std::vector<std::string>& names);

@@ -38,16 +38,11 @@ void GoldRain::OnStageChanged(GameStage stage) {
 }
 
 Routine GoldRain::Begin() {
-  std::deque<Ref<Node>>& stock = LevelManager::Instance().goldQueue;
   float y = UIRoot::GetMainCanvasV2Y();
   for (const GoldRow& row : rows_) {
     y += PlayingCom::TapLength();
     for (const int lane : row) {
-      Node& tile = *stock.front();
-      stock.pop_front();
-      GetNode().Require<PlayingCom>().Place(tile, lane, y);
-      tile.Require<GoldPathItem>().Init(&row == &rows_.back());
-      tile.SetActive(true);
+      CreateGoldNote(lane, &row == &rows_.back(), y);
       co_await NextFrame();
     }
   }
@@ -60,6 +55,15 @@ Routine GoldRain::Begin() {
   }
   AudioMgr::Instance().PlayFeverMusic(Sound::kGoldRain);
   GameDataMgr::Instance().StartGoldItem = true;
+}
+
+void GoldRain::CreateGoldNote(int lane, bool isEnd, float y) {
+  std::deque<Ref<Node>>& stock = LevelManager::Instance().goldQueue;
+  Node& tile = *stock.front();
+  stock.pop_front();
+  GetNode().Require<PlayingCom>().Place(tile, lane, y);
+  tile.Require<GoldPathItem>().Init(isEnd);
+  tile.SetActive(true);
 }
 
 }  // namespace lanefall::inline play

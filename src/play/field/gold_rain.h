@@ -18,6 +18,8 @@ class GoldRain : public Component {
   void Plan();
   void OnStageChanged(GameStage stage);
   Routine Begin();
+  // Takes the next prepared gold tile to `lane`, at `y`.
+  void CreateGoldNote(int lane, bool isEnd, float y);
 
   std::vector<GoldRow> rows_;
 };

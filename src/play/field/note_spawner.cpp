@@ -31,9 +31,12 @@ bool IsFarTooLate(const NoteData& note, double fieldTime) {
 LANEFALL_COMPONENT(NoteSpawner);
 
 void NoteSpawner::LateUpdate() {
-  GameLogic& logic = GameLogic::Instance();
-  if (logic.Stage() != GameStage::GamePlaying || logic.IsSpeedingUp()) return;
+  const GameLogic& logic = GameLogic::Instance();
+  if (logic.Stage() == GameStage::GamePlaying && !logic.IsSpeedingUp()) CheckCreateNote();
+}
 
+void NoteSpawner::CheckCreateNote() {
+  GameLogic& logic = GameLogic::Instance();
   GameDataMgr& round = GameDataMgr::Instance();
   TileRow row;
   for (int& next = logic.createNoteIndex; next >= 0 && next < std::ssize(round.songNoteData);) {

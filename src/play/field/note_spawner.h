@@ -15,6 +15,10 @@ class NoteSpawner : public Component {
   // After the tiles that are already there have fallen, so that old and new stand at the same moment of the
   // song.
   void LateUpdate() override;
+
+ private:
+  // One pass: the tiles of every note that has come due since the last.
+  void CheckCreateNote();
 };
 
 }  // namespace lanefall::inline play
