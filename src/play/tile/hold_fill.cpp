@@ -120,7 +120,7 @@ void HoldFill::Begin(float head) {
 void HoldFill::Advance(float distance) {
   if (CheckPressIsOver()) {
     Hide();
-    Tile().Look().Dim();
+    Tile().Look().SetImageAlpha();
     return;
   }
   head_ += distance;
@@ -131,7 +131,7 @@ void HoldFill::Release() {
   effects_->Stop();
   if (!CheckPressIsOver()) return;
   Hide();
-  Tile().Look().Dim();
+  Tile().Look().SetImageAlpha();
 }
 
 void HoldFill::Hide() {

@@ -35,7 +35,7 @@ void ForgiveFrontRow() {
   for (const Ref<PathItem>& tile : FrontRow::Tiles()) {
     if (!tile || !tile->Untouched()) continue;
     tile->pressState = PathItem::ClickType::FullPressed;
-    tile->Look().Dim();
+    tile->Look().SetImageAlpha();
   }
   FrontRow::Drop();
 }
@@ -69,14 +69,14 @@ void TileFall::OnEnable() { GameLogic::Instance().OnLineChanged.Bind(this, &Tile
 void TileFall::OnLineChangedClick() { Tile().passTouchLineTime = 0; }
 
 void TileFall::Update() {
-  if (!RecordDataMgr::Instance().isUseFixedUpdate) Step(GameLogic::Instance().FallStep());
+  if (!RecordDataMgr::Instance().isUseFixedUpdate) UpdeteCheck(GameLogic::Instance().FallStep());
 }
 
 void TileFall::FixedUpdate() {
-  if (RecordDataMgr::Instance().isUseFixedUpdate) Step(Clock::kFixedStep);
+  if (RecordDataMgr::Instance().isUseFixedUpdate) UpdeteCheck(Clock::kFixedStep);
 }
 
-void TileFall::Step(float seconds) {
+void TileFall::UpdeteCheck(float seconds) {
   PathItem& tile = Tile();
   if (!tile.itemData || !IsPlaying()) return;
 

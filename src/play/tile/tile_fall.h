@@ -15,7 +15,7 @@ class TileFall : public TilePart {
   void LateUpdate() override;
 
  private:
-  void Step(float seconds);
+  void UpdeteCheck(float seconds);
   void OnLineChangedClick();
   void Miss();
   void ReportMiss() const;

@@ -171,7 +171,7 @@ void TileLook::ShowTapped() {
   endEffect_->GetNode().SetScale(kPopFrom);
   pop_ = TweenScale(endEffect_->GetNode(), 1, kPopSeconds)
              .SetEase(Ease::Linear)
-             .OnComplete(this, &TileLook::Dim);
+             .OnComplete(this, &TileLook::SetImageAlpha);
 }
 
 void TileLook::PlayHeadAnimation(std::string_view name) {
@@ -180,14 +180,14 @@ void TileLook::PlayHeadAnimation(std::string_view name) {
   }
 }
 
-void TileLook::Dim() {
+void TileLook::SetImageAlpha() {
   itemImageGroup_->SetAlpha(kFinishedAlpha);
   glow_->SetActive(false);
 }
 
 void TileLook::ShowClosed() {
   SetItemColor(EndColor(CurrentBlock()));
-  Dim();
+  SetImageAlpha();
   headAni_->DestroyChildren();
 }
 

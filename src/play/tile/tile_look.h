@@ -33,7 +33,7 @@ class TileLook : public TilePart {
 
   void ShowTapped();
   // A finished tile fades into the background.
-  void Dim();
+  void SetImageAlpha();
   // A hold that the roll-back has ended.
   void ShowClosed();
   // Over the top of a hold, fading away.

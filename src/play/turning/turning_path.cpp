@@ -67,7 +67,10 @@ void TurningPath::Build(const NoteData& note, Vec2 size, float lift) {
     prev = lane;
   }
   SortWaitVertListHandler();
+  InitRoadList();
+}
 
+void TurningPath::InitRoadList() {
   roadList_.assign(1, VertexPair{});
   roadList_.insert(roadList_.end(), waitAddVertexList_.begin(), waitAddVertexList_.end());
   roadList_.push_back({1, 1, roadList_.back().leftOffset, roadList_.back().rightOffset});

@@ -54,6 +54,8 @@ class TurningPath {
  private:
   // Rounds every turn with an elbow at either end, and adds the line's guides.
   void SortWaitVertListHandler();
+  // The cross-sections from the bottom edge through every turn to the top edge.
+  void InitRoadList();
 
   Vec2 size_{1, 1};
   // The height that a move of one tile width sideways takes, as a fraction of the tile.
