@@ -45,9 +45,9 @@ LANEFALL_COMPONENT(PointLineHandler);
 
 void PointLineHandler::Configure(Fields& fields) {
   TilePart::Configure(fields);
-  fields.Read("line", line_);
+  fields.Read("pressImage1", pressImage1_);
   fields.Read("lineGroup", lineGroup_);
-  fields.Read("dot", dot_);
+  fields.Read("pressImage2", pressImage2_);
   fields.Read("point", pointList_.emplace_back());
   fields.Read("pointEffect", pointEffect_);
   fields.Read("maskRect", maskRect_);
@@ -56,13 +56,12 @@ void PointLineHandler::Configure(Fields& fields) {
 }
 
 void PointLineHandler::OnCreate() {
-  Tile().OnSetUp.Bind(this, &PointLineHandler::Init);
   GameLogic::Instance().OnBgChaned.Bind(this, &PointLineHandler::OnBgChaned);
 }
 
 void PointLineHandler::Init() {
   PlaceMasks();
-  line_->Init(Tile().Path());
+  pressImage1_->Init(Tile().Path());
   PlacePoints();
   PickPointEffect();
   OnBgChaned();
@@ -115,13 +114,13 @@ void PointLineHandler::OnBgChaned() {
 
   const bool marked = Tile().IsHold() && !block->DotEffectRes.empty();
   const std::string_view dot = Tile().IsTurning() ? block->SlideDotEffectRes : block->DotEffectRes;
-  ShowPicture(*dot_, marked ? dot : std::string_view());
+  ShowPicture(*pressImage2_, marked ? dot : std::string_view());
 }
 
 void PointLineHandler::DressLine(const BlockData& block) {
   const PathItem& tile = Tile();
-  line_->SetSprite(tile.IsHold() ? TileSprite(LineName(block, tile.IsTurning())) : nullptr);
-  line_->SetActive(line_->GetSprite() != nullptr);
+  pressImage1_->SetSprite(tile.IsHold() ? TileSprite(LineName(block, tile.IsTurning())) : nullptr);
+  pressImage1_->SetActive(pressImage1_->GetSprite() != nullptr);
 
   lineGroup_->SetActive(tile.IsHold() && !tile.IsTurning() && block.IsLineLoop != 0);
   if (!lineGroup_->ActiveSelf() || block.LineEffectRes.empty()) return;

@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "play/field/playing_com.h"
 #include "play/level/playable_chart.h"
+#include "play/lines/point_line_handler.h"
 #include "play/round/game_logic.h"
 #include "play/tile/hold_fill.h"
 #include "play/tile/path_death_item.h"
@@ -38,7 +39,10 @@ void PathItem::Configure(Fields& fields) {
   look_ = node.GetComponent<TileLook>();
   revive_ = node.GetComponent<TileRevive>();
   area_ = node.GetComponentInChildren<VagueArea>();
-  if (!judge_ || !fill_ || !look_ || !revive_ || !area_) fields.Complain("a tile lacks one of its parts");
+  pLineHandler = node.GetComponent<PointLineHandler>();
+  if (!judge_ || !fill_ || !look_ || !revive_ || !area_ || !pLineHandler) {
+    fields.Complain("a tile lacks one of its parts");
+  }
 }
 
 void PathItem::Init(int index, const ItemData& kind, const NoteData& note) {
@@ -63,7 +67,7 @@ void PathItem::Init(int index, const ItemData& kind, const NoteData& note) {
 
   Forget(this);
   Shared<TilesOnField>().tiles.emplace_back(this);
-  OnSetUp(*this);
+  pLineHandler->Init();
 }
 
 void PathItem::TakeShape() {
@@ -79,7 +83,7 @@ void PathItem::Stretch(const FieldStretch& stretch) {
     TakeShape();
     look_->FitShape();
     fill_->Stretch(stretch.ratio);
-    OnSetUp(*this);
+    pLineHandler->Init();
   }
   area_->Fit();
 }

@@ -14,6 +14,7 @@ namespace lanefall::inline play {
 struct FieldStretch;
 class HoldFill;
 class PathDeathItem;
+class PointLineHandler;
 class TileJudge;
 class TileLook;
 class TileRevive;
@@ -103,8 +104,8 @@ class PathItem : public Component, public IPoolable {
   // For how many seconds a hold was held; set at its release.
   double pressTime = 0;
 
-  // Raised at the end of `Init` and when a hold changes its length, for what decorates the tile.
-  Event<PathItem&> OnSetUp;
+  // Dresses the tile at the end of `Init` and whenever a hold changes its length.
+  Ref<PointLineHandler> pLineHandler;
 
   void Configure(Fields& fields) override;
 
