@@ -98,6 +98,7 @@ void ColorController::StartChangeColor(int originId, int targetId) {
   if (originId < 0 || targetId < 0) return;
   originId_ = originId;
   secondsLeft_ = kChangeSeconds;
+  shownColors_.clear();
   ChangeTo(targetId);
 }
 
@@ -110,12 +111,28 @@ void ColorController::ChangeTo(int index) {
 // Late, so that the frame which starts a change is already drawn on its way.
 void ColorController::LateUpdate() {
   if (secondsLeft_ <= 0) return;
-  secondsLeft_ = std::max(0.0f, secondsLeft_ - Shared<Clock>().DeltaTime());
-  for (const ColorReader& row : rows_) {
-    if (row.type == ColorType::AlphaAtOnce || row.type == ColorType::Background) continue;
-    const Color origin = row.colorList[originId_ % kColorVariants];
-    ModifyAllColor(row, Lerp(ColorInForce(row), origin, secondsLeft_ / kChangeSeconds));
+  const auto originOf = [this](const ColorReader& row) { return row.colorList[originId_ % kColorVariants]; };
+  if (shownColors_.size() != rows_.size()) {
+    shownColors_.clear();
+    for (const ColorReader& row : rows_) shownColors_.push_back(originOf(row));
   }
+  secondsLeft_ = std::max(0.0f, secondsLeft_ - Shared<Clock>().DeltaTime());
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const ColorReader& row = rows_[i];
+    if (row.type == ColorType::AlphaAtOnce || row.type == ColorType::Background) continue;
+    // The last step lands on the colour in force itself.
+    if (secondsLeft_ <= 0) {
+      ModifyAllColor(row, ColorInForce(row));
+      continue;
+    }
+    const Color step = Lerp(ColorInForce(row), originOf(row), secondsLeft_ / kChangeSeconds);
+    ModifyAllColorByIncrement(row, shownColors_[i], step - shownColors_[i]);
+  }
+}
+
+void ColorController::ModifyAllColorByIncrement(const ColorReader& row, Color& shown, Color delta) {
+  shown = shown + delta;
+  ModifyAllColor(row, shown);
 }
 
 void ColorController::AddColorChanger(const std::string& id, MaterialColorRecord& record) {

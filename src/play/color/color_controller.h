@@ -76,6 +76,8 @@ class ColorController : public Component {
   Color ColorInForce(const ColorReader& row) const;
   void ChangeTo(int index);
   void ModifyAllColor(const ColorReader& row, Color color);
+  // One step of a stepped change: the row's group moves on from `shown` by `delta`.
+  void ModifyAllColorByIncrement(const ColorReader& row, Color& shown, Color delta);
   void ModifyColorForOne(MaterialColorRecord& record, const ColorReader& row, Color color);
   void ModifySceneColor(ColorType type, Color color);
 
@@ -88,6 +90,8 @@ class ColorController : public Component {
   // Of a stepped change.
   int originId_ = 0;
   float secondsLeft_ = 0;
+  // What each row shows on the way.
+  std::vector<Color> shownColors_;
 };
 
 }  // namespace lanefall::inline play
