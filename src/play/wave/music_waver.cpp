@@ -37,9 +37,15 @@ void MusicWaver::Update() {
 }
 
 void MusicWaver::ShowSpectrum(std::span<const float> bins) {
+  if (mode_) return ChangeWave(bins);
   for (std::size_t i = 0; i < musicNoteImgs_.size(); ++i) {
-    const float fill = i >= bins.size() ? 0 : mode_ ? BandFill(bins, i) : bins[i] * kSampleGain;
-    musicNoteImgs_[i]->SetFillAmount(fill);
+    musicNoteImgs_[i]->SetFillAmount(i >= bins.size() ? 0 : bins[i] * kSampleGain);
+  }
+}
+
+void MusicWaver::ChangeWave(std::span<const float> bins) {
+  for (std::size_t i = 0; i < musicNoteImgs_.size(); ++i) {
+    musicNoteImgs_[i]->SetFillAmount(i >= bins.size() ? 0 : BandFill(bins, i));
   }
 }
 

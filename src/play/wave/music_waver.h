@@ -32,6 +32,8 @@ class MusicWaver : public Component {
   void Update() override;
 
  private:
+  // The band mode's display.
+  void ChangeWave(std::span<const float> bins);
   float BandFill(std::span<const float> bins, std::size_t band) const;
   int GetRightSize(float bandSum) const;
 
