@@ -19,7 +19,7 @@ LANEFALL_COMPONENT(RoundBanners);
 
 void RoundBanners::OnCreate() {
   GameLogic::Instance().OnGameFinish.Bind(this, &RoundBanners::OnGameEnding);
-  GameLogic::Instance().OnStageChange.Bind(this, &RoundBanners::OnStageChange);
+  GameLogic::Instance().OnStageChange.Bind(this, &RoundBanners::OnGameStageChange);
 }
 
 void RoundBanners::OnGameEnding(bool isWin) {
@@ -30,7 +30,7 @@ void RoundBanners::OnGameEnding(bool isWin) {
   }
 }
 
-void RoundBanners::OnStageChange(GameStage stage) {
+void RoundBanners::OnGameStageChange(GameStage stage) {
   if (stage == GameStage::GoldDown) GetNode().Get(kWinFlash).SetActive(false);
 }
 

@@ -12,7 +12,7 @@ class RoundBanners : public Component {
 
  private:
   void OnGameEnding(bool isWin);
-  void OnStageChange(GameStage stage);
+  void OnGameStageChange(GameStage stage);
   void AnnounceNextRound();
 };
 

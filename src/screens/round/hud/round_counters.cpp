@@ -19,11 +19,11 @@ void RoundCounters::OnCreate() {
   round.OnScoreChanged.Bind(this, &RoundCounters::OnScoreChanged);
   round.OnHpChanged.Bind(this, &RoundCounters::ShowLives);
   round.OnGoldChanged.Bind(this, &RoundCounters::OnGoldChange);
-  GameLogic::Instance().OnStageChange.Bind(this, &RoundCounters::OnStageChange);
+  GameLogic::Instance().OnStageChange.Bind(this, &RoundCounters::OnGameStageChange);
   ShowLives();
 }
 
-void RoundCounters::OnStageChange(GameStage stage) {
+void RoundCounters::OnGameStageChange(GameStage stage) {
   if (stage != GameStage::GamePlaying && stage != GameStage::GoldDown) return;
   goldRain_ = stage == GameStage::GoldDown;
   score_->SetActive(!goldRain_ && !PKMgr::Instance().isPking);

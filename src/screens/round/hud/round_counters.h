@@ -16,7 +16,7 @@ class RoundCounters : public Component {
   void OnCreate() override;
 
  private:
-  void OnStageChange(GameStage stage);
+  void OnGameStageChange(GameStage stage);
   void OnScoreChanged(int score);
   void OnGoldChange();
   void ShowLives();

@@ -24,7 +24,7 @@ void RoundProgress::OnCreate() {
   bar_ = GetNode().Get<MarkedBar>("Slider");
   bar_->PlaceMarks();
   GameLogic::Instance().OnGameModeChanged.Bind(bar_.Get(), &MarkedBar::PlaceMarks);
-  GameLogic::Instance().OnStageChange.Bind(this, &RoundProgress::OnStageChange);
+  GameLogic::Instance().OnStageChange.Bind(this, &RoundProgress::OnGameStageChange);
   GameDataMgr::Instance().OnGetStarChanged.Bind(this, &RoundProgress::OnStarChanged);
 }
 
@@ -55,7 +55,7 @@ void RoundProgress::OnStarChanged(int stars) {
   GetNode().Get<StarEffectHandler>("DyCanvas/EffectRoot").ShowEffect();
 }
 
-void RoundProgress::OnStageChange(GameStage stage) {
+void RoundProgress::OnGameStageChange(GameStage stage) {
   // The skin shop has its title where the bar is.
   if (stage == GameStage::PlayGameShop || stage == GameStage::WaitPlaying)
     bar_->SetActive(stage == GameStage::WaitPlaying);

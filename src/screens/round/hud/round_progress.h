@@ -20,7 +20,7 @@ class RoundProgress : public Component {
 
  private:
   void OnStarChanged(int stars);
-  void OnStageChange(GameStage stage);
+  void OnGameStageChange(GameStage stage);
 
   Ref<MarkedBar> bar_;
 };

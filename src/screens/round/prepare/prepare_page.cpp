@@ -80,7 +80,7 @@ void PreparePage::OnCreate() {
   ShowBest();
   ShowOffers();
   ShowProps();
-  GameLogic::Instance().OnGameModeChanged.Bind(this, &PreparePage::ShowProps);
+  GameLogic::Instance().OnGameModeChanged.Bind(this, &PreparePage::OnGameModeChange);
 }
 
 void PreparePage::ShowSong() {
@@ -115,6 +115,8 @@ void PreparePage::ShowOffers() {
     if (index < props.size()) card->Require<PlayGamePropsItem>().Refresh(*props[index++]);
   }
 }
+
+void PreparePage::OnGameModeChange(GameMode /*mode*/) { ShowProps(); }
 
 void PreparePage::ShowProps() {
   PropsMgr& props = PropsMgr::Instance();

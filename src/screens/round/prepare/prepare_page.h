@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/round/game_stage.h"
 #include "engine/scene/component.h"
 
 namespace lanefall::inline screens {
@@ -20,6 +21,8 @@ class PreparePage : public Component {
   void ShowOffers();
   // Props go only into a normal round of a catalogue song.
   void ShowProps();
+  // The endless toggle or a match: props are for a normal round alone.
+  void OnGameModeChange(GameMode mode);
 };
 
 }  // namespace lanefall::inline screens
