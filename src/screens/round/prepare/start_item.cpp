@@ -53,7 +53,7 @@ void StartItem::OnEnable() {
   shown_ = this;
   OnStateChanged.Bind(this, &StartItem::OnStateChangedResult);
   RoleSkinMgr::Instance().OnPreviewEffectSkinChange.Bind(this, &StartItem::OnPreviewSkinChange);
-  GameDataMgr::Instance().OnChangeDataChanged.Bind(this, &StartItem::Refresh);
+  GameDataMgr::Instance().OnChangeDataChanged.Bind(this, &StartItem::OnChangeDataChange);
   GameLogic::Instance().OnStageChange.Bind(this, &StartItem::OnStageChange);
   starting_ = false;
   GetNode().Require<CanvasGroup>().SetAlpha(1);
@@ -115,7 +115,7 @@ void StartItem::StartRound() {
 
 // In the shop
 
-StartItem::SkinState StartItem::PreviewedSkinState() {
+StartItem::SkinState StartItem::CheckSkinState() {
   const RoleSkinMgr& skins = RoleSkinMgr::Instance();
   const SkinData* skin = skins.PreviewSkin();
   if (skin && skins.IsLocked(*skin)) return SkinState::Locked;
@@ -123,7 +123,7 @@ StartItem::SkinState StartItem::PreviewedSkinState() {
 }
 
 void StartItem::ActInShop() {
-  switch (PreviewedSkinState()) {
+  switch (CheckSkinState()) {
     case SkinState::Locked: {
       const int skinId = RoleSkinMgr::Instance().PreviewSkin()->SkinId;
       return RequestRewardedAd({this, skinId}, {AdType::UnlockSkin, Event_DataPage::prepare,
@@ -170,6 +170,9 @@ void StartItem::OnPreviewSkinChange(int effectId) {
   Refresh();
 }
 
+// The style of the field has moved on.
+void StartItem::OnChangeDataChange(int /*changeId*/) { Refresh(); }
+
 Routine StartItem::PreviewEffect(std::string name) {
   for (;;) {
     if (Node* effect = ObjectPooler::Instance().Spawn(ResType::effect, name, &GetNode()))
@@ -183,7 +186,7 @@ Routine StartItem::PreviewEffect(std::string name) {
 void StartItem::Refresh() {
   if (!IsActiveAndEnabled()) return;
   ShowTile(CurrentBlock());
-  ShowCaption();
+  RefreshSKinText();
 }
 
 void StartItem::ShowTile(const BlockData* block) {
@@ -208,9 +211,9 @@ void StartItem::ShowTile(const BlockData* block) {
   head.GetNode().SetY(block->HeadOffset);
 }
 
-void StartItem::ShowCaption() {
+void StartItem::RefreshSKinText() {
   const bool inShop = InShop();
-  const SkinState state = inShop ? PreviewedSkinState() : SkinState::Selected;
+  const SkinState state = inShop ? CheckSkinState() : SkinState::Selected;
   const Caption& caption = state == SkinState::Locked     ? kUnlock
                            : state == SkinState::Unlocked ? kUse
                                                           : kStart;

@@ -50,16 +50,17 @@ class StartItem : public Component, public PressHandler, public HoverHandler, pu
   Tween ScaleTo(float scale, float seconds);
   void StartRound();
 
-  static SkinState PreviewedSkinState();
+  static SkinState CheckSkinState();
   void ActInShop();
   static void Wear(const SkinData& skin);
   void OnStageChange(GameStage stage);
   void OnPreviewSkinChange(int effectId);
+  void OnChangeDataChange(int changeId);
   Routine PreviewEffect(std::string name);
 
   void Refresh();
   void ShowTile(const BlockData* block);
-  void ShowCaption();
+  void RefreshSKinText();
 
   static inline Ref<StartItem> shown_;
 
