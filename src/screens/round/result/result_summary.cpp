@@ -79,21 +79,27 @@ void ResultSummary::ShowReward(int coins) const {
 void ResultSummary::Celebrate() {
   if (!Completed()) AudioMgr::Instance().PlayOverlappingFx(Sound::kLost);
   Part("../Filter/1015").SetActive(Round().GameStar() == GameDataMgr::kMostStars);
-  StartRoutine(LandMarks());
+  StartRoutine(endless_ ? ShowResultCrown() : ShowResultStar());
   StartRoutine(CountScore());
   if (takings_.Total() > 0) StartRoutine(BankCoins());
 }
 
-Routine ResultSummary::LandMarks() {
-  const int earned =
-      std::min(endless_ ? GameLogic::Instance().EndlessNowLevel() : Round().GameStar(), kMarks);
+Routine ResultSummary::ShowResultStar() {
+  const int earned = std::min(Round().GameStar(), kMarks);
+  return LandMarks("Star", earned, [earned](int mark) { return mark == earned && Completed(); });
+}
+
+Routine ResultSummary::ShowResultCrown() {
+  return LandMarks("Crown", std::min(GameLogic::Instance().EndlessNowLevel(), kMarks),
+                   [](int) { return Round().GameStar() == GameDataMgr::kMostStars; });
+}
+
+Routine ResultSummary::LandMarks(std::string kind, int earned, std::function<bool(int mark)> fanfare) {
   Part("Rays").SetActive(earned > 0);
   for (int mark = 1; mark <= earned; ++mark) {
-    Part(fmt::format("{}{}/Won", endless_ ? "Crown" : "Star", mark)).SetActive(true);
+    Part(fmt::format("{}{}/Won", kind, mark)).SetActive(true);
     AudioMgr::Instance().PlayOverlappingFx(Sound::kStar);
-    const bool fanfare =
-        endless_ ? Round().GameStar() == GameDataMgr::kMostStars : mark == earned && Completed();
-    if (fanfare) AudioMgr::Instance().PlayOverlappingFx(Sound::kWon);
+    if (fanfare(mark)) AudioMgr::Instance().PlayOverlappingFx(Sound::kWon);
     co_await Seconds(kMarkSeconds);
   }
 }

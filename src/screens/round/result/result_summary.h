@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "economy/coins/round_takings.h"
 #include "engine/scene/node.h"
 
@@ -23,7 +26,10 @@ class ResultSummary : public Component {
   void ShowSong() const;
   void ShowReward(int coins) const;
 
-  Routine LandMarks();
+  // The marks earned land one by one, half a second apart.
+  Routine ShowResultStar();
+  Routine ShowResultCrown();
+  Routine LandMarks(std::string kind, int earned, std::function<bool(int mark)> fanfare);
   Routine CountScore();
   Routine BankCoins();
   void FlyGoldRainCoins() const;

@@ -108,10 +108,14 @@ void ResultWnd::OnClose() {
   UIHandler::Instance().StopIE();
 }
 
+void ResultWnd::GetNextSongData() {
+  nextSongData_ = lastGameIsDailyBox_ ? FirstSong() : NextSongAfter(PlayedSong());
+}
+
 void ResultWnd::RefreshUI() {
   DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
   lastGameIsDailyBox_ = box.IsPlayDailyBox();
-  nextSongData_ = lastGameIsDailyBox_ ? FirstSong() : NextSongAfter(PlayedSong());
+  GetNextSongData();
 
   ShowInterstitial();
   Records().SetRecordDataInt(RecordKey::kIsPlayFirstGame, 1);

@@ -50,6 +50,8 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewardedItem {
   // Tells while the round's earnings cannot be stored, and no longer once they are.
   void WatchTheSave();
   void RefreshUI();
+  // The song that the Next button starts.
+  void GetNextSongData();
   void ShowInterstitial();
   void OnAdiClosedEvent();
   // What there is to play next. Each time counts as a showing of the result.
