@@ -58,13 +58,13 @@ void CellForPlaySong::OnCreate() {
 // The records, the language and the free period may all have changed while it was hidden.
 void CellForPlaySong::OnEnable() { RefreshUI(); }
 
-void CellForPlaySong::ShowSong(const SongData& song) {
+void CellForPlaySong::Co_Init(const SongData& song) {
   songData_ = &song;
   GetNode().SetName(fmt::format("Song{}", song.SongId));
   RefreshUI();
 }
 
-void CellForPlaySong::RefreshUI() {
+void CellForPlaySong::Co_RefreshUI() {
   if (!songData_ || !preview_) return;
   const SongData& song = *songData_;
   SetPlainText(*songName_, song.Name);
@@ -91,13 +91,21 @@ void CellForPlaySong::ShowOffer(const SongData& song) {
   unlockFlag_->SetActive(!offer.play);
   playBtn_->SetActive(offer.play);
   limitTimeFreeBtn_->SetActive(offer.freePlay);
+  if (Node* hint = LimitTimeFreeHit()) hint->SetActive(offer.freePlay);
   unlockByAdBtn_->SetActive(offer.ad);
   ShowPrice(*unlockByCoinBtn_, offer.coins && !offer.ad, song.UnlockNum);
   if (doubleUnlockCoinBtn_) ShowPrice(*doubleUnlockCoinBtn_, offer.coins && offer.ad, song.UnlockNum);
 }
 
+Node* CellForPlaySong::LimitTimeFreeHit() const { return limitTimeFreeBtn_->GetNode().Search("Icon"); }
+
 Routine CellForPlaySong::WatchFreePeriod() {
   while (DataManager::IsLimitTimeDuring()) co_await Seconds(kFreePeriodCheckSeconds);
+  RefreshLimitTimeCountDown();
+}
+
+void CellForPlaySong::RefreshLimitTimeCountDown() {
+  if (DataManager::IsLimitTimeDuring()) return;
   DataManager::SetIsLimitTimeStart(false);
   RefreshUI();
 }

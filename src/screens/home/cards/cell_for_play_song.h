@@ -32,10 +32,11 @@ class SongPreview;
 class CellForPlaySong : public ListCell, public IAdRewardedItem {
  public:
   // Shows a table's row, or another that lasts as long. The card may be given the next at any time.
-  void ShowSong(const SongData& song);
+  void Co_Init(const SongData& song);
   // Null before the first.
   const SongData* Song() const { return songData_; }
-  void RefreshUI();
+  // Draws the card again from its song and the records.
+  void RefreshUI() { Co_RefreshUI(); }
 
   void RefreshCellView() override { RefreshUI(); }
   // Unlocks the song that the ad was asked for, and plays it.
@@ -65,7 +66,12 @@ class CellForPlaySong : public ListCell, public IAdRewardedItem {
   void EnterUnlockedSong(const SongData& song);
   void ShowDifficulty(int hard);
   void ShowOffer(const SongData& song);
+  void Co_RefreshUI();
+  // The timer on the button that plays the song free while the free period lasts.
+  Node* LimitTimeFreeHit() const;
   Routine WatchFreePeriod();
+  // Once the free period is over, the card shows its song's price again.
+  void RefreshLimitTimeCountDown();
 
   const Event_DataPage page_;
   const SongData* songData_ = nullptr;

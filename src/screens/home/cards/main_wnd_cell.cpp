@@ -52,7 +52,7 @@ void MainWndCell::OnCreate() {
 
 void MainWndCell::Init(const SongData& song, bool isShowCrown) {
   openCrown_ = isShowCrown;
-  ShowSong(song);
+  Co_Init(song);
 }
 
 void MainWndCell::OnRefresh(const SongData& song) {

@@ -63,6 +63,11 @@ void ResultWndList::InitData(ListEntries entries, int dataIndex) {
   if (dataIndex > 0 && dataIndex < GetNumberOfCells()) scroller_->JumpToDataIndex(dataIndex);
 }
 
+void ResultWndList::OnDailyBoxUnlock() {
+  if (std::erase(entries_, ListEntry(MainWndCellType::dailyStarEnough)) > 0)
+    scroller_->ReloadKeepingPosition();
+}
+
 float ResultWndList::GetCellViewSize(int dataIndex) {
   return IsBlindBox(entries_[dataIndex]) ? kBlindBoxCellHeight : kCellHeight;
 }
@@ -71,7 +76,7 @@ ListCell& ResultWndList::GetCellView(RecyclingList& list, int dataIndex) {
   const ListEntry& entry = entries_[dataIndex];
   if (const SongData* song = SongOf(entry)) {
     ResultWndCell& cell = list.TakeCell<ResultWndCell>("UIPrefabs/PrebfabsItem/ResultWndCell");
-    cell.ShowSong(*song);
+    cell.Co_Init(*song);
     return cell;
   }
   if (IsBlindBox(entry)) {

@@ -10,6 +10,8 @@ namespace lanefall::inline screens {
 class ResultWndList : public Component, public ListSource {
  public:
   void InitData(ListEntries entries, int dataIndex);
+  // A daily box song's stars have been claimed: its entry leaves the list.
+  void OnDailyBoxUnlock();
 
   int GetNumberOfCells() override { return static_cast<int>(entries_.size()); }
   float GetCellViewSize(int dataIndex) override;

@@ -95,7 +95,7 @@ void PkResultWnd::Refresh() {
   ShowOpponent(Get(won ? "Bg2" : "Bg1"));
   Get<Text>("WinFlag/reward").SetText(fmt::format("+{}", Prize()));
   Get<Text>("NextButton/Face/Coin").SetText(fmt::format("-{}", Match().player.reward));
-  Get<ResultWndCell>("ResultWndItem/Cell").ShowSong(*GameDataMgr::Instance().playSongData);
+  Get<ResultWndCell>("ResultWndItem/Cell").Co_Init(*GameDataMgr::Instance().playSongData);
   // The prize is paid already; the counter gets it when the coins land.
   if (won) resBar_->OnCoinUpdate(Coins() - Prize());
 }
