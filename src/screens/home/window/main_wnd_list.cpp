@@ -71,9 +71,11 @@ ListCell& MainWndList::TakeSongCell(const SongData& song) {
   cell.Init(song);
   if (section) {
     cell.GetNode().Get<SectionBanner>("FirstBg").Show(*section);
-    onSectionShown.Raise(*section);
+    CheckBGChange(*section);
   }
   return cell;
 }
+
+void MainWndList::CheckBGChange(const MainUIData& section) { onSectionShown.Raise(section); }
 
 }  // namespace lanefall::inline screens

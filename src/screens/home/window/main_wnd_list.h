@@ -35,6 +35,8 @@ class MainWndList : public Component, public ListSource {
   // Null unless the song has a banner above it.
   const MainUIData* SectionOf(const SongData& song) const;
   ListCell& TakeSongCell(const SongData& song);
+  // A section's first song has come into view: the home window takes on the section's colour.
+  void CheckBGChange(const MainUIData& section);
 
   ListEntries data_;
   bool showSections_ = false;
