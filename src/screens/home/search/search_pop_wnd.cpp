@@ -38,10 +38,14 @@ ListCell& SearchPopWndList::GetCellView(RecyclingList& list, int dataIndex) {
 
 void SearchPopWnd::OnOpen(const WindowArg& arg) {
   if (const auto* category = arg.As<SearchCategory>()) category_ = *category;
+  InitCom();
+  SetLocalizedText(Get<Text>("BG2/popText"), TitleKeyOf(category_));
+}
+
+void SearchPopWnd::InitCom() {
   popWndList_ = Get<SearchPopWndList>("Scroll View");
   AddItem<UIResourceBar>(mWndObject.Get());
   Get<Button>("BG2/BackBtn").onClick.Bind(this, &SearchPopWnd::OnBackBtnClick);
-  SetLocalizedText(Get<Text>("BG2/popText"), TitleKeyOf(category_));
 }
 
 void SearchPopWnd::OnActive() {

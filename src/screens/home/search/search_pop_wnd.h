@@ -30,6 +30,7 @@ class SearchPopWnd : public Window<SearchPopWnd> {
   void OnOpen(const WindowArg& arg) override;
   void OnActive() override;
   void OnHide() override;
+  void InitCom();
   void OnBackBtnClick();
   void Refresh();
 

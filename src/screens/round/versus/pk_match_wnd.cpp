@@ -24,10 +24,12 @@ constexpr float kBackButtonDelay = 10;
 }  // namespace
 
 void PkMatchWnd::OnOpen(const WindowArg&) {
+  InitCom();
   Refresh();
-  Get<Button>("BackBtn").onClick.Bind(this, &PkMatchWnd::OnBackBtnClick);
   SdkMgr::SendShuShuEvent(Event_DataType::show_pkmatchpage, {.pkLevel = PKMgr::Instance().player.pkLevel});
 }
+
+void PkMatchWnd::InitCom() { Get<Button>("BackBtn").onClick.Bind(this, &PkMatchWnd::OnBackBtnClick); }
 
 // It is activated again whenever a window above it is hidden, and that is no new search.
 void PkMatchWnd::OnActive() {

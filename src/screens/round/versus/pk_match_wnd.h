@@ -13,6 +13,7 @@ class PkMatchWnd : public Window<PkMatchWnd> {
   void OnActive() override;
   void OnClose() override { banner_.Hide(); }
 
+  void InitCom();
   void Refresh();
   Routine MatchToPk();
   Routine Search();

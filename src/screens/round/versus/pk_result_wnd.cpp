@@ -72,10 +72,14 @@ void PkResultWnd::OnOpen(const WindowArg&) {
       Event_DataType::show_pkresult,
       {.pkLevel = Match().player.pkLevel, .pkSum = true, .winRate = true, .pkResult = true});
 
+  InitCom();
+  DelayedCall(this, kLongStaySeconds, [this] { showNativeAd_ = true; });
+}
+
+void PkResultWnd::InitCom() {
   resBar_ = &AddItem<UIResourceBar>(mWndObject.Get(), 1);
   Get<Button>("BottomA/NextButton").onClick.Bind(this, &PkResultWnd::OnNextButtonClick);
   Get<Button>("BottomA/BackButton").onClick.Bind(this, &PkResultWnd::OnBackButtonClick);
-  DelayedCall(this, kLongStaySeconds, [this] { showNativeAd_ = true; });
 }
 
 // It is activated again whenever a window above it is hidden, and that is no new result.

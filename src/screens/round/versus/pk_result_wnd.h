@@ -20,6 +20,7 @@ class PkResultWnd : public Window<PkResultWnd> {
   void OnActive() override;
   void OnClose() override { banner_.Hide(); }
 
+  void InitCom();
   void Refresh();
   void ShowPlayer(const Node& side);
   void ShowOpponent(const Node& side);
