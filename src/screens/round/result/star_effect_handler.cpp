@@ -25,14 +25,14 @@ void StarEffectHandler::ShowEffect() {
   stars_ = GameDataMgr::Instance().GameStar();
   if (stars_ > 1) row_->spacing = stars_ == GameDataMgr::kMostStars ? kSpacingOfThree : kSpacingOfTwo;
   elapsed_ = 0;
-  Pose(0);
+  ShowStar(0);
 }
 
 void StarEffectHandler::Update() {
-  if (elapsed_) Pose(*elapsed_ += Shared<Clock>().DeltaTime());
+  if (elapsed_) ShowStar(*elapsed_ += Shared<Clock>().DeltaTime());
 }
 
-void StarEffectHandler::Pose(float elapsed) {
+void StarEffectHandler::ShowStar(float elapsed) {
   const float fadeStart = stars_ * kBurstSeconds + kHoldSeconds;
   const bool over = elapsed >= fadeStart + kAfterglowSeconds;
   for (int i = 0; i < std::ssize(pictures_); ++i) {

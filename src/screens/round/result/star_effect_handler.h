@@ -26,7 +26,8 @@ class StarEffectHandler : public Component {
   void OnDisable() override { elapsed_.reset(); }
 
  private:
-  void Pose(float elapsed);
+  // The show, so many seconds into it; it ends by itself.
+  void ShowStar(float elapsed);
 
   Ref<HorizontalLayout> row_;
   std::vector<Ref<Node>> bursts_;
