@@ -230,7 +230,7 @@ void DIYMgr::ScanningSongs() {
 }
 
 void DIYMgr::PreLoadDIY() {
-  for (const std::filesystem::path& file : GetSpecifyFilesInFolder(DIYNotesWriter::Folder()))
+  for (const std::filesystem::path& file : GetSpecifyFilesInFolder(DIYNotePath()))
     if (auto text = ReadFile(file)) chartTexts_[file.filename()] = std::move(*text);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/chart/diy_notes_writer.h"
 #include "analysis/import/diy_data.h"
 #include "core/singleton.h"
 #include "core/tables/song_data.h"
@@ -45,6 +46,8 @@ class DIYMgr : public MonoSingleton<DIYMgr> {
 
   // Reads the charts of the imported songs, for `LoadDIY` to answer by a song's `Note`, or with null.
   void PreLoadDIY();
+  // Where the charts of imported songs are written, in the data folder.
+  static std::filesystem::path DIYNotePath() { return DIYNotesWriter::Folder(); }
   const std::string* LoadDIY(std::string_view name) const;
 
   // The files of a folder and its sub-folders; none for an empty path. With `extensions`, as ".txt", only

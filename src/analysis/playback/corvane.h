@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "analysis/rhythm/read_only_dictionary.h"
 #include "analysis/song/song_analysis.h"
 #include "engine/audio/audio_player.h"
 #include "engine/base/event.h"
@@ -32,6 +33,9 @@ class Corvane : public Component {
   const AnalysisData& All() const { return song_->BandOf(OnsetType::All); }
   const BeatGrid& Beats() const { return song_->beatGrid; }
   const SectionChanges& Changes() const { return song_->sections; }
+  // The beats and the section changes by frame.
+  ReadOnlyDictionary<int, Beat> BeatMap() const { return ReadOnlyDictionary(song_->beatGrid.beats); }
+  ReadOnlyDictionary<int, float> ChangeMap() const { return ReadOnlyDictionary(song_->sections.changes); }
   int TotalFrames() const { return song_->length; }
   float FrameLength() const { return frameLength_; }
   float TimeSeconds(int index) const { return frameLength_ * static_cast<float>(index); }

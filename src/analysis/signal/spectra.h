@@ -29,6 +29,10 @@ class DIYUtil {
   std::span<const Spectrum> GetSpectra(const Windows& windows);
 
  private:
+  // The magnitudes of a forward real transform, packed as it leaves them, without the zero-frequency and
+  // half-rate terms.
+  static std::span<const Quad> SpectrumMagnitude(std::span<Quad> transform);
+
   KessinFFT fft_{kWindowSize};
   std::vector<Quad> values_ = std::vector<Quad>(kWindowSize);
   std::array<Spectrum, kQuadWidth> spectra_{};

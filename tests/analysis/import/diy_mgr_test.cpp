@@ -59,7 +59,7 @@ TEST_F(DIYMgrTest, EveryKindOfFileEndsInARoundOrSaysWhyNot) {
     ASSERT_EQ(Import(name, bytes), end);
     stored += ready != nullptr;
     EXPECT_EQ(DIYMgr::GetDIYList().size(), stored);
-    EXPECT_EQ(ListFiles(DIYNotesWriter::Folder()).size(), stored);
+    EXPECT_EQ(ListFiles(DIYMgr::DIYNotePath()).size(), stored);
     if (!ready) continue;
     EXPECT_EQ(ready->Name, name);
     const std::vector<NoteData> chart = ChartOf(ready->Note);

@@ -74,6 +74,17 @@ TEST_F(CorvaneTest, UsesTheCacheOnlyWithBothSwitches) {
   StoreAnalysis(settings.data, marked);
   Load(clip);
   EXPECT_TRUE(corvane->Changes().IsChange(5));
+  // What the analysis hands out can be read, and no more.
+  const auto changes = corvane->ChangeMap();
+  EXPECT_TRUE(changes.IsReadOnly());
+  EXPECT_EQ(changes.at(5), 1);
+  try {
+    changes.Set(5, 2);
+    ADD_FAILURE() << "a change went through";
+  } catch (const std::logic_error& refused) {
+    EXPECT_STREQ(refused.what(), "This dictionary is read-only");
+  }
+  EXPECT_EQ(corvane->Changes().changes.at(5), 1);
 }
 
 TEST_F(CorvaneTest, PlayingRaisesEveryEventOnceAndAsEarlyAsAsked) {
@@ -101,7 +112,7 @@ TEST_F(CorvaneTest, PlayingRaisesEveryEventOnceAndAsEarlyAsAsked) {
   EXPECT_EQ(onsets, corvane->All().onsets);
   EXPECT_EQ(lead, 40);
   ASSERT_GT(beats.size(), 10u);
-  EXPECT_EQ(beats.size(), corvane->Beats().beats.size() - corvane->Beats().beats.count(0));
+  EXPECT_EQ(beats.size(), corvane->BeatMap().size() - corvane->BeatMap().count(0));
   ASSERT_GT(quarters.size(), 40u);
   for (std::size_t i = 0; i < quarters.size(); ++i)
     ASSERT_EQ(quarters[i], static_cast<int>((i + 1) % 4)) << i;
