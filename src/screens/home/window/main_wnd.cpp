@@ -80,6 +80,7 @@ void MainWnd::OnOpen(const WindowArg&) {
   AddItem<UIResourceBar>(&Get("Filter"));
   SetUpTabs();
   SetUpTags();
+  if (HasReducedHome()) CloseTag();
   SelectTab(type_);
   Get<Button>("Filter/SettingBtn").onClick.Bind(this, [this] { OnSettingBtnClick(ToggleType::Song); });
   Get<Button>("Filter/SearchBtn").onClick.Bind(this, &MainWnd::OnSearchBtnClick);
@@ -96,10 +97,6 @@ void MainWnd::SetUpTabs() {
       if (isOn) OnToggleChanged(ToggleType{i});
     });
   }
-  if (!HasReducedHome()) return;
-  tabs_[IndexOf(ToggleType::Search)]->SetActive(false);
-  tabs_[IndexOf(ToggleType::Song)]->GetNode().SetSiblingIndex(0);
-  tabs_[IndexOf(ToggleType::Pk)]->GetNode().SetSiblingIndex(1);
 }
 
 void MainWnd::SelectTab(ToggleType type) {
@@ -120,9 +117,16 @@ void MainWnd::SetUpTags() {
     tags_[IndexOf(tag)]->SetActive(true);
     tags_[IndexOf(tag)]->GetNode().SetAsLastSibling();
   }
-  if (!HasReducedHome()) return;
+}
+
+// The reduced home has no Search tab: the search button beside the tags stands for it.
+void MainWnd::CloseTag() {
   Get("Filter/SearchBtn").SetActive(true);
+  Node& row = Get("Filter/TabBg");
   row.SetOffsets(row.OffsetMin(), {-kSearchButtonRoom, row.OffsetMax().y});
+  tabs_[IndexOf(ToggleType::Search)]->SetActive(false);
+  tabs_[IndexOf(ToggleType::Song)]->GetNode().SetSiblingIndex(0);
+  tabs_[IndexOf(ToggleType::Pk)]->GetNode().SetSiblingIndex(1);
 }
 
 void MainWnd::OnActive() {

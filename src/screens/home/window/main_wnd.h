@@ -61,6 +61,7 @@ class MainWnd : public Window<MainWnd> {
 
   void SetUpTabs();
   void SetUpTags();
+  void CloseTag();
   void ShowPageOf(ToggleType type);
   void SelectTab(ToggleType type);
   void HidePages();
