@@ -30,7 +30,7 @@ void BackTopButton::Configure(Fields& fields) {
 
 void BackTopButton::OnCreate() {
   list_->View().onScrolled.Bind(this, &BackTopButton::OnScrollchanged);
-  list_->View().onScrollingChanged.Bind(this, &BackTopButton::OnScrollingChanged);
+  list_->View().onScrollingChanged.Bind(this, &BackTopButton::ScrollEndRolling);
   GetNode().Require<Button>().onClick.Bind(this, &BackTopButton::OnBtnClick);
 }
 
@@ -60,7 +60,7 @@ void BackTopButton::OnScrollchanged(double position) {
   if (position < kHideWithin) Fade(false, kQuickFade);
 }
 
-void BackTopButton::OnScrollingChanged(bool scrolling) {
+void BackTopButton::ScrollEndRolling(bool scrolling) {
   pendingHide_.Stop();
   if (!scrolling && shown_) pendingHide_ = StartRoutine(HideLater());
 }

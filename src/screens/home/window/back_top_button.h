@@ -26,7 +26,7 @@ class BackTopButton : public Component {
   void OnCreate() override;
   void OnDisable() override { Reset(); }
   void OnScrollchanged(double position);
-  void OnScrollingChanged(bool scrolling);
+  void ScrollEndRolling(bool scrolling);
   void OnBtnClick();
 
   void Fade(bool show, float seconds);
