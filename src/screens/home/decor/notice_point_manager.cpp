@@ -16,12 +16,12 @@ void NoticePointManager::ClearPointDict() {
 }
 
 void NoticePointManager::ShowNoticePoint(NoticeType type) {
-  if (const Ref<Node>& dot = pointDict_[type]) dot->SetActive(!shopOpened_ && CanShowNoticePointForShop());
+  if (const Ref<Node>& dot = pointDict_[type]) dot->SetActive(!notice_ShopTag && CanShowNoticePointForShop());
 }
 
 void NoticePointManager::SetPointClick(NoticeType type) {
   if (!pointDict_[type]) return;
-  shopOpened_ = true;
+  notice_ShopTag = true;
   ShowNoticePoint(type);
 }
 

@@ -25,9 +25,11 @@ class NoticePointManager : public Singleton<NoticePointManager> {
   // Not before a new player's first result.
   static bool CanShowNoticePointForShop();
 
+  // The player has opened the shop in this run.
+  bool notice_ShopTag = false;
+
  private:
   std::map<NoticeType, Ref<Node>> pointDict_;
-  bool shopOpened_ = false;
 };
 
 }  // namespace lanefall::inline screens
