@@ -14,7 +14,7 @@ void SearchPage::OnCreate() {
   const Node& page = GetNode();
   inputField_ = page.Get<InputField>("InputField");
   list_ = page.Get<SearchWndList>("List");
-  inputField_->onValueChanged.Bind(this, &SearchPage::Refresh);
+  inputField_->onValueChanged.Bind(this, &SearchPage::OnInputChanged);
   page.Get<Button>("ClearBtn").onClick.Bind(this, &SearchPage::OnClearBtnClick);
   page.Get<Button>("CancelBtn").onClick.Bind(this, [this] { onCancel(); });
 }

@@ -29,6 +29,8 @@ class SearchPage : public Component {
  private:
   void OnCreate() override;
   void OnClearBtnClick();
+  // Every change of the text searches again, down to an empty one.
+  void OnInputChanged(std::string_view text) { Refresh(text); }
   // No query is not the same as an empty one, which the player has typed and deleted.
   void Refresh(std::optional<std::string_view> query);
   Routine OpenKeyboard();
