@@ -16,9 +16,12 @@ seconds FreePeriodLeft() {
   return std::chrono::duration_cast<seconds>(end - LocalNow());
 }
 
+std::string SetTimeString(int n) { return fmt::format("{:02}", n); }
+
 std::string FreePeriodText(seconds left) {
   const std::chrono::hh_mm_ss parts(left);
-  const std::string minutes = fmt::format("{:02}m{:02}s", parts.minutes().count(), parts.seconds().count());
+  const std::string minutes = fmt::format("{}m{}s", SetTimeString(static_cast<int>(parts.minutes().count())),
+                                          SetTimeString(static_cast<int>(parts.seconds().count())));
   return parts.hours().count() > 0 ? fmt::format("{}h{}", parts.hours().count(), minutes) : minutes;
 }
 

@@ -16,11 +16,15 @@ void LimitTimeFreeWnd::OnOpen(const WindowArg&) {
 }
 
 Routine LimitTimeFreeWnd::CountDown() {
-  for (auto left = FreePeriodLeft(); left.count() > 0; left = FreePeriodLeft()) {
-    Get<Text>("TimeRoot/TimeTxt").SetText(FreePeriodText(left));
-    co_await Seconds(1);
-  }
+  while (RefreshTime()) co_await Seconds(1);
   Close();
+}
+
+bool LimitTimeFreeWnd::RefreshTime() {
+  const auto left = FreePeriodLeft();
+  if (left.count() <= 0) return false;
+  Get<Text>("TimeRoot/TimeTxt").SetText(FreePeriodText(left));
+  return true;
 }
 
 void LimitTimeFreeWnd::OnOkBtnClick() {

@@ -13,6 +13,8 @@ class LimitTimeFreeWnd : public Window<LimitTimeFreeWnd> {
  private:
   void OnOpen(const WindowArg&) override;
   Routine CountDown();
+  // Shows the time left; false once there is none.
+  bool RefreshTime();
   void OnOkBtnClick();
 };
 
