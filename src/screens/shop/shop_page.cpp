@@ -32,8 +32,8 @@ void ShopPage::Configure(Fields& fields) {
 }
 
 void ShopPage::OnCreate() {
-  shopTag1_->onClick.Bind(this, [this] { ShowTab(ShopTag::scene); });
-  shopTag2_->onClick.Bind(this, [this] { ShowTab(ShopTag::props); });
+  shopTag1_->onClick.Bind(this, &ShopPage::OnTagButton1Click);
+  shopTag2_->onClick.Bind(this, &ShopPage::OnTagButton2Click);
   adBtn_->onClick.Bind(this, &ShopPage::OnAdBtnClick);
   coinBtn_->onClick.Bind(this, &ShopPage::OnCoinBtnClick);
   useBtn_->onClick.Bind(this, &ShopPage::OnUseBtnClick);
@@ -41,7 +41,7 @@ void ShopPage::OnCreate() {
 
 void ShopPage::OnEnable() {
   shopTag2_->SetActive(PropsMgr::ChannelHasProps() && PropsMgr::Instance().IsPropUnlock());
-  RoleSkinMgr::Instance().OnPreviewSkinChange.Bind(this, &ShopPage::RrefreshSkinData);
+  RoleSkinMgr::Instance().OnPreviewSkinChange.Bind(this, &ShopPage::OnSkinChange);
   if (isInit_) RefreshUI();
 }
 
@@ -81,6 +81,8 @@ void ShopPage::RefreshProps() {
   albumPackageList_->GetNode().SetHeight(AlbumPackageList::Height());
   albumPackageList_->InitData();
 }
+
+void ShopPage::OnSkinChange(int /*skinId*/) { RrefreshSkinData(); }
 
 void ShopPage::RrefreshSkinData() {
   const RoleSkinMgr& skins = RoleSkinMgr::Instance();

@@ -28,10 +28,13 @@ class ShopPage : public Component, public IAdRewardedItem {
   void OnDisable() override;
 
  private:
+  void OnTagButton1Click() { ShowTab(ShopTag::scene); }
+  void OnTagButton2Click() { ShowTab(ShopTag::props); }
   void ShowTab(ShopTag tab);
   void RefreshSkins();
   void RefreshProps();
   // Shows the button that fits the previewed skin.
+  void OnSkinChange(int skinId);
   void RrefreshSkinData();
   void OnCoinBtnClick();
   void OnAdBtnClick();

@@ -36,8 +36,8 @@ void ShopWndCell::Configure(Fields& fields) {
 
 void ShopWndCell::OnCreate() {
   GetNode().Require<Button>().onClick.Bind(this, &ShopWndCell::OnSkinBtnClick);
-  RoleSkinMgr::Instance().OnPreviewSkinChange.Bind(this, &ShopWndCell::RerfreshUI);
-  RecordDataMgr::Instance().OnSelectSkinUpdate.Bind(this, &ShopWndCell::RerfreshUI);
+  RoleSkinMgr::Instance().OnPreviewSkinChange.Bind(this, &ShopWndCell::OnSkinChange);
+  RecordDataMgr::Instance().OnSelectSkinUpdate.Bind(this, &ShopWndCell::OnSelectSkinChanged);
 }
 
 void ShopWndCell::Init(const SkinData* skin, ShopType type) {

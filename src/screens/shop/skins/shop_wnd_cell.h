@@ -18,6 +18,9 @@ class ShopWndCell : public ListCell {
   // With no skin, the cell says that more are coming.
   void Init(const SkinData* skin, ShopType type);
   void RerfreshUI();
+  // Another skin is previewed, or another is worn.
+  void OnSkinChange(int /*skinId*/) { RerfreshUI(); }
+  void OnSelectSkinChanged(int /*skinId*/) { RerfreshUI(); }
 
   Event<> OnClickSkinPreview;
 
