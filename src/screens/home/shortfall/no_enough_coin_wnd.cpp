@@ -61,10 +61,11 @@ void NoEnoughCoinWnd::ShowSong(const SongData& song) {
   SetPlainText(Get<Text>("SongName"), song.Name);
   SetPlainText(Get<Text>("Author"), song.Author);
   ShowPrice(song.UnlockNum);
-  SongPreview& preview = Get<SongPreview>("Med/Head");
-  preview.Show(song, kPage);
-  preview.Play();
+  Get<SongPreview>("Med/Head").Show(song, kPage);
+  OnPlaySongBtnClick();
 }
+
+void NoEnoughCoinWnd::OnPlaySongBtnClick() { Get<SongPreview>("Med/Head").Play(); }
 
 void NoEnoughCoinWnd::ShowSkin(const SkinData& skin) {
   selectSkinData_ = &skin;

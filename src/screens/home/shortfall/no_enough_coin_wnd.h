@@ -26,6 +26,8 @@ class NoEnoughCoinWnd : public Window<NoEnoughCoinWnd>, public IAdRewarded {
   void OnCloseBtnClick();
 
   void ShowSong(const SongData& song);
+  // The song's preview plays at once.
+  void OnPlaySongBtnClick();
   void ShowSkin(const SkinData& skin);
   void ShowPrice(int price);
   Routine RevealSkipButton();
