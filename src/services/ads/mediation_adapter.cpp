@@ -179,7 +179,7 @@ bool AdMax::CanShowOpenAd() { return Client().IsReady(AdMaxType::OpenID); }
 void AdMax::ShowOpenAd() { showOpenAd(/*isStart=*/false); }
 
 void AdMax::showOpenAd(bool isStart) {
-  if (!CanShowOpenAd() || !OpenAdManager::Instance().CanShowOpenAd() || AdsManager::Instance().IsAdOnScreen())
+  if (!CanShowOpenAd() || !OpenAdManager::Instance().IsAdAvailable() || AdsManager::Instance().IsAdOnScreen())
     return;
   AdsManager::Instance().BeginFullScreenAd(/*stopTime=*/!isStart);
   Client().Show(AdMaxType::OpenID);

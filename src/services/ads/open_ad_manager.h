@@ -10,6 +10,8 @@ class OpenAdManager : public MonoSingleton<OpenAdManager> {
  public:
   // The first round has been played, and no tiles are falling.
   bool CanShowOpenAd() const;
+  // What the mediation adapter asks before it shows one.
+  bool IsAdAvailable() const { return CanShowOpenAd(); }
 
   // Set it before anything that leaves the game (a system prompt, a picker), so that the return shows no ad.
   bool pauseOnOther = false;
