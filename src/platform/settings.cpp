@@ -132,6 +132,8 @@ std::vector<Key> KeysOf(Settings& s) {
       {"device.memory", s.device.memoryMb, Count<int>, "memory in megabytes"},
       {"device.processor", s.device.processorKhz, Count<int>, "the processor's highest frequency in kHz"},
       {"device.notch", s.device.notch, Count<int>, "height of the notch in pixels, or 0"},
+      {"device.thread_pool", s.device.threadPoolFails, OneOf<bool>("works", "fails"),
+       "works or fails: whether the thread pool that finds an imported song's beats runs its work"},
       {"device.music", s.device.music, AnyText, "the folder that is scanned for music"},
       {"device.pictures", s.device.pictures, AnyText, "the folder that is scanned for pictures"},
       {"device.permissions", s.device.permissions, prompt,

@@ -64,6 +64,8 @@ struct Settings {
     std::optional<int> memoryMb;
     std::optional<int> processorKhz;
     int notch = 0;
+    // The thread pool that finds a song's beats fails every task.
+    bool threadPoolFails = false;
     std::filesystem::path music;
     std::filesystem::path pictures;
     PromptSetting permissions = PromptSetting::Accept;

@@ -109,6 +109,26 @@ TEST_F(ImportJourney, EveryKindOfFileIsPlayedOrRefusedInWords) {
   }
 }
 
+// Each run of the beat finding fails on the worker. The player is told for a second, and the song is played
+// from its onsets all the same.
+TEST_F(ImportJourney, ASongWhoseBeatsCannotBeFoundSaysSoAndIsPlayedAllTheSame) {
+  settings.device.threadPoolFails = true;
+  AddSong("Rain");
+  StartAsRegular();
+  TapImportEntry();
+  TapText("Rain");
+  WaitForText("No beat found in this song");
+  Step(0.8);
+  EXPECT_TRUE(TextShown("No beat found in this song"));
+  WaitUntil([this] { return !TextShown("No beat found in this song"); }, 1);
+  WaitForRound();
+  EXPECT_EQ(Round().playSongData->Name, "Rain");
+  TapStartTile();
+  Game().Play(4);
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_GT(Round().Score(), 0);
+}
+
 // With no lead-in, its last tiles reach the line after the music has run out.
 TEST_F(ImportJourney, AnImportedSongIsRevivedAfterItsEndAndComesRoundAgainWhenEndless) {
   AddSong("Rain");

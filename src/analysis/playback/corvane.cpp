@@ -5,16 +5,20 @@
 #include "analysis/playback/rhythm_event_provider.h"
 #include "analysis/signal/spectra.h"
 #include "analysis/song/analysis_cache.h"
+#include "core/language/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/registry.h"
 #include "engine/base/workers.h"
 #include "platform/folders.h"
+#include "platform/settings.h"
+#include "ui/root/ui_root.h"
 
 namespace lanefall::inline analysis {
 namespace {
 
 // The part of the lead that no provider may use.
 constexpr int kLeadMargin = 25;
+constexpr float kNoBeatsToastSeconds = 1, kNoBeatsToastAlpha = 0.4f;
 
 using CacheFolder = std::optional<std::filesystem::path>;
 
@@ -64,12 +68,16 @@ void Corvane::LoadNewSong(AudioClipPtr clip) {
   storeAnalyses_ = storeAnalyses_ && preCalculate_;
   const CacheFolder cache = storeAnalyses_ ? CacheFolder(Shared<Folders>().data) : std::nullopt;
 
+  AnalysisOptions options = options_;
+  if (const Settings* settings = FindShared<Settings>())
+    options.beatRunsFail = settings->device.threadPoolFails;
+
   // Should the analysis fail, the song completes as silence, and nobody is left waiting.
   const auto result = std::make_shared<std::optional<DIYSongData>>();
   job_ = std::make_unique<Object>();
   Shared<Workers>().Run(
       job_.get(),
-      [result, clip, cache, options = options_](std::stop_token stop) {
+      [result, clip, cache, options = std::move(options)](std::stop_token stop) {
         *result = RestoreOrAnalyze(*clip, options, cache, stop);
       },
       Owned(this, [this, result] { Complete(std::move(*result).value_or(*song_)); }));
@@ -82,6 +90,13 @@ void Corvane::Hold(DIYSongData song) {
 }
 
 void Corvane::Complete(DIYSongData song) {
+  // The song is played with what the beat finding found before it failed.
+  if (song.failedBeatRuns > 0) {
+    if (UIRoot* root = UIRoot::Find()) {
+      root->ShowToast(LanguageManager::GetValidatedString("diy_nobeats"), kNoBeatsToastSeconds, 0,
+                      ToastType::black, "", kNoBeatsToastAlpha);
+    }
+  }
   Hold(std::move(song));
   songLoaded_ = true;
   ForEachProvider([song = song_](RhythmEventProvider& provider) { provider.BeginSong(*song); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace lanefall::inline analysis {
 namespace {
@@ -64,7 +65,10 @@ void BeatTracker::FindBeat() {
   TakeBeat();
   currentSignal_ = signalBuffer_;
   syncOld_ = sync_;
-  run_ = ThreadPool::Shared().Queue([this] { finder_.Run(currentSignal_); });
+  run_ = ThreadPool::Shared().Queue([this] {
+    if (runsFail_) throw std::runtime_error("the thread pool cannot run the beat finding");
+    finder_.Run(currentSignal_);
+  });
 }
 
 void BeatTracker::TakeBeat() {
@@ -73,6 +77,7 @@ void BeatTracker::TakeBeat() {
     run_.Wait();
   } catch (const std::exception&) {
     // What the run found before it failed still counts, and the tracking goes on.
+    ++failedRuns_;
   }
   currentBeatLength_ = finder_.BeatLength();
   // The counter has moved on since the run was queued; it is nudged by what it was off then.

@@ -15,8 +15,10 @@ namespace lanefall::inline analysis {
 // fare.
 class BeatTracker {
  public:
-  // The seconds of a frame.
-  explicit BeatTracker(float frameLength) : frameLength_(frameLength) {}
+  // The seconds of a frame. With `runsFail`, every run fails as it would on a device whose thread pool
+  // cannot take the work.
+  explicit BeatTracker(float frameLength, bool runsFail = false)
+      : frameLength_(frameLength), runsFail_(runsFail) {}
   // Waits for a run that is still under way.
   ~BeatTracker();
   BeatTracker(const BeatTracker&) = delete;
@@ -30,6 +32,8 @@ class BeatTracker {
   void FillEnd();
 
   const BeatGrid& Grid() const { return grid_; }
+  // A run that fails ends there: what it had found stays, and the tracking goes on.
+  int FailedRuns() const { return failedRuns_; }
 
  private:
   // Queues a run over the last ten seconds.
@@ -41,6 +45,8 @@ class BeatTracker {
   int VoteForTempo(float beatFrames);
 
   float frameLength_;
+  bool runsFail_;
+  int failedRuns_ = 0;
   // While a run is under way, it is the run's alone.
   BeatFinder finder_;
   ThreadPool::Task run_;

@@ -89,7 +89,9 @@ class WindowReader {
 class SongAnalyzer {
  public:
   SongAnalyzer(const Sound& sound, const AnalysisOptions& options)
-      : frames_(sound.frames), calculateTempo_(options.calculateTempo), beatTracker_(kFrameLength) {
+      : frames_(sound.frames),
+        calculateTempo_(options.calculateTempo),
+        beatTracker_(kFrameLength, options.beatRunsFail) {
     for (const Band& band : options.Bands()) analyses_.emplace_back(band, frames_);
   }
 
@@ -104,7 +106,10 @@ class SongAnalyzer {
   DIYSongData Finish() {
     beatTracker_.FillStart();
     beatTracker_.FillEnd();
-    DIYSongData song{.length = frames_, .beatGrid = beatTracker_.Grid(), .sections = segmenter_.Changes()};
+    DIYSongData song{.length = frames_,
+                     .beatGrid = beatTracker_.Grid(),
+                     .sections = segmenter_.Changes(),
+                     .failedBeatRuns = beatTracker_.FailedRuns()};
     for (const Analysis& band : analyses_) song.analyses.push_back(band.Data());
     return song;
   }

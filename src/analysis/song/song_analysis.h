@@ -21,6 +21,9 @@ inline constexpr OnsetType kOnsetTypes[]{OnsetType::Low, OnsetType::Mid, OnsetTy
 
 struct AnalysisOptions {
   bool calculateTempo = true;
+  // The device's thread pool fails every run of the beat finding, as the setting "device.thread_pool" can
+  // have it.
+  bool beatRunsFail = false;
   // Analysed after the four.
   std::vector<Band> extraBands;
 
@@ -35,6 +38,8 @@ struct DIYSongData {
   std::vector<AnalysisData> analyses;
   BeatGrid beatGrid;
   SectionChanges sections;
+  // Runs of the beat finding that failed; the player is told. Not kept with a stored analysis.
+  int failedBeatRuns = 0;
 
   const AnalysisData& BandOf(OnsetType type) const { return analyses.at(static_cast<int>(type)); }
 
