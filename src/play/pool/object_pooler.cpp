@@ -175,8 +175,10 @@ Node& ObjectPooler::GetParentPoolObject(std::string_view name) {
   return made;
 }
 
+// Each container is looked at once, also when one that is dropped on the way shortens the list.
 ObjectPooler::GameObjectContainer* ObjectPooler::FindFreePoolItem(ObjectPool& pool) {
-  for (std::size_t turn = 0; turn < pool.Items.size(); ++turn) {
+  const std::size_t looks = pool.Items.size();
+  for (std::size_t look = 0; look < looks; ++look) {
     pool.Items.splice(pool.Items.end(), pool.Items, pool.Items.begin());
     GameObjectContainer& container = *pool.Items.back();
     if (!container.Object) {

@@ -80,6 +80,23 @@ TEST_F(ObjectPoolerTest, APoolThatMayNotExpandGivesNothingWhenAllAreInUse) {
   EXPECT_EQ(TouchPool().Items.size(), 1u);
 }
 
+// Dropping a destroyed object does not cut the search short: every other container is still looked at.
+TEST_F(ObjectPoolerTest, AFreeObjectBehindADestroyedOneIsFound) {
+  for (int i = 0; i < 3; ++i) Spawn();
+  const std::list<ObjectPooler::GameObjectContainer*>& items = TouchPool().Items;
+  ASSERT_EQ(items.size(), 3u);
+  Node* destroyed = items.front()->Object.Get();
+  Node* free = items.back()->Object.Get();
+  destroyed->Destroy();
+  Frame();
+  Pools().Despawn(free);
+  TouchPool().ShouldExpand = false;
+
+  EXPECT_EQ(Spawn(), free);
+  EXPECT_EQ(TouchPool().Items.size(), 2u);
+  EXPECT_EQ(TouchPool().Created, 3);
+}
+
 TEST_F(ObjectPoolerTest, ForgetsWhatIsDestroyedAndStartsEachSceneEmpty) {
   Node* outsider = Spawn();
   const int outsiderId = outsider->InstanceId();
