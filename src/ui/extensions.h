@@ -47,8 +47,10 @@ inline float GetRotation2D(const Node& node, Space space) {
   const float inherited = space == Space::World && node.Parent() ? GetRotation2D(*node.Parent(), space) : 0;
   return std::remainder(node.Rotation() + inherited, 360.0f);
 }
+// A node without a parent turns alike in both spaces.
 inline void SetRotation2D(Node& node, float degrees, Space space) {
-  node.SetRotation(degrees - (space == Space::World ? GetRotation2D(*node.Parent(), space) : 0));
+  const Node* parent = node.Parent();
+  node.SetRotation(degrees - (space == Space::World && parent ? GetRotation2D(*parent, space) : 0));
 }
 
 }  // namespace TransformExtensions

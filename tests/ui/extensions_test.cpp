@@ -1,5 +1,6 @@
 #include "ui/extensions.h"
 
+#include "engine/scene/world.h"
 #include "engine/toolkit/image.h"
 #include "support/ui_test.h"
 
@@ -18,6 +19,14 @@ TEST_F(ExtensionsTest, RotationsAreReadInTheirRangesAndScalesInTwoForms) {
   EXPECT_FLOAT_EQ(GetRotation(inner), 270);
   SetRotation2D(inner, 10, Space::World);
   EXPECT_FLOAT_EQ(GetRotation(inner), 10);
+  // The world's root is the one node without a parent.
+  Node& root = Shared<World>().Root();
+  ASSERT_EQ(root.Parent(), nullptr);
+  for (const Space space : {Space::World, Space::Self}) {
+    SetRotation2D(root, 30, space);
+    EXPECT_FLOAT_EQ(GetRotation2D(root, space), 30);
+  }
+  SetRotation2D(root, 0, Space::World);
 
   SetScale(inner, 2, 3);
   EXPECT_EQ(GetScale(inner), Vec2(2, 3));
