@@ -103,6 +103,12 @@ TEST_F(HomeJourney, OneCoinShortPreviewsTheSongAndOffersAnAd) {
   WaitUntil([] { return AudioMgr::Instance().IsPlaying("1005"); });
   Step(0.1);
   EXPECT_FALSE(Shown("Med/Head/HeadImage/Cricle"));
+  Tap("Med/Head/StopBtn");
+  EXPECT_FALSE(AudioMgr::Instance().IsPlaying("1005"));
+  EXPECT_TRUE(Shown("Med/Head/PlayBtn"));
+  Tap("Med/Head/PlayBtn");
+  WaitUntil([] { return AudioMgr::Instance().IsPlaying("1005"); });
+  EXPECT_TRUE(Shown("Med/Head/StopBtn"));
   Tap("SkipBtn");
   EXPECT_FALSE(GlobalFunc::IsSongUnlocked(kCoinSong));
 

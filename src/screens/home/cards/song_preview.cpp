@@ -55,13 +55,17 @@ void SongPreview::OnPlayMusicBtnClick() {
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
-void SongPreview::OnStopMusicBtnClick() {
+void SongPreview::Stop() {
   AudioMgr& audio = AudioMgr::Instance();
   audio.StopBGMMusic();
   // Or a preview that is still downloading would start after all.
   audio.StopTryListenBGM();
   ShowPlaying(false);
-  audio.PlaySoundFx(Sound::kTap);
+}
+
+void SongPreview::OnStopMusicBtnClick() {
+  Stop();
+  AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
 void SongPreview::OnSongChanged(const std::string& name) { ShowPlaying(song_ && song_->Name == name); }

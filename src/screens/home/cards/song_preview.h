@@ -25,6 +25,10 @@ class SongPreview : public Component {
   // The page is the one that a preview is reported under.
   void Show(const SongData& song, Event_DataPage page);
   void Play();
+  void Stop();
+  // For a window that answers them itself.
+  Button& PlayButton() const { return *playBtn_; }
+  Button& StopButton() const { return *stopBtn_; }
 
   void Configure(Fields& fields) override;
 

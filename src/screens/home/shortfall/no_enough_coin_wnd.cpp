@@ -61,11 +61,24 @@ void NoEnoughCoinWnd::ShowSong(const SongData& song) {
   SetPlainText(Get<Text>("SongName"), song.Name);
   SetPlainText(Get<Text>("Author"), song.Author);
   ShowPrice(song.UnlockNum);
-  Get<SongPreview>("Med/Head").Show(song, kPage);
+  SongPreview& preview = Get<SongPreview>("Med/Head");
+  preview.Show(song, kPage);
+  // The window answers the preview's buttons itself.
+  for (Button* button : {&preview.PlayButton(), &preview.StopButton()}) button->onClick.Unbind(&preview);
+  preview.PlayButton().onClick.Bind(this, [this] {
+    OnPlaySongBtnClick();
+    AudioMgr::Instance().PlaySoundFx(Sound::kTap);
+  });
+  preview.StopButton().onClick.Bind(this, [this] {
+    OnStopSongBtnClick();
+    AudioMgr::Instance().PlaySoundFx(Sound::kTap);
+  });
   OnPlaySongBtnClick();
 }
 
 void NoEnoughCoinWnd::OnPlaySongBtnClick() { Get<SongPreview>("Med/Head").Play(); }
+
+void NoEnoughCoinWnd::OnStopSongBtnClick() { Get<SongPreview>("Med/Head").Stop(); }
 
 void NoEnoughCoinWnd::ShowSkin(const SkinData& skin) {
   selectSkinData_ = &skin;

@@ -28,6 +28,7 @@ class NoEnoughCoinWnd : public Window<NoEnoughCoinWnd>, public IAdRewarded {
   void ShowSong(const SongData& song);
   // The song's preview plays at once.
   void OnPlaySongBtnClick();
+  void OnStopSongBtnClick();
   void ShowSkin(const SkinData& skin);
   void ShowPrice(int price);
   Routine RevealSkipButton();
