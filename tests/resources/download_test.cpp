@@ -175,12 +175,11 @@ TEST_F(Download, AShippedChartThatIsNotTheListedOneIsNamedAsDamaged) {
   Ship(1, {{kTable, "shipped"}}, {{"Notes/1.txt", chart}});
   ASSERT_TRUE(Start());
   EXPECT_EQ(LoadText("Notes/1"), chart);
-  ResmgrNative& resmgr = ResmgrNative::Instance();
   for (const std::string& bad : {chart.substr(0, 2000), chart.substr(0, 2000) + std::string(2000, '0')}) {
     ReplaceFile(settings.package / kChart, bad);
     ASSERT_TRUE(Start());
     EXPECT_EQ(LoadText("Notes/1"), "(none)");
-    EXPECT_TRUE(resmgr.IsDamaged("resources", "Notes/1.txt"));
+    EXPECT_TRUE(ResmgrNative::Instance().IsDamaged("resources", "Notes/1.txt"));
   }
   EXPECT_THAT(server.Requests(kChart), IsEmpty()) << "the server lists no other copy";
 }
