@@ -360,6 +360,30 @@ TEST_F(Tiles, TheSongWaitsForAHoldThatOutlastsItsLastTile) {
   EXPECT_EQ(Round().GameStar(), 3);
 }
 
+// The last tile by its start is a tap, and a hold that began earlier outlasts it: the round goes on while a
+// finger holds the hold, and ends, with the hold paid in full, once it is done.
+TEST_F(Tiles, ARoundEndsWithTheHoldThatOutlastsItsLastTap) {
+  StartSong(kFirstSong, {HoldNote(1, 500, 4000), TapNote(3, 1500)});
+  PathItem& hold = Due(1);
+  Down(1, drive::AimAt(hold));
+  PathItem& tap = Due(3);
+  Game().TapAt(drive::AimAt(tap));
+  WaitUntil([&] {
+    Shared<Input>().FingerMove(1, drive::AimAt(hold));
+    return !tap.IsActiveAndEnabled();
+  });
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_EQ(hold.pressState, Pressing);
+
+  FollowToTheEnd(1, hold);
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  Up(1);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_EQ(Round().Score(), 2 + 18);
+  WaitForStage(GameStage::GameEnding);
+  EXPECT_EQ(Round().GameStar(), 3);
+}
+
 TEST_F(Tiles, ASpareLifePaysForAWholeRow) {
   StartSong(kFirstSong, {TapNote(1, 500), TapNote(3, 500), TapNote(2, 1500)});
   Round().SetHp(2);
@@ -398,6 +422,36 @@ TEST_F(Tiles, TheFirstReviveIsFreeAndPlayGoesOnFromTheMissedTile) {
   Die();
   EXPECT_FALSE(TextShown("Free"));
 }
+
+// The offer on a hold asks for a press, but a plain tap on the hold goes on too, as it does on a tap. Held to
+// its end, the hold pays for the time it was held.
+class ReviveOnAHold : public Tiles, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReviveOnAHold, GoesOnFromATapOrAPress) {
+  const bool held = GetParam();
+  StartSong(kFirstSong, {HoldNote(2, 1000, 2500), TapNote(3, 3500)});
+  PathItem& missed = Die();
+  ASSERT_TRUE(missed.IsHold());
+  TapText("Free");
+  EXPECT_TRUE(Shown("PressGuideEffect/Hand"));
+  if (held) {
+    Down(1, drive::AimAt(missed));
+    FollowToTheEnd(1, missed);
+    Up(1);
+  } else {
+    Game().TapAt(drive::AimAt(missed));
+  }
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_EQ(missed.pressState, held ? FullPressed : NofullPressed);
+  EXPECT_EQ(Round().Score(), held ? 18 : 6);
+
+  Game().TapAt(drive::AimAt(Due(3)));
+  WaitForStage(GameStage::GameEnding);
+  EXPECT_EQ(Round().perfectCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, ReviveOnAHold, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Held" : "Tapped"; });
 
 TEST_F(Tiles, APauseWhileTheMissedTileFlashesTakesNoSecondLife) {
   StartSong(kFirstSong, {TapNote(2, 500), TapNote(3, 20'000)});
