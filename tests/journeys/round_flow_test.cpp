@@ -107,6 +107,34 @@ TEST_F(RoundFlow, AFirstClearRainsGoldAndIsStillThereAfterARestart) {
   EXPECT_EQ(Stage(), GameStage::GameResult);
 }
 
+// A coin reaches the counter a moment after its tap. Those tapped just before the last tile leaves the screen
+// are still on their way when the rain ends, and count all the same.
+TEST_F(RoundFlow, ACoinTappedAsTheRainEndsCounts) {
+  StartSong(kFirstSong, {TapNote(2, 300)});
+  Hit();
+  WaitForStage(GameStage::GoldDown);
+  std::vector<const GoldPathItem*> tapped;
+  WaitUntil([&] {
+    // Each coin as late as can be: when no more than a finger's breadth of it is left on the screen.
+    std::vector<const GoldPathItem*> now;
+    for (Node* node : drive::FindAllShown("GameItemGold")) {
+      const auto* gold = node->GetComponent<GoldPathItem>();
+      if (!gold || gold->Collected() || node->AnchoredPosition().y + node->Size().y > 60) continue;
+      Shared<Input>().FingerDown(static_cast<int>(now.size()) + 1, node->ToWorld({0, node->Size().y - 10}));
+      now.push_back(gold);
+    }
+    Game().Frame();
+    for (std::size_t finger = 1; finger <= now.size(); ++finger)
+      Shared<Input>().FingerUp(static_cast<int>(finger));
+    for (const GoldPathItem* gold : now) {
+      if (gold->Collected()) tapped.push_back(gold);
+    }
+    return Stage() == GameStage::GameResult;
+  });
+  EXPECT_EQ(std::ssize(tapped), ConfigInt(ConfigEntry::kGoldRainTiles));
+  EXPECT_EQ(Round().GoldNum(), std::ssize(tapped));
+}
+
 TEST_F(RoundFlow, AChartWithBadRowsPlaysToItsEnd) {
   NoteData astray = HoldNote(2, 1500, 2100);
   astray.TurningTrack = {9, 3};

@@ -41,7 +41,13 @@ void GoldPathItem::Update() {
   node.SetAnchoredPosition({0, node.AnchoredPosition().y - posValue_ * Shared<Clock>().DeltaTime()});
   if (!IsOffScreen(node.AnchoredPosition().y, node.Size().y)) return;
   SetActive(false);
-  if (isLastNote_) GameLogic::Instance().ShowResult();
+  if (!isLastNote_) return;
+  // The coins still on their way to the counter arrive at once: every coin tapped counts.
+  if (const Node* lane = GetNode().Parent(); lane && lane->Parent()) {
+    for (GoldPathItem* coin : lane->Parent()->GetComponentsInChildren<GoldPathItem>())
+      coin->flight_.Complete();
+  }
+  GameLogic::Instance().ShowResult();
 }
 
 void GoldPathItem::OnPointerDown(const PointerEvent& event) {
@@ -61,9 +67,9 @@ void GoldPathItem::FlyToCounter() {
   coin.SetActive(true);
   TweenScale(coin, kScaleAtCounter, kFlightSeconds);
   const float notch = UIRoot::Instance().notchOffsetY / UIRoot::GetMainCanvasXYScaler();
-  TweenMove(coin, kCounter - Vec2(0, notch), kFlightSeconds)
-      .SetEase(Ease::Linear)
-      .OnComplete(this, &GoldPathItem::OnMoveComplete);
+  flight_ = TweenMove(coin, kCounter - Vec2(0, notch), kFlightSeconds)
+                .SetEase(Ease::Linear)
+                .OnComplete(this, &GoldPathItem::OnMoveComplete);
 }
 
 void GoldPathItem::OnMoveComplete() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/toolkit/control.h"
+#include "engine/tween/tween.h"
 #include "play/pool/i_poolable.h"
 
 namespace lanefall::inline engine {
@@ -30,6 +31,7 @@ class GoldPathItem : public Control, public IPoolable {
 
   Ref<Image> targetImage_;
   Ref<Node> moveImage_;
+  Tween flight_;
   bool isEnd_ = false;
   bool isLastNote_ = false;
   // Canvas units a second.
