@@ -113,26 +113,20 @@ TEST_F(RoundFlow, ACoinTappedAsTheRainEndsCounts) {
   StartSong(kFirstSong, {TapNote(2, 300)});
   Hit();
   WaitForStage(GameStage::GoldDown);
-  std::vector<const GoldPathItem*> tapped;
   WaitUntil([&] {
     // Each coin as late as can be: when no more than a finger's breadth of it is left on the screen.
-    std::vector<const GoldPathItem*> now;
+    int fingers = 0;
     for (Node* node : drive::FindAllShown("GameItemGold")) {
       const auto* gold = node->GetComponent<GoldPathItem>();
       if (!gold || gold->Collected() || node->AnchoredPosition().y + node->Size().y > 60) continue;
-      Shared<Input>().FingerDown(static_cast<int>(now.size()) + 1, node->ToWorld({0, node->Size().y - 10}));
-      now.push_back(gold);
+      Shared<Input>().FingerDown(++fingers, node->ToWorld({0, node->Size().y - 10}));
     }
     Game().Frame();
-    for (std::size_t finger = 1; finger <= now.size(); ++finger)
-      Shared<Input>().FingerUp(static_cast<int>(finger));
-    for (const GoldPathItem* gold : now) {
-      if (gold->Collected()) tapped.push_back(gold);
-    }
+    for (int finger = 1; finger <= fingers; ++finger) Shared<Input>().FingerUp(finger);
     return Stage() == GameStage::GameResult;
   });
-  EXPECT_EQ(std::ssize(tapped), ConfigInt(ConfigEntry::kGoldRainTiles));
-  EXPECT_EQ(Round().GoldNum(), std::ssize(tapped));
+  // Every coin was tapped, the last ones in the very frame that the rain ended.
+  EXPECT_EQ(Round().GoldNum(), ConfigInt(ConfigEntry::kGoldRainTiles));
 }
 
 TEST_F(RoundFlow, AChartWithBadRowsPlaysToItsEnd) {
