@@ -15,6 +15,7 @@
 #include "screens/home/shortfall/no_enough_coin_wnd.h"
 #include "screens/home/shortfall/no_enough_coin_wnd2.h"
 #include "screens/home/window/main_wnd.h"
+#include "services/ads/ad_units.h"
 #include "support/folders.h"
 #include "support/unruly_server.h"
 
@@ -26,7 +27,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int kCoinSong = 1005, kPrice = 100;
-constexpr int kAdSong = 1006;
+constexpr int kAdSong = 1006, kSecondAdSong = 1023;
 constexpr int kDownloadedSong = 1004;
 
 class HomeJourney : public Journey {
@@ -179,6 +180,43 @@ TEST_F(HomeJourney, AnAdUnlocksTheSongItWasAskedForThoughTheCardMovesOn) {
   for (const SongData& song : SongDataManager::Instance().GetAllItem()) {
     EXPECT_EQ(GlobalFunc::IsSongUnlocked(song.SongId), song.SongId == kAdSong) << song.SongId;
   }
+}
+
+// A network may report a reward after its ad has been closed, while the next is on screen, and may report it
+// twice. The card that asked for it may show another song by then, and ask for that one.
+TEST_F(HomeJourney, ALateRewardUnlocksTheSongItsOwnAdWasForAndARepeatedOneNothing) {
+  settings.ads = AdsSetting::Fill;
+  StartAtHome();
+  WaitForRewardedAds();
+  const std::string minuetsButton = Card(kAdSong, "UnlockByAdBtn");
+  const Ref<Node> card = drive::FindShown(fmt::format("Song{}", kAdSong));
+  Tap(minuetsButton);
+  const std::function<void()> minuetsReward = TakeReward();
+  Tap("HouseAd/Close");
+
+  const std::string secondCard = fmt::format("Song{}", kSecondAdSong);
+  for (int row = 0; row < List().NumberOfCells() && card->Name() != secondCard; ++row) {
+    List().JumpToDataIndex(row);
+    Step(0);
+  }
+  ASSERT_EQ(card->Name(), secondCard) << "the card has come round again";
+  Tap(Card(kSecondAdSong, "UnlockByAdBtn"));
+  WaitFor("HouseAd");
+  minuetsReward();
+  WatchAd();
+  WaitForRound();
+  ASSERT_THAT(Journaled("displayed"), testing::UnorderedElementsAre(HasSubstr(AdMaxType::Reward_Android),
+                                                                    HasSubstr(AdMaxType::Reward_Android1)))
+      << "the second ad came on the other unit, while the first loaded its next";
+  minuetsReward();
+  Step(0.5);
+
+  EXPECT_EQ(RoundSong(), kSecondAdSong) << "the song that the player watched the last ad for";
+  for (const SongData& song : SongDataManager::Instance().GetAllItem()) {
+    const bool watchedFor = song.SongId == kAdSong || song.SongId == kSecondAdSong;
+    EXPECT_EQ(GlobalFunc::IsSongUnlocked(song.SongId), watchedFor) << song.SongId;
+  }
+  EXPECT_THAT(Journaled("advunlock_sucess"), testing::SizeIs(2));
 }
 
 TEST_F(HomeJourney, AnAlbumsSongLeadsBackToItsAlbum) {

@@ -9,10 +9,13 @@
 #include "core/tables/album_data.h"
 #include "core/tables/song_data.h"
 #include "engine/toolkit/inspect.h"
+#include "platform/ad_mediation.h"
+#include "platform/local/house_ad_screen.h"
 #include "play/field/playing_wnd.h"
 #include "play/level/level_manager.h"
 #include "play/round/game_logic.h"
 #include "resources/resource_manager.h"
+#include "services/ads/ad_units.h"
 #include "support/folders.h"
 
 namespace lanefall {
@@ -72,6 +75,20 @@ std::vector<std::string> Journey::Journaled(std::string_view event) {
     if (line.find(mark) != std::string::npos) lines.push_back(line);
   }
   return lines;
+}
+
+void Journey::WaitForRewardedAds() {
+  WaitUntil([] {
+    return std::ranges::all_of(kRewardedUnits, [](auto unit) { return Shared<AdMediation>().IsReady(unit); });
+  });
+}
+
+std::function<void()> Journey::TakeReward() {
+  const HouseAdScreen& screen = Shared<HouseAdScreen>();
+  WaitUntil([&] { return screen.Card() != nullptr; });
+  if (screen.Card()->format != AdFormat::Rewarded)
+    throw std::runtime_error("the ad on screen pays no reward");
+  return Shared<HouseAdScreen>().TakeReward();
 }
 
 NoteData Journey::Note(int kind, int lane, int start, int end) {

@@ -45,6 +45,15 @@ class Journey : public testing::Test {
   // The journal's lines for an event, each as its JSON text.
   std::vector<std::string> Journaled(std::string_view event);
 
+  // Ads
+
+  // Waits until both rewarded units hold an ad, so that the next request shows one and no native ad in its
+  // place.
+  void WaitForRewardedAds();
+  // Waits for the rewarded ad that was asked for, and takes its reward from it: the ad can be closed with no
+  // reward, and the reward is reported whenever, and as often as, the test calls what this returns.
+  std::function<void()> TakeReward();
+
   // Rounds
 
   static constexpr int kFirstSong = 1001;

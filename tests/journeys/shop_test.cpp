@@ -10,6 +10,7 @@
 #include "engine/toolkit/image.h"
 #include "journeys/journey.h"
 #include "platform/local/file_chooser.h"
+#include "services/ads/ad_units.h"
 
 namespace lanefall {
 namespace {
@@ -117,6 +118,55 @@ TEST_F(ShopJourney, SwipesTurnOnePageEachAndAnAdUnlocksItsSkin) {
   Tap("Strip/Skin4001");
   Tap("RightBtnGroup/UseBtn");
   EXPECT_EQ(Records().SelectedSkinId(), kStarlight);
+}
+
+// A network may report a reward after its ad has been closed, once the player has asked for the next skin,
+// and may report it twice. Neon is offered for an ad here too, in place of its price.
+TEST_F(ShopJourney, ALateRewardUnlocksTheSkinItsOwnAdWasForAndARepeatedOneNothing) {
+  struct NeonForAnAd : TextSource {
+    const std::string* LoadText(std::string_view name) override {
+      const std::string* text = rest.LoadText(name);
+      if (!text || !name.starts_with("Tables/SkinData")) return text;
+      table = *text;
+      std::size_t at = table.find("\n4004\t");
+      for (int column = 0; column < 6; ++column) at = table.find('\t', at + 1);
+      table.replace(at + 1, table.find('\t', at + 1) - at - 1, "2");
+      return &table;
+    }
+    TextSource& rest = Shared<TextSource>();
+    std::string table;
+  };
+  Arrive(0);
+  Provide<TextSource>(std::make_unique<NeonForAnAd>());
+  SkinDataManager::Instance().Reload();
+  const auto locked = [](int skin) {
+    return RoleSkinMgr::Instance().IsLocked(*SkinDataManager::Instance().GetItem(skin));
+  };
+  OpenShop();
+  WaitForRewardedAds();
+
+  Tap("Strip/Skin4003");
+  Tap("RightBtnGroup/AdBtn");
+  const std::function<void()> blossomsReward = TakeReward();
+  Tap("HouseAd/Close");
+  Tap("Strip/Skin4004");
+  Tap("RightBtnGroup/AdBtn");
+  WatchAd();
+  ASSERT_THAT(Journaled("displayed"), testing::UnorderedElementsAre(HasSubstr(AdMaxType::Reward_Android),
+                                                                    HasSubstr(AdMaxType::Reward_Android1)))
+      << "the second ad came on the other unit, while the first loaded its next";
+  EXPECT_TRUE(locked(kBlossom));
+  EXPECT_FALSE(locked(kNeon));
+  EXPECT_EQ(Records().SelectedSkinId(), kNeon);
+
+  blossomsReward();
+  Step(0.3);
+  EXPECT_FALSE(locked(kBlossom));
+  EXPECT_FALSE(locked(kNeon));
+  blossomsReward();
+  Step(0.3);
+  EXPECT_THAT(Journaled("advunlock_sucess"),
+              testing::ElementsAre(HasSubstr(R"("item_id":4004)"), HasSubstr(R"("item_id":4003)")));
 }
 
 // The skin table comes from the server, and may lose the skin that a save wears.

@@ -1,5 +1,7 @@
 #include "platform/local/house_ad_screen.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/engine.h"
 
@@ -35,6 +37,10 @@ void HouseAdScreen::Close() {
   const Ad closed = *std::exchange(card_, std::nullopt);
   onChanged();
   closed.onClosed();
+}
+
+std::function<void()> HouseAdScreen::TakeReward() {
+  return card_ ? std::exchange(card_->onWatched, nullptr) : nullptr;
 }
 
 void HouseAdScreen::SetBanner(bool shown) {

@@ -29,6 +29,9 @@ class HouseAdScreen : public Object {
   double SecondsLeft() const { return secondsLeft_; }
   void Click();
   void Close();
+  // Takes the reward of the card on screen, which its count-down then no longer reports: whoever calls what
+  // this returns reports it, later or more than once, as a network may after the close. Null without a card.
+  std::function<void()> TakeReward();
 
   bool HasBanner() const { return hasBanner_; }
   void SetBanner(bool shown);
