@@ -167,6 +167,7 @@ TEST_F(ShopJourney, ALateRewardUnlocksTheSkinItsOwnAdWasForAndARepeatedOneNothin
   Step(0.3);
   EXPECT_THAT(Journaled("advunlock_sucess"),
               testing::ElementsAre(HasSubstr(R"("item_id":4004)"), HasSubstr(R"("item_id":4003)")));
+  EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(2));
 }
 
 // The skin table comes from the server, and may lose the skin that a save wears.

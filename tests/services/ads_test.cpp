@@ -129,6 +129,7 @@ TEST_F(AdRules, EachWatchedAdUnlocksItsOwnItemOnceAndASkippedOneNothing) {
     ItemRequester shop(unlocked), cards(unlocked);
     std::map<char, AdInfo> adFor;
     const int before = RewardsToday();
+    const std::size_t reported = Sent("adv_reward_success").size();
     for (const std::string& step : Strings::Split(steps, ' ')) {
       const char item = step[1];
       if (step[0] == 'w') {
@@ -150,6 +151,8 @@ TEST_F(AdRules, EachWatchedAdUnlocksItsOwnItemOnceAndASkippedOneNothing) {
       }
     }
     EXPECT_EQ(unlocked, granted);
+    EXPECT_EQ(Sent("adv_reward_success").size() - reported, unlocked.size())
+        << "once for each, and only those";
     EXPECT_EQ(RewardsToday() - before, counted);
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_FALSE(Ads().IsAdOnScreen());
@@ -538,11 +541,12 @@ TEST_F(HouseAds, WithNoAdsToBeHadARequestIsReportedFailedOnceAndTheIdleAdTriedOn
   Restart();
   MoreAdiMgr::Instance().ClockInit();
   Requester requester;
-  RequestRewardedAd(&requester, {AdType::AddCoin, Event_DataPage::coin, AdSituation::DailyCoins});
+  RequestRewardedAd(&requester, {AdType::AddCoin, Event_DataPage::insuffcient, AdSituation::DailyCoins});
   for (int frame = 0; frame < 5 * 60 * 4; ++frame) Engine::Current().RunFrame(0.25);
   EXPECT_EQ(requester.rewards, 0);
   EXPECT_GT(Sent("adv_reward_fail").size(), 20u) << "the loads have been retried all along";
-  EXPECT_THAT(Sent("ads_request_fail"), ElementsAre(HasSubstr(R"("page":"coin","event_situation":15,)")));
+  EXPECT_THAT(Sent("ads_request_fail"),
+              ElementsAre(HasSubstr(R"("page":"insuffcient","event_situation":15,)")));
   EXPECT_THAT(Sent("should_show"),
               ElementsAre(HasSubstr(R"("position":"native")"), HasSubstr(R"("position":"adi")")))
       << "one idle attempt, with nothing to show";

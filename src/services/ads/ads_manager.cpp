@@ -142,18 +142,24 @@ void AdsManager::FailRewardedRequest() {
   OnAdvClosed();
 }
 
+bool AdsManager::AwaitsReward(std::string_view adUnit) const {
+  const auto show = rewardedShows_.find(adUnit);
+  if (show == rewardedShows_.end() || show->second.rewarded) return false;
+  const std::optional<double>& closedAt = show->second.closedAt;
+  return !closedAt || Now() - *closedAt <= kLateRewardSeconds;
+}
+
 // Only a reward that comes while its ad is on screen counts towards the day's cap.
 void AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
+  if (!AwaitsReward(adUnit))
+    return LogInfo("[AdManager] A reward of {} that no ad waits for: a repeated or a belated report", adUnit);
   const auto show = rewardedShows_.find(adUnit);
-  if (show == rewardedShows_.end()) return LogInfo("[AdManager] A reward of {} that no ad waits for", adUnit);
   RewardedShow& ad = show->second;
-  if (std::exchange(ad.rewarded, true)) return LogInfo("[AdManager] The reward of {} again", adUnit);
+  ad.rewarded = true;
   if (!ad.closedAt) return CountToday(RecordKey::kADVDailyCount);
 
   const AdRequester requester = std::move(ad.requester);
-  const bool inTime = Now() - *ad.closedAt <= kLateRewardSeconds;
   rewardedShows_.erase(show);
-  if (!inTime) return LogInfo("[AdManager] The reward of {} came too long after its close", adUnit);
   Pay(requester);
 }
 

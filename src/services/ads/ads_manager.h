@@ -68,6 +68,9 @@ class AdsManager : public MonoSingleton<AdsManager> {
   // The reward of an ad of `adUnit`, and its close, in either order. A reward that comes soon after the close
   // pays the requester of that ad, even when another request has come since; see `RewardedShow`.
   void RewardedVideoAdRewardedEvent(std::string_view adUnit);
+  // A report of a reward of `adUnit` now would be the reward of an ad, and not a repeat of one, nor one that
+  // comes too long after its ad's close, nor one of a unit that has shown nothing.
+  bool AwaitsReward(std::string_view adUnit) const;
   void RewardedVideoAdClosedEvent(std::string_view adUnit);
   void RewardedVideoAdShowFailedEvent(std::string_view adUnit);
   // Ask the ad network to load what is not loaded.

@@ -291,9 +291,11 @@ void AdMax::OnClicked(const AdInfo& ad) {
 
 void AdMax::OnRewarded(const AdInfo& ad) {
   LogInfo("[AdManager] Reward received from {}", ad.adUnitId);
-  SdkMgr::SendShuShuEvent(adv_reward_success);
+  AdsManager& ads = AdsManager::Instance();
+  // A repeated report, or one that pays nobody, is no reward of its own.
+  if (ads.AwaitsReward(ad.adUnitId)) SdkMgr::SendShuShuEvent(adv_reward_success);
   OpenAdManager::Instance().pauseOnOther = false;
-  AdsManager::Instance().RewardedVideoAdRewardedEvent(ad.adUnitId);
+  ads.RewardedVideoAdRewardedEvent(ad.adUnitId);
 }
 
 void AdMax::OnHidden(const AdInfo& ad) {
