@@ -35,7 +35,11 @@ class ColorController : public Component {
   void ReadConfig(std::string_view name);
   void Init(std::string_view name) { SetColorReaderDic(name); }
   void SetColorReaderDic(std::string_view name) { ReadConfig(name); }
-  void SetRows(std::vector<ColorReader> rows) { rows_ = std::move(rows); }
+  // Room for a change's steps is made here, so that a change during play allocates nothing.
+  void SetRows(std::vector<ColorReader> rows) {
+    rows_ = std::move(rows);
+    shownColors_.reserve(rows_.size());
+  }
   // Forgets the rows and the records that have joined; the particles stay.
   void ClearData();
 
