@@ -46,6 +46,33 @@ LoadStreamingAssets::Decoder<std::shared_ptr<Archive>> BundleDecoder(const std::
   return [path](std::string bytes) { return Archive::FromBytes(path, std::move(bytes)); };
 }
 
+// A copy that is not the listed one is damaged, though it may decode: cut short, or of other bytes, as an
+// unsynced file is after a power cut.
+template <class T>
+LoadStreamingAssets::Decoder<T> Checked(std::optional<ResInfo> listed,
+                                        LoadStreamingAssets::Decoder<T> decode) {
+  return [decode = std::move(decode), listed = std::move(listed)](std::string bytes) {
+    if (listed && (std::ssize(bytes) != listed->size || FileHash(bytes) != listed->hash)) return T();
+    return decode(std::move(bytes));
+  };
+}
+
+// A file that an older list had downloaded where a folder of the cache now stands would fail every download
+// below it, on every start. It is removed; nothing outside the cache is touched.
+void ClearFoldersOf(const fs::path& cache, std::string_view served) {
+  fs::path folder = cache;
+  for (const fs::path& part : fs::path(served).parent_path()) {
+    folder /= part;
+    std::error_code error;
+    if (fs::is_directory(folder, error)) continue;
+    if (fs::is_regular_file(fs::symlink_status(folder, error))) {
+      GameLog::Debug("(ResmgrNative) the file {} stood where a folder must", folder.string());
+      fs::remove(folder, error);
+    }
+    return;
+  }
+}
+
 }  // namespace
 
 void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> onInit,
@@ -134,6 +161,7 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
   file->needupdate = true;
 
   const std::string served = group + "/" + path;
+  ClearFoldersOf(cacheurl, served);
   // Whatever the start has fetched, the device's list knows what the file must be.
   queue.Load({.url = UrlOf(served),
               .path = served,
@@ -180,12 +208,7 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
   const ResInfo* file = verLocal.FindFile(group, path);
   const bool downloaded = file && file->state == ResState_UseDownloaded;
   const fs::path place = (downloaded ? cacheurl : localurl) / group / path;
-  // A copy that is not the listed one is damaged, though it may decode: cut short, or of other bytes, as an
-  // unsynced file is after a power cut.
-  Decoder<T> checked = [decode = std::move(decode), held = HeldCopy(group, path)](std::string bytes) {
-    if (held && (std::ssize(bytes) != held->size || FileHash(bytes) != held->hash)) return T();
-    return decode(std::move(bytes));
-  };
+  Decoder<T> checked = Checked<T>(HeldCopy(group, path), std::move(decode));
   const auto onRead = [this, group, path, onLoad, markLost, downloaded, place](T loaded) {
     ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path);
     const std::string name = fmt::format("{}/{}", group, path);
@@ -357,10 +380,24 @@ bool ResmgrNative::SaveToCache(std::string_view path, std::string_view data) con
 }
 
 void ResmgrNative::LoadHeldText(const std::string& group, const std::string& path, OnText onLoad) {
+  const ResInfo* file = verLocal.FindFile(group, path);
+  const bool downloaded = file && file->state == ResState_UseDownloaded;
   BeginLoadTextAsset(group, path, [=, this](std::optional<std::string> text) {
-    if (text) return onLoad(std::move(text));
-    streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, localurl / group / path,
-                                                                            DecodeText, onLoad);
+    // Any other copy was read from the package already.
+    if (text || !downloaded) return onLoad(std::move(text));
+    // The package's copy, checked against the package's list as any copy is against its own.
+    const ResInfo* shipped = verLocal.FindShipped(group, path);
+    std::optional<ResInfo> listed;
+    if (shipped && !shipped->hash.empty()) listed = *shipped;
+    const fs::path place = localurl / group / path;
+    const auto onRead = [onLoad, place,
+                         name = fmt::format("{}/{}", group, path)](std::optional<std::string> text) {
+      std::error_code ignored;
+      if (!text && fs::exists(place, ignored)) GameLog::FileError(name, "the package's copy is damaged");
+      onLoad(std::move(text));
+    };
+    streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(
+        this, place, Checked<std::optional<std::string>>(std::move(listed), DecodeText), onRead);
   });
 }
 

@@ -194,6 +194,26 @@ TEST_F(Download, ADamagedTableOfThePackageIsNamedAndFetchedSinceTheGameCannotSta
   EXPECT_EQ(Table(), "shipped");
 }
 
+// A table of the package that is not the one its list names is never read short, whether it is read as the
+// device's copy or stands in for a lost download; it is fetched again.
+TEST_F(Download, ATableOfThePackageCutShortIsNotReadButFetched) {
+  for (const bool downloaded : {false, true}) {
+    SCOPED_TRACE(downloaded ? "in place of a lost download" : "as the device's copy");
+    fs::remove_all(settings.data);
+    Ship(1, {{kTable, "shipped"}});
+    Publish(downloaded ? 2 : 1, {{kTable, downloaded ? "changed" : "shipped"}});
+    ASSERT_TRUE(Start());
+    ReplaceFile(settings.package / "config-182" / kTable, "ship");
+    if (downloaded) fs::remove(Cached(kServedTable));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(std::string(kTable) + ": the package's copy is damaged"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Table(), downloaded ? "changed" : "shipped");
+  }
+}
+
 TEST_F(Download, ACallbackMayClearTheQueue) {
   server.SetFault("resources/Notes/2.txt", Fault::StallsAtOnce);
   ResmgrNative& resmgr = ResmgrNative::Instance();

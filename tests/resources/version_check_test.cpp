@@ -150,6 +150,66 @@ TEST_F(VersionCheck, AListPublishedWronglyIsRefusedAndTheNextHonestOneIsTaken) {
   }
 }
 
+// A device may hold a wrong list at the server's version: one taken before lists were checked, cut in its
+// last line under the whole list's hash, or one announced under its own hash and then published anew. It asks
+// for the list again, and the chart that the list names comes whole.
+TEST_F(VersionCheck, AWrongListHeldAtTheServersVersionIsAskedForAgain) {
+  std::string chart;
+  for (int line = 0; line < 40; ++line) chart += fmt::format("{:03}\n", line);
+  const std::string honest =
+      fmt::format("Ver:2|FileCount:1\nNotes/1.txt|{}|{}\n", FileHash(chart), chart.size());
+  const std::string cut = honest.substr(0, honest.size() - 2);
+  const std::string config = fmt::format("Ver:2|FileCount:1\n{}|{}|7\n", kTable, FileHash("shipped"));
+  const auto groups = [&](const std::string& resources) {
+    return fmt::format("Ver:2\nconfig-182|{}|1\nresources|{}|1\n", FileHash(config), FileHash(resources));
+  };
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "announced under its own hash" : "taken unchecked");
+    fs::remove_all(settings.data);
+    Publish(2, {{kTable, "shipped"}}, {{"Notes/1.txt", chart}});
+    if (checked) {
+      server.Serve("resources.ver.txt", cut);
+      server.Serve("allver-182.ver.txt", groups(cut));
+      ASSERT_TRUE(Start());
+      Publish(2, {{kTable, "shipped"}}, {{"Notes/1.txt", chart}});
+    } else {
+      // As the version cache was left: the server's version and hash, and the size that the cut gave.
+      ReplaceFile(Cached("vercache.ver.txt"), groups(honest));
+      ReplaceFile(Cached(kConfigList),
+                  fmt::format("Ver:2|FileCount:1\n{}|{}|7|1\n", kTable, FileHash("shipped")));
+      ReplaceFile(Cached("resources.ver.txt"), fmt::format("Ver:2|FileCount:1\nNotes/1.txt|{}|{}|19\n",
+                                                           FileHash(chart), chart.size() / 10));
+    }
+    const size_t asked = server.Requests("resources.ver.txt").size();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(LoadText("Notes/1"), chart);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(LoadText("Notes/1"), chart);
+    EXPECT_EQ(server.Requests("resources.ver.txt").size(), asked + 1) << "asked for once more";
+  }
+}
+
+// An older list could leave a file where a folder of the cache now stands, and every download below it failed
+// on every start. The file goes, and the downloads come.
+TEST_F(VersionCheck, AFileWhereAFolderOfTheCacheMustStandIsRemoved) {
+  std::string chart;
+  for (int line = 0; line < 40; ++line) chart += fmt::format("{:03}\n", line);
+  for (const char* blocking : {"config-182/Tables", "resources"}) {
+    SCOPED_TRACE(blocking);
+    fs::remove_all(settings.data);
+    ASSERT_TRUE(Start());
+    ReplaceFile(Cached(blocking), "an entry that an older list named so");
+    Publish(2, {{kTable, "changed"}}, {{"Notes/1.txt", chart}});
+    for (int start = 0; start < 2; ++start) {
+      ASSERT_TRUE(Start());
+      EXPECT_EQ(Table(), "changed");
+      EXPECT_EQ(LoadText("Notes/1"), chart);
+    }
+    EXPECT_TRUE(fs::is_directory(Cached(blocking)));
+    Publish(1, {{kTable, "shipped"}});
+  }
+}
+
 // A name from a table becomes a file of the cache in the same way.
 TEST_F(VersionCheck, ANameThatIsNoFileOfItsOwnIsNotDownloaded) {
   PublishResources({{"Notes/1.txt", "chart"}});

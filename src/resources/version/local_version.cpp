@@ -30,6 +30,13 @@ void MergeBuiltIn(const VerInfo& builtIn, VerInfo& cached) {
   cached.listverid = std::max(cached.listverid, builtIn.listverid);
 }
 
+// Whether a kept list of the server is the one that the index announces for a list of this version.
+bool IsAnnounced(const std::optional<std::string>& served, const GroupIndex::Line& line, int ver) {
+  if (!served || FileHash(*served) != line.hash) return false;
+  const auto list = FileList::Parse(*served, FileList::Format::Published);
+  return list && list->ver == ver && list->fileCount == std::ssize(list->lines);
+}
+
 struct Changes {
   int added = 0;
   int updated = 0;
@@ -125,6 +132,17 @@ bool LocalVersion::ReadLocalVer(const fs::path& path, std::string_view filename)
       GameLog::Debug("Group读取失败:{}", line.group);
       continue;
     }
+    // A list that came from the server, and that may have been taken whole from a list of groups that
+    // announced another (cut short in its last line, say), stands only with the list it was read from.
+    if (cached.listverid > builtIn->second.listverid) {
+      if (IsAnnounced(ReadFile(path / ServedListName(line.group)), line, cached.listverid)) {
+        takenHashes_[line.group] = line.hash;
+      } else {
+        GameLog::Debug("(ver) the cached list of {} is not the one announced, and is asked for again",
+                       line.group);
+        cached.listverid = builtIn->second.listverid;
+      }
+    }
     MergeBuiltIn(builtIn->second, cached);
     groups_[line.group] = std::move(cached);
   }
@@ -168,6 +186,12 @@ bool LocalVersion::IsBehind(std::string_view group, int serverVer) {
   return !record || record->listverid < serverVer;
 }
 
+bool LocalVersion::NeedsList(std::string_view group, int serverVer, std::string_view hash) {
+  if (IsBehind(group, serverVer)) return true;
+  const auto taken = takenHashes_.find(group);
+  return FindGroup(group)->listverid == serverVer && taken != takenHashes_.end() && taken->second != hash;
+}
+
 void LocalVersion::MergeRemote(const RemoteVersion& remote) {
   ver = remote.ver;
   Changes changes;
@@ -194,7 +218,11 @@ void LocalVersion::MergeRemote(const RemoteVersion& remote) {
     }
     record.grouphash = served->hash;
     record.listverid = remote.ver;
-    if (served->listed) MergeServerList(served->files, record, changes);
+    if (served->listed) {
+      MergeServerList(served->files, record, changes);
+      servedLists_[name] = served->text;
+      takenHashes_[name] = served->hash;
+    }
   }
   GameLog::Debug("(ver)Addcount:{},Updatecount:{}", changes.added, changes.updated);
 }
@@ -212,6 +240,13 @@ void LocalVersion::SaveLocalVer(const fs::path& path, std::string_view filename,
       continue;
     }
     saved &= WriteGroup(path / GroupFileName(name), *record);
+    // Without it the next start asks for the list again, which costs no more than that.
+    const auto served = servedLists_.find(name);
+    const std::string servedFile = ServedListName(name);
+    if (served != servedLists_.end() && written_[servedFile] != served->second &&
+        ReplaceFile(path / servedFile, served->second)) {
+      written_[servedFile] = served->second;
+    }
     index.lines.push_back({name, record->grouphash, record->groupfilecount});
   }
   // After a failure the old index stays, with the old lists that it names.

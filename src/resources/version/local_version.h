@@ -29,9 +29,13 @@ class LocalVersion {
   const ResInfo* FindShipped(std::string_view group, std::string_view name) const;
   // Whether the server, at this version, has a list of the group that the device has not seen.
   bool IsBehind(std::string_view group, int serverVer);
+  // Whether the device is to ask for the server's list of the group, whose list of groups gives this version
+  // and hash: it is behind, or took another list of that version.
+  bool NeedsList(std::string_view group, int serverVer, std::string_view hash);
 
   // Adds the server's new files and marks its changed ones, taking the hash and size that the server lists
   // for them. A group whose newer list could not be had keeps its version, so that the next check asks again.
+  // The server's list is kept as it came, so that later starts can tell it is the one that was announced.
   void MergeRemote(const RemoteVersion& remote);
 
   // Writes what has changed of the version cache, each file in one step. The player is told when that fails.
@@ -47,7 +51,9 @@ class LocalVersion {
   bool InitGroups(std::string_view txt);
   bool InitGroupOne(std::string_view txt, const std::string& group);
   // Merges the version cache in `path` over the package's lists, or writes it there when it has no readable
-  // index `filename`.
+  // index `filename`. A cached list that came from the server counts only when the server's list is kept
+  // beside it as the index announces it, whole and of its version; otherwise the device has not had it, and
+  // the next check asks for it again.
   void MergeLocalVer(const std::filesystem::path& path, std::string_view filename);
   // False when there is no readable index.
   bool ReadLocalVer(const std::filesystem::path& path, std::string_view filename);
@@ -66,6 +72,9 @@ class LocalVersion {
   std::map<std::string, VerInfo, std::less<>> builtIn_;
   std::map<std::string, VerInfo, std::less<>> groups_;
   std::map<std::string, std::string> written_;
+  // The server's lists that the device has taken, as they came, and their hashes.
+  std::map<std::string, std::string, std::less<>> servedLists_;
+  std::map<std::string, std::string, std::less<>> takenHashes_;
 };
 
 }  // namespace lanefall::inline resources

@@ -25,6 +25,7 @@ const RemoteVersion::Group* RemoteVersion::FindGroup(std::string_view name) cons
 bool RemoteVersion::Group::Read(std::string_view txt, int serverVer) {
   files.clear();
   listed = false;
+  text.clear();
   const auto list = FileList::Parse(txt, FileList::Format::Published);
   if (!list) return false;
   ver = list->ver;
@@ -43,6 +44,7 @@ bool RemoteVersion::Group::Read(std::string_view txt, int serverVer) {
     return false;
   }
   for (const FileList::Line& line : list->lines) files.push_back({line.name, line.hash, line.size});
+  text = txt;
   return listed = true;
 }
 

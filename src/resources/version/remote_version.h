@@ -32,8 +32,9 @@ struct RemoteVersion {
     int ver = 0;
     // In the order the list gives them.
     std::vector<FileInfo> files;
-    // Whether the list was asked for and could be had.
+    // Whether the list was asked for and could be had, and its text as it came.
     bool listed = false;
+    std::string text;
   };
 
   // Asks the resource server, through the download queue, for its list of groups and then for the file list

@@ -34,7 +34,9 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
 
   void AskForList(const std::string& group) {
     if (!remote_.FindGroup(group)) return LogWarning("(ver)指定的group:{} 在资源服务器上不存在", group);
-    if (!resmgr_.verLocal.IsBehind(group, remote_.ver)) return GameLog::Debug("(ver)group未改变:{}", group);
+    if (!resmgr_.verLocal.NeedsList(group, remote_.ver, remote_.FindGroup(group)->hash)) {
+      return GameLog::Debug("(ver)group未改变:{}", group);
+    }
     ++awaited_;
     resmgr_.LoadFromRemote(GroupFileName(group),
                            std::bind_front(&ServerCheck::OnList, shared_from_this(), group));

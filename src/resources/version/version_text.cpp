@@ -84,6 +84,8 @@ std::string FileHash(std::string_view bytes) { return ToBase64(Sha1(bytes)); }
 
 std::string GroupFileName(std::string_view group) { return fmt::format("{}.ver.txt", group); }
 
+std::string ServedListName(std::string_view group) { return fmt::format("{}.served.txt", group); }
+
 std::optional<GroupIndex> GroupIndex::Parse(std::string_view text) {
   GroupIndex index;
   // Every index is written with its version. Without one, an empty answer would pass for a server at

@@ -20,8 +20,10 @@ bool IsFolderOf(std::string_view folder, std::string_view name);
 // Base64 of the SHA-1 digest.
 std::string FileHash(std::string_view bytes);
 
-// The name of a group's version file.
+// The name of a group's version file, and that of the server's list of the group as the version cache keeps
+// it.
 std::string GroupFileName(std::string_view group);
+std::string ServedListName(std::string_view group);
 
 // The list of all groups.
 struct GroupIndex {
