@@ -88,8 +88,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   void BeginLoadString(const std::string& group, const std::string& path, OnText onLoad);
   // The bytes as they stand, or nothing.
   void BeginLoadAssetData(const std::string& group, const std::string& path, OnText onLoad);
-  // Reads a listed text without downloading. When its downloaded copy is lost the package's stands in, and
-  // the next version check fetches it again.
+  // Reads a listed text without downloading. When its downloaded copy is lost the package's stands in, if it
+  // is the one that the package's list names, and the next version check fetches it again.
   void LoadHeldText(const std::string& group, const std::string& path, OnText onLoad);
 
   // A file of the package, and one of the version cache, by its path there.
