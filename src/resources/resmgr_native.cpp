@@ -183,6 +183,7 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
     // hold the next download to this copy, which may be the wrong one.
     file->state = ResState_UseDownloaded;
     file->needupdate = false;
+    file->heldHash.clear();
     if (UpdateVerInfo) verLocal.Save();
   }
   Shared<ResourceEvents>().onDownloadResult.Raise(result.Succeeded());
@@ -190,11 +191,13 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
 
 // The size and hash of the copy that the device holds of a listed file, as far as a list gives them: the
 // package's list for the package's copy, and the device's for a finished download. While a newer copy is
-// due, the device's list gives that one, and a downloaded copy can only be told by its use.
+// due, the device's list gives that one, and keeps the held copy's beside it.
 std::optional<ResInfo> ResmgrNative::HeldCopy(const std::string& group, const std::string& path) {
   const ResInfo* file = verLocal.FindFile(group, path);
   if (file && file->state == ResState_UseDownloaded) {
-    if (file->needupdate || file->hash.empty()) return std::nullopt;
+    if (file->needupdate && file->heldHash.empty()) return std::nullopt;
+    if (file->needupdate) return ResInfo{.hash = file->heldHash, .size = file->heldSize};
+    if (file->hash.empty()) return std::nullopt;
     return *file;
   }
   const ResInfo* shipped = verLocal.FindShipped(group, path);
@@ -228,6 +231,7 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
       if (downloaded) fs::remove(place, ignored);
       lost->state = ResState_UseRemote;
       lost->needupdate = true;
+      lost->heldHash.clear();
       verLocal.Save();
     }
     onLoad(std::move(loaded));

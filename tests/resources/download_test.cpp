@@ -387,6 +387,25 @@ TEST_F(ListedDownload, ADownloadedCopyThatWentBadIsFetchedAgain) {
   }
 }
 
+// While a new copy is due, the downloaded one that stands in for it is still told by its own hash, after a
+// restart too: one that went bad is dropped, not played short, and the new copy serves once it comes.
+TEST_F(ListedDownload, AHeldCopyThatWentBadDoesNotStandInForTheNewOne) {
+  int ver = 2;
+  for (const Fault fault : {Fault::NotFound, Fault::StallsAtOnce}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    EXPECT_EQ(TryChart(Fault::None), ver == 2 ? chart : fmt::format("changed {}", ver));
+    const std::string held = ReadFile(Cached(kChart)).value_or("");
+    ++ver;
+    Change(ver, fmt::format("changed {}", ver));
+    ReplaceFile(Cached(kChart), held.substr(0, held.size() / 2));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(TryChart(fault), "(none)");
+    EXPECT_FALSE(fs::exists(Cached(kChart)));
+    EXPECT_EQ(TryChart(Fault::None), fmt::format("changed {}", ver));
+    ASSERT_TRUE(Start());
+  }
+}
+
 TEST_F(ListedDownload, AServerThatTricklesIsGivenUpInATimeFittedToTheFile) {
   const double start = Shared<Clock>().UnscaledTime();
   EXPECT_EQ(TryChart(Fault::Trickles), "(none)");

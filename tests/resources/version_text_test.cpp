@@ -35,13 +35,22 @@ TEST(VersionText, MalformedTextsGiveNothing) {
 }
 
 TEST(VersionText, CacheKeepsStatesMarksAndOrder) {
-  const std::string text = "Ver:3|FileCount:3\nz|h|1|1\nm|h|2|18\na||0|19\n";
+  // A downloaded copy that waits for a newer one keeps its own hash and size after the flags.
+  const std::string text = "Ver:3|FileCount:3\nz|h|1|1\nm|h|2|18|g|5\na||0|19\n";
   VerInfo record;
   record.Read(FileList::Parse(text, Format::Cached).value(), Format::Cached);
   EXPECT_FALSE(record.Find("z")->needupdate);
   EXPECT_TRUE(record.Find("m")->needupdate);
   EXPECT_EQ(record.Find("m")->state, ResState_UseDownloaded);
+  EXPECT_EQ(record.Find("m")->heldHash, "g");
+  EXPECT_EQ(record.Find("m")->heldSize, 5);
   EXPECT_EQ(record.CacheText(), text);
+  // Where they mean nothing, or cannot be read, they are passed over.
+  for (const char* line : {"m|h|2|2|g|5", "m|h|2|18|g", "m|h|2|18|g|x", "m|h|2|18||5", "m|h|2|18|g|-1"}) {
+    VerInfo other;
+    other.Read(FileList::Parse(line, Format::Cached).value(), Format::Cached);
+    EXPECT_EQ(other.Find("m")->heldHash, "") << line;
+  }
 }
 
 TEST(VersionText, TheLargestCountsStayWhatTheyAre) {

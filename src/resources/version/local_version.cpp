@@ -54,6 +54,11 @@ void MergeServerList(const std::vector<RemoteVersion::FileInfo>& files, VerInfo&
     } else if (known->hash != served.hash || known->size != served.length) {
       GameLog::Debug("(ver)update:{}", served.name);
       ++changes.updated;
+      // The copy on the device is still told by its own hash while it stands in for the new one.
+      if (known->state == ResState_UseDownloaded && !known->needupdate) {
+        known->heldHash = known->hash;
+        known->heldSize = known->size;
+      }
       known->hash = served.hash;
       known->size = served.length;
       known->needupdate = true;

@@ -56,8 +56,12 @@ void VerInfo::Read(const FileList& list, FileList::Format format) {
   listverid = list.ver;
   if (cached) groupfilecount = list.fileCount;
   for (const FileList::Line& line : list.lines) {
-    Put({line.name, line.hash, line.size, cached ? StateOf(line.flags) : ResState_UseLocal,
-         line.flags >= ResState_NeedUpdate});
+    ResInfo& file = Put({line.name, line.hash, line.size, cached ? StateOf(line.flags) : ResState_UseLocal,
+                         line.flags >= ResState_NeedUpdate});
+    if (file.state == ResState_UseDownloaded && file.needupdate) {
+      file.heldHash = line.heldHash;
+      file.heldSize = line.heldSize;
+    }
   }
 }
 
@@ -65,7 +69,9 @@ std::string VerInfo::CacheText() const {
   FileList list{.ver = listverid, .fileCount = groupfilecount};
   for (const ResInfo& file : listfiles_) {
     const int flags = file.state + (file.needupdate ? ResState_NeedUpdate : 0);
-    list.lines.push_back({file.name, file.hash, file.size, flags});
+    const bool held = file.state == ResState_UseDownloaded && file.needupdate;
+    list.lines.push_back(
+        {file.name, file.hash, file.size, flags, held ? file.heldHash : "", held ? file.heldSize : 0});
   }
   return list.ToText(FileList::Format::Cached);
 }

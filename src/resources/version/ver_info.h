@@ -36,6 +36,9 @@ struct ResInfo {
   ResState state = ResState_UseLocal;
   // The server holds another copy, or the file has yet to be downloaded.
   bool needupdate = false;
+  // While another copy is due: the hash and size of the downloaded one that the device holds, if any.
+  std::string heldHash;
+  int heldSize = 0;
 };
 
 // What the device knows of one group.

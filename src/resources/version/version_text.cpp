@@ -125,7 +125,14 @@ std::optional<FileList> FileList::Parse(std::string_view text, Format format) {
     if (fields.size() < (cached ? 4 : 3) || !ReadNumber(fields[2], size) || size < 0) return std::nullopt;
     if (cached && !ReadNumber(fields[3], flags)) return std::nullopt;
     if (!Admit(fields[0])) return std::nullopt;
-    list.lines.push_back({std::string(fields[0]), std::string(fields[1]), size, flags});
+    Line& read = list.lines.emplace_back(std::string(fields[0]), std::string(fields[1]), size, flags);
+    // Without them the held copy only goes unchecked.
+    int heldSize = 0;
+    if (cached && fields.size() >= 6 && !fields[4].empty() && ReadNumber(fields[5], heldSize) &&
+        heldSize >= 0) {
+      read.heldHash = fields[4];
+      read.heldSize = heldSize;
+    }
   }
   if (!AreDistinctFiles(list.lines)) {
     LogWarning("(ver) a list names one file twice, or a file where a folder stands");
@@ -138,7 +145,11 @@ std::string FileList::ToText(Format format) const {
   std::string text = fmt::format("{}{}{}{}\n", kVer, ver, kFileCount, fileCount);
   for (const Line& line : lines) {
     text += fmt::format("{}|{}|{}", line.name, line.hash, line.size);
-    text += format == Format::Cached ? fmt::format("|{}\n", line.flags) : "\n";
+    if (format == Format::Cached) text += fmt::format("|{}", line.flags);
+    if (format == Format::Cached && !line.heldHash.empty()) {
+      text += fmt::format("|{}|{}", line.heldHash, line.heldSize);
+    }
+    text += "\n";
   }
   return text;
 }

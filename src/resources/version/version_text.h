@@ -52,6 +52,10 @@ struct FileList {
     std::string hash;
     int size = 0;
     int flags = 0;
+    // In the version cache, after the flags and only while a newer copy is due: the hash and size of the
+    // downloaded copy that the device holds meanwhile. A reader that does not know them passes over them.
+    std::string heldHash;
+    int heldSize = 0;
   };
 
   static std::optional<FileList> Parse(std::string_view text, Format format);
