@@ -125,7 +125,7 @@ std::optional<FileList> FileList::Parse(std::string_view text, Format format) {
     if (fields.size() < (cached ? 4 : 3) || !ReadNumber(fields[2], size) || size < 0) return std::nullopt;
     if (cached && !ReadNumber(fields[3], flags)) return std::nullopt;
     if (!Admit(fields[0])) return std::nullopt;
-    Line& read = list.lines.emplace_back(std::string(fields[0]), std::string(fields[1]), size, flags);
+    Line& read = list.lines.emplace_back(Line{std::string(fields[0]), std::string(fields[1]), size, flags});
     // Without them the held copy only goes unchecked.
     int heldSize = 0;
     if (cached && fields.size() >= 6 && !fields[4].empty() && ReadNumber(fields[5], heldSize) &&
