@@ -247,10 +247,11 @@ void LocalVersion::SaveLocalVer(const fs::path& path, std::string_view filename,
     saved &= WriteGroup(path / GroupFileName(name), *record);
     // Without it the next start asks for the list again, which costs no more than that.
     const auto served = servedLists_.find(name);
-    const std::string servedFile = ServedListName(name);
-    if (served != servedLists_.end() && written_[servedFile] != served->second &&
-        ReplaceFile(path / servedFile, served->second)) {
-      written_[servedFile] = served->second;
+    const fs::path servedFile = path / ServedListName(name);
+    std::string& servedWritten = written_[servedFile.string()];
+    if (served != servedLists_.end() && servedWritten != served->second &&
+        ReplaceFile(servedFile, served->second)) {
+      servedWritten = served->second;
     }
     index.lines.push_back({name, record->grouphash, record->groupfilecount});
   }
