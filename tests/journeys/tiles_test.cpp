@@ -8,6 +8,7 @@
 #include "journeys/journey.h"
 #include "play/round/auto_move.h"
 #include "play/round/game_logic.h"
+#include "play/round/scoring.h"
 #include "play/tile/hold_fill.h"
 #include "play/tile/path_item.h"
 #include "play/tile/vague_area.h"
@@ -452,6 +453,54 @@ TEST_P(ReviveOnAHold, GoesOnFromATapOrAPress) {
 
 INSTANTIATE_TEST_SUITE_P(Tiles, ReviveOnAHold, testing::Bool(),
                          [](const auto& info) { return info.param ? "Held" : "Tapped"; });
+
+// A hold that is held while its row's tap falls on the last life is let go by the roll-back: it pays for what
+// was held until then, once, however the finger lifts and whatever the revive brings back.
+class HoldHeldAtTheRollBack : public Tiles, public testing::WithParamInterface<bool> {};
+
+TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
+  const bool liftsDuringTheOffer = GetParam();
+  StartSong(kFirstSong, {HoldNote(1, 500, 4000), TapNote(3, 500), TapNote(2, 5000)});
+  PathItem& hold = Due(1);
+  const double pressedAt = GameLogic::Instance().FieldTime();
+  Down(1, drive::AimAt(hold));
+  ASSERT_EQ(hold.pressState, Pressing);
+
+  WaitForStage(GameStage::GameRollback);
+  const double held = GameLogic::Instance().FieldTime() - pressedAt;
+  ASSERT_GT(held, 0.5);
+  const int points = HitPoints(ItemType::press, held, /*perfect=*/true);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_EQ(Round().Score(), points);
+
+  Die();
+  const TileRow& row = Round().ItemQueue.front();
+  const auto untouched =
+      std::ranges::find_if(row, [](const Ref<PathItem>& tile) { return tile->Untouched(); });
+  ASSERT_NE(untouched, row.end());
+  PathItem& missed = **untouched;
+  EXPECT_EQ(missed.noteData.Line, 3);
+  EXPECT_EQ(Round().Score(), points);
+  if (liftsDuringTheOffer) Up(1);
+  TapText("Free");
+  Game().TapAt(drive::AimAt(missed));
+  ASSERT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_EQ(Round().Score(), points + 2);
+  if (!liftsDuringTheOffer) Up(1);
+  // Pressed again, the hold that was let go earns nothing more.
+  Down(2, drive::AimAt(hold));
+  Up(2);
+  EXPECT_EQ(hold.pressState, FullPressed);
+
+  Game().TapAt(drive::AimAt(Due(2)));
+  WaitForStage(GameStage::GameEnding);
+  EXPECT_EQ(Round().Score(), points + 2 + 2);
+  EXPECT_EQ(Round().perfectCount, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, HoldHeldAtTheRollBack, testing::Bool(), [](const auto& info) {
+  return info.param ? "LiftedDuringTheOffer" : "LiftedAfter";
+});
 
 TEST_F(Tiles, APauseWhileTheMissedTileFlashesTakesNoSecondLife) {
   StartSong(kFirstSong, {TapNote(2, 500), TapNote(3, 20'000)});

@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "play/round/game_logic.h"
 #include "play/tile/path_item.h"
+#include "play/tile/tile_judge.h"
 
 namespace lanefall::inline play {
 namespace {
@@ -19,7 +20,7 @@ PathItem* Freeze(const TileRow& row) {
     if (!tile) continue;
     tile->rolling = true;
     if (tile->Untouched()) missed = tile.Get();
-    if (tile->Held()) tile->Close();
+    tile->Judge().LetGoForRollback();
   }
   return missed;
 }

@@ -73,7 +73,7 @@ class PathItem : public Component, public IPoolable {
 
   // Shows a hold's points, unless it was let go early.
   void ShowText(std::string_view text);
-  // Ends a held hold at once as done, without scoring it.
+  // Ends a held hold at once as done. It pays nothing: `TileJudge::LetGoForRollback` pays it first.
   void Close();
   // Flashes a missed tile after the roll-back, and then takes the last life. `time` is the song time from
   // which a revive will go on.

@@ -95,6 +95,19 @@ void TileJudge::Release() {
   GameLogic::Instance().OnItemClick(tile, press_);
 }
 
+// Paid as a release now would pay it, and then closed, so that neither the finger that lifts later nor a
+// press after the revive pays for it again.
+void TileJudge::LetGoForRollback() {
+  PathItem& tile = Tile();
+  if (!tile.Held()) return;
+  if (!pressedItself_) {
+    tile.pressState = tile.Fill().CheckPressIsOver() ? ClickType::FullPressed : ClickType::NofullPressed;
+    tile.pressTime = SongTime() - tempPressTime_;
+    GameLogic::Instance().OnItemClick(tile, press_);
+  }
+  tile.Close();
+}
+
 // A finger that left during a pause or a revive offer lets go as soon as play goes on. The hold would
 // otherwise stay held for ever, and with it the end of the song.
 void TileJudge::Update() {

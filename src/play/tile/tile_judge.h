@@ -23,6 +23,9 @@ class TileJudge : public TilePart {
 
   // The tile presses itself, in auto-play.
   void AutoMoveClick();
+  // The lanes roll back under a held hold: it is paid for the time held so far, as if let go now, and is
+  // done with.
+  void LetGoForRollback();
 
  protected:
   void Update() override;
