@@ -219,6 +219,31 @@ TEST_F(HomeJourney, ALateRewardUnlocksTheSongItsOwnAdWasForAndARepeatedOneNothin
   EXPECT_THAT(Journaled("advunlock_sucess"), testing::SizeIs(2));
 }
 
+TEST_F(HomeJourney, ALateRewardThatComesInAnotherSongsRoundUnlocksItsSongAndLeavesTheRoundBe) {
+  settings.ads = AdsSetting::Fill;
+  StartAtHome();
+  WaitForRewardedAds();
+  Tap(Card(kAdSong, "UnlockByAdBtn"));
+  const std::function<void()> lateReward = TakeReward();
+  Tap("HouseAd/Close");
+  Step(0.5);
+
+  Tap(Card(kSecondAdSong, "UnlockByAdBtn"));
+  WatchAd();
+  WaitForRound();
+  ASSERT_EQ(RoundSong(), kSecondAdSong);
+  TapStartTile();
+  lateReward();
+  Step(0.5);
+  EXPECT_TRUE(GlobalFunc::IsSongUnlocked(kAdSong)) << "the late reward pays for its own song";
+  EXPECT_EQ(RoundSong(), kSecondAdSong) << "the round the player is in goes on";
+  EXPECT_EQ(Stage(), GameStage::GamePlaying);
+  EXPECT_FALSE(Shown("LoadingWnd"));
+  lateReward();
+  Step(0.5);
+  EXPECT_THAT(Journaled("advunlock_sucess"), testing::SizeIs(2)) << "the repeated report pays nothing";
+}
+
 TEST_F(HomeJourney, AnAlbumsSongLeadsBackToItsAlbum) {
   StartAtHome();
   ChooseTag("Mine");

@@ -163,6 +163,7 @@ TEST_F(ShopJourney, ALateRewardUnlocksTheSkinItsOwnAdWasForAndARepeatedOneNothin
   Step(0.3);
   EXPECT_FALSE(locked(kBlossom));
   EXPECT_FALSE(locked(kNeon));
+  EXPECT_EQ(Records().SelectedSkinId(), kNeon) << "the skin the player chose last is still worn";
   blossomsReward();
   Step(0.3);
   EXPECT_THAT(Journaled("advunlock_sucess"),

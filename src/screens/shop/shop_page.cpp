@@ -124,8 +124,10 @@ void ShopPage::OnAdBtnClick() {
 void ShopPage::OnAdRewarded(bool rewarded, int skinId) {
   const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
   if (!rewarded || !skin) return;
-  RoleSkinMgr::Instance().UnlockAndSelect(*skin);
   ReportAdUnlock(skinId);
+  // A late reward, of an ad closed before it came, may find the player in a round, or on another skin.
+  if (!AwaitedAt(GetNode())) return RoleSkinMgr::Instance().Unlock(*skin);
+  RoleSkinMgr::Instance().UnlockAndSelect(*skin);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
   Celebrate();
 }

@@ -12,6 +12,8 @@
 #include "services/ads/open_ad_manager.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/root/ui_root.h"
+#include "ui/window/window.h"
+#include "ui/window/window_manager.h"
 
 namespace lanefall::inline services {
 namespace {
@@ -60,6 +62,13 @@ void ReportAdUnlock(int itemId) {
   SdkMgr::SendShuShuEvent(
       Event_DataType::advunlock_sucess,
       AnalyticDataHelper::adData().GetPostDataWithItem().Set(AnalyticDataHelper::ItemId, itemId));
+}
+
+bool AwaitedAt(const Node& node) {
+  if (!AdsManager::Instance().PaysLatestRequest() || !node.ActiveInHierarchy()) return false;
+  const IWindow* top = WindowManager::ActiveWindow();
+  const Node* shown = top ? top->WndObject() : nullptr;
+  return shown && (&node == shown || node.IsUnder(*shown));
 }
 
 bool RequestResultInterstitial() {

@@ -5,6 +5,10 @@
 #include "services/ads/ad_rewarded.h"
 #include "services/analytics/ad_analtic_data.h"
 
+namespace lanefall::inline engine {
+class Node;
+}
+
 // The sequences that screens go through to show an ad, each with its events.
 namespace lanefall::inline services {
 
@@ -33,6 +37,11 @@ void ReportRewardedRequest(const RewardedAdRequest& request);
 // each request gives the rewarded one's, which a late reward may not share with the latest request.
 void ReportAdUnlock();
 void ReportAdUnlock(int itemId);
+// For an `OnAdRewarded` that would take the player on, to the round of the song the ad was for or out of
+// its window: whether the player is still there waiting for it. That is so when the reward answers the last
+// rewarded request the player made, and `node` is in the topmost window, with no round's loading or play, nor
+// another window, over it. Otherwise the reward grants its item and leaves the player where they are.
+bool AwaitedAt(const Node& node);
 
 // The interstitial of a result window, unless one was shown lately or the day's are used up. True if it is
 // showing, and then `AdsManager::OnAdiClosed` follows.

@@ -61,6 +61,7 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
   if (isAdOnScreen_) return;
   waiting_.Stop();
   ShowWaiting(false);
+  for (auto& [unit, show] : rewardedShows_) show.superseded = true;
   source = std::move(src);
   rewardType = type;
   if (TodaysCount(RecordKey::kADVDailyCount) >= advCount) {
@@ -131,8 +132,10 @@ Routine AdsManager::AskAgain() {
 
 void AdsManager::PayReward() { Pay(std::exchange(source, {})); }
 
-void AdsManager::Pay(const AdRequester& requester) {
+void AdsManager::Pay(const AdRequester& requester, bool latest) {
+  payingLatest_ = latest;
   Guarded([&] { requester.Reward(); });
+  payingLatest_ = false;
 }
 
 double AdsManager::Now() { return Shared<Clock>().UnscaledTime(); }
@@ -159,8 +162,9 @@ void AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
   if (!ad.closedAt) return CountToday(RecordKey::kADVDailyCount);
 
   const AdRequester requester = std::move(ad.requester);
+  const bool latest = !ad.superseded;
   rewardedShows_.erase(show);
-  Pay(requester);
+  Pay(requester, latest);
 }
 
 void AdsManager::RewardedVideoAdClosedEvent(std::string_view adUnit) {

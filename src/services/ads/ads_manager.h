@@ -36,6 +36,10 @@ class AdsManager : public MonoSingleton<AdsManager> {
   bool IsInterstitialCapReached() const;
   // From the call that shows a full-screen ad until it is closed or fails.
   bool IsAdOnScreen() const { return isAdOnScreen_; }
+  // Read by a requester while it is granted its reward: the reward is that of the last rewarded request the
+  // player made, which the player may still be waiting on. A late reward of an earlier request answers
+  // nothing the player is waiting for now, so it grants its item and leaves the player where they are.
+  bool PaysLatestRequest() const { return payingLatest_; }
 
   // The ad network; never empty.
   Ref<AdNetwork> adn;
@@ -89,7 +93,7 @@ class AdsManager : public MonoSingleton<AdsManager> {
   Routine PrepareVideo(double delay, bool isFirstLoad);
   void OnNativeClose();
   void PayReward();
-  static void Pay(const AdRequester& requester);
+  void Pay(const AdRequester& requester, bool latest = true);
   static double Now();
   void FailRewardedRequest();
   void OnApplicationChange(bool returned);
@@ -112,6 +116,8 @@ class AdsManager : public MonoSingleton<AdsManager> {
     bool rewarded = false;
     // When it was closed, in unscaled seconds.
     std::optional<double> closedAt;
+    // The player has asked for another rewarded ad since.
+    bool superseded = false;
   };
   std::map<std::string, RewardedShow, std::less<>> rewardedShows_;
   // A reward comes within moments of its ad's close, if at all; one that has not come by then never will.
@@ -119,6 +125,7 @@ class AdsManager : public MonoSingleton<AdsManager> {
   RoutineHandle waiting_;
   bool isAdOnScreen_ = false;
   bool stoppedTime_ = false;
+  bool payingLatest_ = false;
 };
 
 }  // namespace lanefall::inline services

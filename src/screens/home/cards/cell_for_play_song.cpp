@@ -154,7 +154,8 @@ void CellForPlaySong::OnAdRewarded(bool rewarded, int songId) {
   GlobalFunc::MarkSongUnlocked(song.SongId);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
   ReportAdUnlock();
-  EnterUnlockedSong(song);
+  // A late reward, of an ad closed before it came, may find the player in another song's round by now.
+  if (AwaitedAt(GetNode())) EnterUnlockedSong(song);
 }
 
 void CellForPlaySong::EnterUnlockedSong(const SongData& song) {

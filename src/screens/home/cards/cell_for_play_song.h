@@ -39,7 +39,7 @@ class CellForPlaySong : public ListCell, public IAdRewardedItem {
   void RefreshUI() { Co_RefreshUI(); }
 
   void RefreshCellView() override { RefreshUI(); }
-  // Unlocks the song that the ad was asked for, and plays it.
+  // Unlocks the song that the ad was asked for, and plays it if the player still waits for it here.
   void OnAdRewarded(bool rewarded, int songId) override;
 
  protected:

@@ -80,6 +80,7 @@ void SearchItemListCell::OnAdRewarded(bool rewarded, int songId) {
   const SongData& song = *unlocked;
   GlobalFunc::MarkSongUnlocked(song.SongId);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kSongUnlocked);
+  if (!AwaitedAt(GetNode())) return;
   SdkMgr::SendButtonClick(Event_DataPage::search, AnalyticDataHelper::ButtonId_Play, song.SongId);
   Play(song);
 }

@@ -20,6 +20,7 @@
 #include "resources/audio_mgr.h"
 #include "screens/round/play_game_wnd.h"
 #include "services/ads/ad_requests.h"
+#include "services/ads/ads_manager.h"
 #include "ui/text/localization_text.h"
 
 namespace lanefall::inline screens {
@@ -140,8 +141,9 @@ void StartItem::OnAdRewarded(bool rewarded, int skinId) {
   const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
   if (!rewarded || !skin) return;
   RoleSkinMgr::Instance().Unlock(*skin);
-  Wear(*skin);
   ReportAdUnlock(skinId);
+  // A late reward, of an ad closed before it came, may find the round begun: no skin is changed mid-round.
+  if (InShop() && AdsManager::Instance().PaysLatestRequest()) Wear(*skin);
 }
 
 void StartItem::Wear(const SkinData& skin) {

@@ -25,6 +25,7 @@
 #include "screens/round/result/result_wnd_list.h"
 #include "screens/shop/gift/give_try_song.h"
 #include "screens/shop/gift/limit_time_free_wnd.h"
+#include "services/ads/ad_requests.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/root/ui_resource_bar.h"
@@ -243,8 +244,8 @@ void ResultWnd::OnAdRewarded(bool rewarded, int songId) {
   AudioMgr::Instance().StopFxMuisc();
   if (!rewarded || songId == 0) return;
   GlobalFunc::MarkSongUnlocked(songId);
-  LeaveForSong(songId);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
+  if (WndObject() && AwaitedAt(*WndObject())) LeaveForSong(songId);
 }
 
 }  // namespace lanefall::inline screens

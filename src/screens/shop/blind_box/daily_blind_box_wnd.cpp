@@ -11,6 +11,7 @@
 #include "resources/audio_mgr.h"
 #include "resources/sprite_mgr.h"
 #include "screens/shop/blind_box/box_progress.h"
+#include "services/ads/ad_requests.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/root/ui_root.h"
@@ -136,7 +137,7 @@ void DailyBlindBoxWnd::OnVideoBtnClick(int slot) {
 void DailyBlindBoxWnd::OnAdRewarded(bool rewarded, int songId) {
   if (!rewarded) return;
   GlobalFunc::MarkSongUnlocked(songId);
-  StartBoxRound(songId);
+  if (WndObject() && AwaitedAt(*WndObject())) StartBoxRound(songId);
 }
 
 void DailyBlindBoxWnd::StartBoxRound(int songId) {
