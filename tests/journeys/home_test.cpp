@@ -244,6 +244,21 @@ TEST_F(HomeJourney, ALateRewardThatComesInAnotherSongsRoundUnlocksItsSongAndLeav
   EXPECT_THAT(Journaled("advunlock_sucess"), testing::SizeIs(2)) << "the repeated report pays nothing";
 }
 
+TEST_F(HomeJourney, ALateRewardThatFindsThePlayerStillAtItsCardStartsItsSong) {
+  settings.ads = AdsSetting::Fill;
+  StartAtHome();
+  WaitForRewardedAds();
+  Tap(Card(kAdSong, "UnlockByAdBtn"));
+  const std::function<void()> lateReward = TakeReward();
+  Tap("HouseAd/Close");
+  Step(0.5);
+  ASSERT_FALSE(GlobalFunc::IsSongUnlocked(kAdSong));
+  lateReward();
+  WaitForRound();
+  EXPECT_EQ(RoundSong(), kAdSong);
+  EXPECT_TRUE(GlobalFunc::IsSongUnlocked(kAdSong));
+}
+
 TEST_F(HomeJourney, AnAlbumsSongLeadsBackToItsAlbum) {
   StartAtHome();
   ChooseTag("Mine");

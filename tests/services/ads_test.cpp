@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/en_us.h"
@@ -86,10 +88,13 @@ TEST_F(AdRules, EveryOrderOfAnswersPaysOnceOrNeverAndRestoresTime) {
 }
 
 // A shop that asks for skins X and Y, and a list whose cards ask for songs a and b: each grants the item of
-// the request that its reward belongs to.
+// the request that its reward belongs to, and marks with '*' one that answers a request older than the last.
 struct ItemRequester : Object, IAdRewardedItem {
   explicit ItemRequester(std::string& granted) : granted(granted) {}
-  void OnAdRewarded(bool rewarded, int item) override { granted += rewarded ? static_cast<char>(item) : '!'; }
+  void OnAdRewarded(bool rewarded, int item) override {
+    granted += rewarded ? static_cast<char>(item) : '!';
+    if (!AdsManager::Instance().PaysLatestRequest()) granted += '*';
+  }
   std::string& granted;
 };
 
@@ -107,11 +112,12 @@ TEST_F(AdRules, EachWatchedAdUnlocksItsOwnItemOnceAndASkippedOneNothing) {
       {"1X hX", "", 0},
       {"1X rX rX hX hX", "X", 1},
       {"1X hX rX rX", "X", 0},
-      // A late reward unlocks its own skin, not the one asked for since.
-      {"1X hX 2Y rY hY rX", "YX", 1},
-      {"1X hX 2Y rX rY hY", "XY", 1},
-      {"1a ha 2X rX hX ra", "Xa", 1},
-      {"1a ha 2b hb rb ra", "ba", 0},
+      // A late reward unlocks its own skin, not the one asked for since, and is no answer to the later
+      // request.
+      {"1X hX 2Y rY hY rX", "YX*", 1},
+      {"1X hX 2Y rX rY hY", "X*Y", 1},
+      {"1a ha 2X rX hX ra", "Xa*", 1},
+      {"1a ha 2b hb rb ra", "ba*", 0},
       // Once the next ad of its unit is shown, a report of that unit is never the skipped ad's.
       {"1X hX 1Y rY rY hY", "Y", 1},
       {"1a ha 1b rb hb ra", "b", 1},
@@ -151,7 +157,8 @@ TEST_F(AdRules, EachWatchedAdUnlocksItsOwnItemOnceAndASkippedOneNothing) {
       }
     }
     EXPECT_EQ(unlocked, granted);
-    EXPECT_EQ(Sent("adv_reward_success").size() - reported, unlocked.size())
+    EXPECT_EQ(Sent("adv_reward_success").size() - reported,
+              unlocked.size() - std::ranges::count(unlocked, '*'))
         << "once for each, and only those";
     EXPECT_EQ(RewardsToday() - before, counted);
     EXPECT_EQ(TimeScale(), 1);
