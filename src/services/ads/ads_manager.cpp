@@ -133,9 +133,9 @@ Routine AdsManager::AskAgain() {
 void AdsManager::PayReward() { Pay(std::exchange(source, {})); }
 
 void AdsManager::Pay(const AdRequester& requester, bool latest) {
-  payingLatest_ = latest;
+  const bool outer = std::exchange(payingLatest_, latest);
   Guarded([&] { requester.Reward(); });
-  payingLatest_ = false;
+  payingLatest_ = outer;
 }
 
 double AdsManager::Now() { return Shared<Clock>().UnscaledTime(); }
