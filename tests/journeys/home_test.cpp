@@ -42,6 +42,19 @@ class HomeJourney : public Journey {
   }
   static void Later(std::chrono::milliseconds span) { Shared<Clock>().SetNow(Shared<Clock>().Now() + span); }
 
+  // At home with ads to be had, the ad for `kAdSong` is asked for and closed before its reward comes; the
+  // reward is reported when the returned call is made.
+  std::function<void()> CloseAdSongsAdBeforeItsReward() {
+    settings.ads = AdsSetting::Fill;
+    StartAtHome();
+    WaitForRewardedAds();
+    Tap(Card(kAdSong, "UnlockByAdBtn"));
+    std::function<void()> lateReward = TakeReward();
+    Tap("HouseAd/Close");
+    Step(0.5);
+    return lateReward;
+  }
+
   // The names of the nodes that are switched on in a row of the home window, from left to right.
   static std::vector<std::string> Row(std::string_view path) {
     std::vector<std::string> names;
@@ -220,13 +233,7 @@ TEST_F(HomeJourney, ALateRewardUnlocksTheSongItsOwnAdWasForAndARepeatedOneNothin
 }
 
 TEST_F(HomeJourney, ALateRewardThatComesInAnotherSongsRoundUnlocksItsSongAndLeavesTheRoundBe) {
-  settings.ads = AdsSetting::Fill;
-  StartAtHome();
-  WaitForRewardedAds();
-  Tap(Card(kAdSong, "UnlockByAdBtn"));
-  const std::function<void()> lateReward = TakeReward();
-  Tap("HouseAd/Close");
-  Step(0.5);
+  const std::function<void()> lateReward = CloseAdSongsAdBeforeItsReward();
 
   Tap(Card(kSecondAdSong, "UnlockByAdBtn"));
   WatchAd();
@@ -245,13 +252,7 @@ TEST_F(HomeJourney, ALateRewardThatComesInAnotherSongsRoundUnlocksItsSongAndLeav
 }
 
 TEST_F(HomeJourney, ALateRewardThatFindsThePlayerStillAtItsCardStartsItsSong) {
-  settings.ads = AdsSetting::Fill;
-  StartAtHome();
-  WaitForRewardedAds();
-  Tap(Card(kAdSong, "UnlockByAdBtn"));
-  const std::function<void()> lateReward = TakeReward();
-  Tap("HouseAd/Close");
-  Step(0.5);
+  const std::function<void()> lateReward = CloseAdSongsAdBeforeItsReward();
   ASSERT_FALSE(GlobalFunc::IsSongUnlocked(kAdSong));
   lateReward();
   WaitForRound();
