@@ -459,5 +459,42 @@ TEST_F(HomeJourney, AdCoinsBelongToTheDayTheyWereAskedFor) {
   EXPECT_TRUE(Shown("TomorrowBtn"));
 }
 
+// The last ad of a day closed before its reward came, and the next day's asked for and watched: the late
+// reward still pays the day it was asked on, and each day is paid once.
+TEST_F(HomeJourney, ALateRewardOfTheAdCoinsPaysTheDayItWasAskedOn) {
+  settings.ads = AdsSetting::Fill;
+  StartAtHome();
+  WaitForRewardedAds();
+  const int coins = Records().Game_Coin();
+  const auto taken = [](const char* day) {
+    return Records().GetRecordDataForDayInt(RecordKey::kDailyAdGetCoin, 0, day);
+  };
+  Tap("BottomToggleGroup/Coins");
+  Step(0.3);
+  if (Shown("HouseAd")) {  // the tab's own native ad
+    Step(2);
+    WatchAd();
+  }
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-15T23:59:58"));
+  Tap("AddCoinBtn");
+  const std::function<void()> lastEveningsReward = TakeReward();
+  Shared<Clock>().SetNow(*ParseLocalTime("2026-06-16T00:00:05"));
+  Tap("HouseAd/Close");
+  WaitUntil([this] { return !Shown("HouseAd"); });
+  Step(1.1);
+  Tap("AddCoinBtn");
+  WatchAd();
+  EXPECT_EQ(taken("6/16/2026"), 1);
+  EXPECT_EQ(taken("6/15/2026"), 0);
+
+  lastEveningsReward();
+  Step(0.3);
+  EXPECT_EQ(taken("6/15/2026"), 1);
+  EXPECT_EQ(Records().Game_Coin(), coins + 300);
+  lastEveningsReward();
+  Step(0.3);
+  EXPECT_EQ(Records().Game_Coin(), coins + 300);
+}
+
 }  // namespace
 }  // namespace lanefall

@@ -1,7 +1,5 @@
 #include "screens/home/window/coin_page.h"
 
-#include <utility>
-
 #include "core/en_us.h"
 #include "core/time/calendar.h"
 #include "economy/coins/ad_coins.h"
@@ -39,19 +37,32 @@ void CoinPage::Refresh() {
   GetNode().Get("TomorrowBtn").SetActive(taken);
 }
 
-void CoinPage::OnAddCoinBtnClick() {
-  if (AreDailyAdCoinsTaken()) return;
-  askedOn_ = EnUs::ShortDate(LocalNow());
-  RequestRewardedAd(this, {.type = AdType::AddCoin,
-                           .page = Event_DataPage::insuffcient,
-                           .situation = AdSituation::DailyCoins,
-                           .position = UMengHelper::kDailyCoins,
-                           .reportClick = false});
+namespace {
+
+int DayOf(LocalTime time) {
+  return static_cast<int>(std::chrono::floor<std::chrono::days>(time).time_since_epoch().count());
 }
 
-void CoinPage::OnAdRewarded(bool rewarded) {
+std::string DateOf(int day) {
+  return EnUs::ShortDate(LocalTime(std::chrono::local_days(std::chrono::days(day))));
+}
+
+}  // namespace
+
+// Each request carries its own day: a reward that comes after its ad was closed, when the player has asked
+// again on the next day, still pays the day it was asked on.
+void CoinPage::OnAddCoinBtnClick() {
+  if (AreDailyAdCoinsTaken()) return;
+  RequestRewardedAd({this, DayOf(LocalNow())}, {.type = AdType::AddCoin,
+                                                .page = Event_DataPage::insuffcient,
+                                                .situation = AdSituation::DailyCoins,
+                                                .position = UMengHelper::kDailyCoins,
+                                                .reportClick = false});
+}
+
+void CoinPage::OnAdRewarded(bool rewarded, int day) {
   if (!rewarded) return;
-  GrantDailyAdCoins(std::exchange(askedOn_, {}));
+  GrantDailyAdCoins(DateOf(day));
   Refresh();
   GetNode().Get<ParticleSystem>("Shower").Restart();
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);

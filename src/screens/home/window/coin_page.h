@@ -1,16 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/node.h"
 #include "services/ads/ad_rewarded.h"
 
 namespace lanefall::inline screens {
 
 // The home window's page that pays coins for an ad, once a day.
-class CoinPage : public Component, public IAdRewarded {
+class CoinPage : public Component, public IAdRewardedItem {
  public:
-  void OnAdRewarded(bool rewarded) override;
+  // The item of a request is the day it was asked on, to which its coins belong, as days since 1970.
+  void OnAdRewarded(bool rewarded, int day) override;
 
  private:
   void OnCreate() override;
@@ -19,9 +18,6 @@ class CoinPage : public Component, public IAdRewarded {
 
   void Refresh();
   Routine FollowTheDay();
-
-  // The day of the ad that is being watched, to which its coins belong.
-  std::string askedOn_;
 };
 
 }  // namespace lanefall::inline screens
