@@ -229,6 +229,30 @@ TEST_F(RoundScreen, AnAdGivesTwoLivesOnce) {
   EXPECT_FALSE(Shown("HpList/Life3"));
 }
 
+// The first ad closed before its reward came, the offer taken by a second: the first's late reward finds the
+// offer gone and gives nothing more.
+TEST_F(RoundScreen, ALateRewardOfTheExtraLifeAfterItWasTakenGivesNoMore) {
+  settings.ads = AdsSetting::Fill;
+  StartWithoutProps();
+  WaitForRewardedAds();
+  LoadSong(kFirstSong, QuietChart());
+  Step(2);
+  Tap("HPBtn");
+  const std::function<void()> firstReward = TakeReward();
+  WatchAd();
+  ASSERT_TRUE(Shown("HPBtn"));
+  const int lives = GameDataMgr::Instance().Hp();
+  Tap("HPBtn");
+  WatchAd();
+  EXPECT_EQ(GameDataMgr::Instance().Hp(), lives + 2);
+  EXPECT_FALSE(Shown("HPBtn"));
+
+  firstReward();
+  Step(0.3);
+  EXPECT_EQ(GameDataMgr::Instance().Hp(), lives + 2);
+  EXPECT_FALSE(Shown("HpList/Life4"));
+}
+
 TEST_F(RoundScreen, EndlessModeNeedsThreeStarsDropsThePropAndIsRemembered) {
   StartWithProps(3);
   LoadSong(kFirstSong, {TapNote(2, 500)});

@@ -143,11 +143,14 @@ void PlayGameWnd::OnHpBtnClick() {
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
+// Once a round: a late reward of an ad closed before its reward came, when another ad has taken the offer
+// since, gives nothing more.
 void PlayGameWnd::OnAdRewarded(bool rewarded) {
-  if (!rewarded) return;
+  Node& offer = Get("NotPropsChannel/HPBtn");
+  if (!rewarded || !offer.ActiveSelf()) return;
   GameDataMgr& round = GameDataMgr::Instance();
   round.SetHp(round.Hp() + kLivesForAd);
-  Get("NotPropsChannel/HPBtn").SetActive(false);
+  offer.SetActive(false);
 }
 
 void PlayGameWnd::OnUploadBtnClick() {
