@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/inspect.h"
+#include "engine/toolkit/particles/particle_system.h"
 #include "engine/toolkit/recycling_list.h"
 #include "journeys/journey.h"
 #include "platform/local/local_platform.h"
@@ -494,6 +495,36 @@ TEST_F(HomeJourney, ALateRewardOfTheAdCoinsPaysTheDayItWasAskedOn) {
   lastEveningsReward();
   Step(0.3);
   EXPECT_EQ(Records().Game_Coin(), coins + 300);
+}
+
+// Two asks on one day, the first closed before its reward came and the second watched: the first's late
+// reward finds the day paid, and neither pays nor celebrates again.
+TEST_F(HomeJourney, ALateRewardOfTheAdCoinsForADayPaidSinceGivesAndShowsNothing) {
+  settings.ads = AdsSetting::Fill;
+  StartAtHome();
+  WaitForRewardedAds();
+  Tap("BottomToggleGroup/Coins");
+  Step(0.3);
+  if (Shown("HouseAd")) {  // the tab's own native ad
+    Step(2);
+    WatchAd();
+  }
+  Tap("AddCoinBtn");
+  const std::function<void()> lateReward = TakeReward();
+  Tap("HouseAd/Close");
+  WaitUntil([this] { return !Shown("HouseAd"); });
+  Step(1.1);
+  Tap("AddCoinBtn");
+  WatchAd();
+  const int coins = Records().Game_Coin();
+  auto& shower = drive::FindShown("TomorrowBtn")->Parent()->Get<ParticleSystem>("Shower");
+  shower.Stop();
+  shower.Clear();
+
+  lateReward();
+  Step(0.3);
+  EXPECT_EQ(Records().Game_Coin(), coins);
+  EXPECT_FALSE(shower.IsEmitting()) << "no coins, so no shower of them";
 }
 
 }  // namespace

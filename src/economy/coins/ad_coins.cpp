@@ -16,12 +16,13 @@ bool AreDailyAdCoinsTaken(std::string_view day) {
   return RecordDataMgr::Instance().GetRecordDataForDayInt(RecordKey::kDailyAdGetCoin, 0, day) != 0;
 }
 
-void GrantDailyAdCoins(std::string_view day) {
-  if (AreDailyAdCoinsTaken(day)) return;
+bool GrantDailyAdCoins(std::string_view day) {
+  if (AreDailyAdCoinsTaken(day)) return false;
   RecordDataMgr& records = RecordDataMgr::Instance();
   const Preferences::Transaction together(Shared<Preferences>());
   records.SetRecordDataForDayInt(RecordKey::kDailyAdGetCoin, 1, day);
   records.SetGame_Coin(records.Game_Coin() + DailyAdCoins());
+  return true;
 }
 
 int ShortfallAdCoins() { return ConfigInt(ConfigEntry::kShortfallAdCoins); }

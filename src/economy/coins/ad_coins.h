@@ -10,8 +10,8 @@ namespace lanefall::inline economy {
 // midnight.
 int DailyAdCoins();
 bool AreDailyAdCoinsTaken(std::string_view day = {});
-// Does nothing when that day's have been taken.
-void GrantDailyAdCoins(std::string_view day = {});
+// Does nothing, and says so with false, when that day's have been taken.
+bool GrantDailyAdCoins(std::string_view day = {});
 
 // Whenever the player is short of them: config entry 37, in whole coins, which is also what the offer shows.
 int ShortfallAdCoins();

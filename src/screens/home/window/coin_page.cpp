@@ -62,8 +62,10 @@ void CoinPage::OnAddCoinBtnClick() {
 
 void CoinPage::OnAdRewarded(bool rewarded, int day) {
   if (!rewarded) return;
-  GrantDailyAdCoins(DateOf(day));
+  // A reward for a day whose coins another ad has paid since gives nothing, and shows nothing either.
+  const bool paid = GrantDailyAdCoins(DateOf(day));
   Refresh();
+  if (!paid) return;
   GetNode().Get<ParticleSystem>("Shower").Restart();
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
 }
