@@ -141,6 +141,15 @@ void GameMain::WatchTheSave() {
   Preferences& save = Shared<Preferences>();
   save.onWriteFailed.Bind(this, [] { Warn("save_failed"); });
   if (save.Failing()) Warn("save_failed");
+  // Coins spent or earned and songs or skins unlocked while the disk is full are shown but exist only in
+  // memory: each is told at once, not only the first failure of the run.
+  const auto warnIfUnkept = [&save] {
+    if (save.Failing()) Warn("save_failed");
+  };
+  RecordStore& records = RecordDataMgr::Instance();
+  records.OnCoinUpdate.Bind(this, warnIfUnkept);
+  records.OnSongUnlock.Bind(this, warnIfUnkept);
+  records.OnSelectSkinUpdate.Bind(this, warnIfUnkept);
   save.onDamageFound.Bind(this, [] { Warn("save_damaged"); });
   if (save.SetAsideFile()) Warn("save_damaged");
 }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/en_us.h"
 #include "core/ports.h"
 #include "core/records/record_data_mgr.h"
@@ -11,6 +13,7 @@
 #include "journeys/journey.h"
 #include "platform/local/file_chooser.h"
 #include "services/ads/ad_units.h"
+#include "support/full_disk.h"
 
 namespace lanefall {
 namespace {
@@ -81,6 +84,29 @@ TEST_F(ShopJourney, ASkinBoughtWithTwoQuickTapsIsPaidOnceAndSeenInPlay) {
   LoadSong();
   EXPECT_THAT(FieldPicture(), HasSubstr("ocean"));
   EXPECT_EQ(GameDataMgr::Instance().clickData->ClickEffectId, "hit_ocean");
+}
+
+TEST_F(ShopJourney, ASkinBoughtOnAFullDiskSaysItIsNotKeptAndIsStoredOnceThereIsRoom) {
+  Arrive(900);
+  OpenShop();
+  auto full = std::make_optional<FullDisk>();
+  // The disk filled up a while ago, and its first warning is gone.
+  Save().SetInt("probe", 1);
+  EXPECT_THAT(TextOf("Toast"), HasSubstr("cannot be saved"));
+  Step(7);
+  ASSERT_FALSE(Shown("Toast"));
+
+  Tap("Strip/Skin4002");
+  Tap("RightBtnGroup/CoinBtn");
+  EXPECT_TRUE(Shown("RightBtnGroup/InUse"));
+  EXPECT_THAT(TextOf("Toast"), HasSubstr("cannot be saved"));
+
+  full.reset();
+  Step(6);
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(Records().Game_Coin(), 500);
+  EXPECT_EQ(Records().SelectedSkinId(), kOcean);
 }
 
 TEST_F(ShopJourney, OneCoinShortSpendsNothingAndTheExactPriceIsEnough) {
