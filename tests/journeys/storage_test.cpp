@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/const.h"
 #include "core/language/language_manager.h"
 #include "core/records/record_data_mgr.h"
@@ -9,6 +11,7 @@
 #include "journeys/journey.h"
 #include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
+#include "support/full_disk.h"
 #include "support/unruly_server.h"
 
 namespace lanefall {
@@ -29,7 +32,8 @@ TEST_F(Storage, WithNowhereToWriteThePlayerIsToldAndCanStillPlay) {
   EXPECT_THAT(TextOf("Toast"), HasSubstr("cannot be saved"));
 
   LevelManager::Instance().LoadLevel(kSongToDownload);
-  WaitUntil([&] { return TextOf("Toast").starts_with("Download failed"); }, 10);
+  // The song cannot be stored: that is no failure of the connection.
+  WaitUntil([&] { return TextOf("Toast") == LanguageManager::GetString("disk_full"); }, 10);
   WaitFor("MainWnd");
 
   StartSong(kFirstSong, {TapNote(1, 500)});
@@ -57,6 +61,26 @@ TEST_F(Storage, ASignInPageIsNotKeptInPlaceOfAChart) {
   }
   ReplaceFile(settings.serverTree / chart, *ReadFile(baked / chart));
   LoadSong(kSongToDownload);
+}
+
+// A song that cannot be stored for want of room says so, not that its download failed, and it plays once
+// there is room.
+TEST_F(Storage, ASongThatCannotBeStoredOnAFullDiskSaysSoAndPlaysOnceThereIsRoom) {
+  StartAtHome();
+  const std::string noRoom = LanguageManager::GetString("disk_full");
+  auto full = std::make_optional<FullDisk>();
+  LevelManager::Instance().LoadLevel(kSongToDownload);
+  const std::string failed = LanguageManager::GetString("download_failed");
+  WaitUntil([&] { return TextShown(noRoom) || TextShown(failed); }, 20);
+  Step(0.5);
+  EXPECT_TRUE(TextShown(noRoom));
+  EXPECT_FALSE(TextShown(failed));
+  WaitFor("MainWnd");
+
+  full.reset();
+  LevelManager::Instance().LoadLevel(kSongToDownload);
+  WaitForRound();
+  EXPECT_GT(GameDataMgr::Instance().songNoteData.size(), 10u);
 }
 
 // After a power cut, a chart that the device downloaded may hold other bytes, or fewer. The next start

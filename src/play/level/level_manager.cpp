@@ -28,6 +28,7 @@
 #include "resources/asset_bundle_mgr.h"
 #include "resources/audio_mgr.h"
 #include "resources/resmgr_native.h"
+#include "resources/resource_events.h"
 #include "services/ads/native_sdk_manager.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/root/ui_root.h"
@@ -69,6 +70,7 @@ struct LevelManager::Arrivals : Object {
   bool audio = false;
   bool chart = false;
   bool failed = false;
+  bool noRoom = false;
 };
 
 void LevelManager::LoadLevel(int songId) {
@@ -132,6 +134,7 @@ Routine LevelManager::Load() {
   ResmgrNative::Instance().ClearTask();
 
   Arrivals arrivals;
+  Shared<ResourceEvents>().onNoRoom.Bind(&arrivals, [&arrivals] { arrivals.noRoom = true; });
   Fetch(song, arrivals);
   if (MustBeOnline() && (netWorkState_ = Shared<Device>().Network()) == Reachability::None) {
     co_await Seconds(kOfflineNoticeDelay);
@@ -141,7 +144,12 @@ Routine LevelManager::Load() {
 
   for (float waited = 0; !arrivals.audio || !arrivals.chart; waited += Shared<Clock>().DeltaTime()) {
     if (arrivals.failed || waited > kLoadTimeLimit) {
-      co_await GiveUp(IsDamaged(song) ? "song_damaged" : inMatch ? "please_rematch" : "download_failed", 0);
+      // A full disk is no failure of the connection: trying again gives the same until room is made.
+      co_await GiveUp(IsDamaged(song)   ? "song_damaged"
+                      : arrivals.noRoom ? "disk_full"
+                      : inMatch         ? "please_rematch"
+                                        : "download_failed",
+                      0);
       co_return;
     }
     co_await NextFrame();

@@ -178,6 +178,7 @@ DownResult DownloadTaskHandler::Finish() {
   if (writeFailed_) {
     Shared<ResourceEvents>().onToast.Raise(LanguageManager::GetValidatedString("disk_full"),
                                            kDiskFullToastSeconds);
+    Shared<ResourceEvents>().onNoRoom.Raise();
     // A file that lacks a piece must not be resumed either.
     return Discard(refusal_);
   }
