@@ -157,10 +157,12 @@ void AudioMgr::OnPreviewLoaded(const std::string& name, const std::string& file,
   if (!clip) {
     if (!IsRoundPlaying()) {
       // A damaged copy in the package is not mended by trying again, so the player is told which it was.
-      const bool damaged = ResmgrNative::Instance().IsDamaged(Const::RES_GROUP_RES, Const::GetSongPath(file));
-      Shared<ResourceEvents>().onToast.Raise(
-          LanguageManager::GetValidatedString(damaged ? "song_damaged" : "download_failed"),
-          kPreviewToastSeconds);
+      const ResmgrNative& files = ResmgrNative::Instance();
+      const std::string path = Const::GetSongPath(file);
+      const char* why = files.IsDamaged(Const::RES_GROUP_RES, path)   ? "song_damaged"
+                        : files.LacksRoom(Const::RES_GROUP_RES, path) ? "disk_full"
+                                                                      : "download_failed";
+      Shared<ResourceEvents>().onToast.Raise(LanguageManager::GetValidatedString(why), kPreviewToastSeconds);
     }
     OnTryListenFailed.Raise(name);
   }

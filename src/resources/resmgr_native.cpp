@@ -186,6 +186,12 @@ void ResmgrNative::RecordDownload(const std::string& group, const std::string& p
     file->heldHash.clear();
     if (UpdateVerInfo) verLocal.Save();
   }
+  const std::string name = fmt::format("{}/{}", group, path);
+  if (result.noRoom) {
+    noRoom_.insert(name);
+  } else if (const auto held = noRoom_.find(name); held != noRoom_.end()) {
+    noRoom_.erase(held);
+  }
   Shared<ResourceEvents>().onDownloadResult.Raise(result.Succeeded());
 }
 
@@ -241,6 +247,10 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
 
 bool ResmgrNative::IsDamaged(std::string_view group, std::string_view path) const {
   return damaged_.contains(fmt::format("{}/{}", group, path));
+}
+
+bool ResmgrNative::LacksRoom(std::string_view group, std::string_view path) const {
+  return noRoom_.contains(fmt::format("{}/{}", group, path));
 }
 
 template <class T>

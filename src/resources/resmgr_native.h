@@ -102,6 +102,9 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   // Whether the last load of the file found the package's copy damaged while the server lists no other:
   // loading it again, or downloading it, gives the same.
   bool IsDamaged(std::string_view group, std::string_view path) const;
+  // Whether the last download of the file could not be written for want of room: trying again gives the same
+  // until room is made.
+  bool LacksRoom(std::string_view group, std::string_view path) const;
 
   // Gives the connection to the song that is about to be played, or to the home window.
   void ClearTask() { queue.ClearTask(); }
@@ -148,6 +151,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   LoadStreamingAssets streamingAssetsMgr_;
   // "group/path" of the files that `IsDamaged` names.
   std::set<std::string, std::less<>> damaged_;
+  // "group/path" of the files that `LacksRoom` names.
+  std::set<std::string, std::less<>> noRoom_;
 };
 
 }  // namespace lanefall::inline resources

@@ -10,8 +10,6 @@ namespace lanefall::inline resources {
 struct ResourceEvents {
   // A text that is ready to show, and its seconds. The toast is black, in the default place, with alpha 0.4.
   Event<const std::string&, float> onToast;
-  // A download could not be written for want of room on the device.
-  Event<> onNoRoom;
 
   // For the analytics: "song_load_request", "song_load_success" and "song_load_fail" with the song's id...
   Event<int> onSongLoadRequest;

@@ -77,6 +77,13 @@ TEST_F(Storage, ASongThatCannotBeStoredOnAFullDiskSaysSoAndPlaysOnceThereIsRoom)
   EXPECT_FALSE(TextShown(failed));
   WaitFor("MainWnd");
 
+  // Its preview says the same.
+  Tap("Song1004/Card/Head/PlayMusicBtn");
+  WaitUntil([&] { return TextShown(noRoom) || TextShown(failed); }, 20);
+  Step(0.5);
+  EXPECT_TRUE(TextShown(noRoom));
+  EXPECT_FALSE(TextShown(failed));
+
   full.reset();
   LevelManager::Instance().LoadLevel(kSongToDownload);
   WaitForRound();

@@ -28,7 +28,6 @@
 #include "resources/asset_bundle_mgr.h"
 #include "resources/audio_mgr.h"
 #include "resources/resmgr_native.h"
-#include "resources/resource_events.h"
 #include "services/ads/native_sdk_manager.h"
 #include "services/analytics/sdk_mgr.h"
 #include "ui/root/ui_root.h"
@@ -70,7 +69,6 @@ struct LevelManager::Arrivals : Object {
   bool audio = false;
   bool chart = false;
   bool failed = false;
-  bool noRoom = false;
 };
 
 void LevelManager::LoadLevel(int songId) {
@@ -134,7 +132,6 @@ Routine LevelManager::Load() {
   ResmgrNative::Instance().ClearTask();
 
   Arrivals arrivals;
-  Shared<ResourceEvents>().onNoRoom.Bind(&arrivals, [&arrivals] { arrivals.noRoom = true; });
   Fetch(song, arrivals);
   if (MustBeOnline() && (netWorkState_ = Shared<Device>().Network()) == Reachability::None) {
     co_await Seconds(kOfflineNoticeDelay);
@@ -146,7 +143,7 @@ Routine LevelManager::Load() {
     if (arrivals.failed || waited > kLoadTimeLimit) {
       // A full disk is no failure of the connection: trying again gives the same until room is made.
       co_await GiveUp(IsDamaged(song)   ? "song_damaged"
-                      : arrivals.noRoom ? "disk_full"
+                      : LacksRoom(song) ? "disk_full"
                       : inMatch         ? "please_rematch"
                                         : "download_failed",
                       0);
@@ -194,6 +191,12 @@ bool LevelManager::IsDamaged(const SongData& song) {
   ResmgrNative& files = ResmgrNative::Instance();
   return !isDIY && (files.IsDamaged(Const::RES_GROUP_RES, Const::GetNotePath(song.Note)) ||
                     files.IsDamaged(Const::RES_GROUP_RES, Const::GetSongPath(song.File)));
+}
+
+bool LevelManager::LacksRoom(const SongData& song) {
+  ResmgrNative& files = ResmgrNative::Instance();
+  return !isDIY && (files.LacksRoom(Const::RES_GROUP_RES, Const::GetNotePath(song.Note)) ||
+                    files.LacksRoom(Const::RES_GROUP_RES, Const::GetSongPath(song.File)));
 }
 
 // Only the very first run may play offline.

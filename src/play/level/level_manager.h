@@ -56,6 +56,8 @@ class LevelManager : public MonoSingleton<LevelManager> {
   void Fetch(const SongData& song, Arrivals& arrivals);
   bool MustBeOnline();
   bool IsDamaged(const SongData& song);
+  // A download of the song that could not be written for want of room.
+  bool LacksRoom(const SongData& song);
   bool TakeChart(const SongData& song);
   void OnSceneLoaded();
   Routine GiveUp(const char* textKey, float offsetY);

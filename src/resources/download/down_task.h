@@ -19,6 +19,8 @@ struct DownResult {
   // Of a downloaded file.
   std::string hash;
   int size = 0;
+  // The answer came but could not be written for want of room on the device.
+  bool noRoom = false;
 };
 
 using OnDownResult = std::function<void(const DownResult&)>;

@@ -178,9 +178,10 @@ DownResult DownloadTaskHandler::Finish() {
   if (writeFailed_) {
     Shared<ResourceEvents>().onToast.Raise(LanguageManager::GetValidatedString("disk_full"),
                                            kDiskFullToastSeconds);
-    Shared<ResourceEvents>().onNoRoom.Raise();
     // A file that lacks a piece must not be resumed either.
-    return Discard(refusal_);
+    DownResult discarded = Discard(refusal_);
+    discarded.noRoom = true;
+    return discarded;
   }
   if (startAgain_) return Discard(refusal_);
   if (www_.Status() == kRangeBeyondEnd) return TakeWholeTemp();
