@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <csignal>
+#include <deque>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -32,9 +33,21 @@ class PreferencesTest : public testing::Test {
     EXPECT_EXIT(die(), testing::KilledBySignal(SIGKILL), "");
   }
 
+  // How often `event` fires from now on.
+  template <class... Args>
+  const int& Count(Event<Args...>& event) {
+    int& count = counts_.emplace_back(0);
+    event.Bind(&listener_, [&count] { ++count; });
+    return count;
+  }
+
   TempFolder temp;
   std::filesystem::path file = temp.Path() / "my data?" / "preferences.db";
   std::filesystem::path log = std::filesystem::path(file) += "-wal";
+
+ private:
+  Object listener_;
+  std::deque<int> counts_;
 };
 
 TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossRuns) {
@@ -178,9 +191,7 @@ TEST_F(PreferencesTest, ValuesOfTheWrongKindAreReportedAndTheRestIsKept) {
   std::filesystem::remove(*preferences.SetAsideFile());
   Preferences again(file);
   EXPECT_FALSE(again.SetAsideFile());
-  Object listener;
-  int reports = 0;
-  again.onDamageFound.Bind(&listener, [&] { ++reports; });
+  const int& reports = Count(again.onDamageFound);
   EXPECT_EQ(again.GetInt("name", 5), 5);
   EXPECT_EQ(again.FindAs<std::string>("coins"), nullptr);
   EXPECT_EQ(again.GetString("name"), "Ann");
@@ -191,9 +202,7 @@ TEST_F(PreferencesTest, ValuesOfTheWrongKindAreReportedAndTheRestIsKept) {
 
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndCaughtUpWith) {
   Preferences preferences(file);
-  Object listener;
-  int reports = 0;
-  preferences.onWriteFailed.Bind(&listener, [&] { ++reports; });
+  const int& reports = Count(preferences.onWriteFailed);
   {
     const FullDisk full;
     preferences.SetInt("coins", 1);
@@ -210,9 +219,7 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndCaughtUpWith) {
 
 TEST_F(PreferencesTest, WhatWaitsInMemoryIsStoredWhenRoomComesBackWithoutAnotherWrite) {
   Preferences preferences(file);
-  Object listener;
-  int caughtUp = 0;
-  preferences.onCaughtUp.Bind(&listener, [&] { ++caughtUp; });
+  const int& caughtUp = Count(preferences.onCaughtUp);
   {
     const FullDisk full;
     preferences.SetInt("coins", 55);
