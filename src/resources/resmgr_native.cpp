@@ -231,18 +231,20 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
       damaged_.erase(name);
     }
     if (lost) GameLog::FileError(name, damaged ? "the package's copy is damaged" : "加载失败");
-    if (lost && !kept) {
-      // A downloaded copy that went bad is dropped, and fetched again.
-      std::error_code ignored;
-      if (downloaded) fs::remove(place, ignored);
-      lost->state = ResState_UseRemote;
-      lost->needupdate = true;
-      lost->heldHash.clear();
-      verLocal.Save();
-    }
+    if (lost && !kept) ForgetCopy(*lost, downloaded ? place : fs::path());
     onLoad(std::move(loaded));
   };
   streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, place, std::move(checked), onRead);
+}
+
+// A downloaded copy that went bad is dropped, and fetched again.
+void ResmgrNative::ForgetCopy(ResInfo& file, const fs::path& downloaded) {
+  std::error_code ignored;
+  if (!downloaded.empty()) fs::remove(downloaded, ignored);
+  file.state = ResState_UseRemote;
+  file.needupdate = true;
+  file.heldHash.clear();
+  verLocal.Save();
 }
 
 bool ResmgrNative::IsDamaged(std::string_view group, std::string_view path) const {

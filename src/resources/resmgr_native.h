@@ -132,6 +132,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   template <class T>
   void Read(const std::string& group, const std::string& path, Decoder<T> decode,
             std::function<void(T)> onLoad, bool markLost = true);
+  // Has a file that could not be read fetched by the next load, removing the `downloaded` copy, if any.
+  void ForgetCopy(ResInfo& file, const std::filesystem::path& downloaded);
   // What the device holds of a file must be, where a list tells.
   std::optional<ResInfo> HeldCopy(const std::string& group, const std::string& path);
   // Reads the copy of a file that the device holds, and answers with it.
