@@ -79,9 +79,11 @@ void DataManager::SetIsLimitTimeStart(bool started) {
   Records().SetRecordDataForDayInt(kDailyLimitTimeFreeIsStart, started);
 }
 
+// A clock put back to a day whose period had begun finds the later start stored: that period has not begun
+// yet.
 bool DataManager::IsLimitTimeDuring() {
-  return IsLimitTimeStart() &&
-         LocalNow() <= DailyLimitTimeFreeSongTime() + std::chrono::minutes(LimitTimeMinutes());
+  const LocalTime start = DailyLimitTimeFreeSongTime(), now = LocalNow();
+  return IsLimitTimeStart() && start <= now && now <= start + std::chrono::minutes(LimitTimeMinutes());
 }
 
 bool DataManager::TodayUsedLimitTimeFree() {
