@@ -146,5 +146,54 @@ TEST_F(BlindBoxTest, MidnightBringsNewSongsOnceAndARoundKeepsTheDayItStarted) {
   EXPECT_EQ(refreshes, 1);
 }
 
+// A round begun after midnight, from the result or an ad of the day before, counts for the new day's box only
+// when that day's draw holds its song; otherwise it is an ordinary round.
+TEST_F(BlindBoxTest, ARoundCountsForItsBoxDayOnlyWhenThatDaysDrawHoldsItsSong) {
+  const struct {
+    const char* start;
+    const char* drawOfTheNextDay;
+    int songId;
+    bool forTheBox;
+  } rounds[] = {
+      {"2026-06-15T23:59:00", "", 1, true},    {"2026-06-15T23:59:00", "", 3, false},
+      {"2026-06-16T00:00:30", "", 1, false},   {"2026-06-16T00:00:30", "3/4", 1, false},
+      {"2026-06-16T00:00:30", "4/1", 1, true},
+  };
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(testing::Message() << round.start << " " << round.drawOfTheNextDay << " " << round.songId);
+    Catalogue("1/2/3");
+    Records().SetRecordDataForDayStr(RecordKey::kHasSongRandom, "1/2", "6/15/2026");
+    Records().SetRecordDataForDayStr(RecordKey::kHasSongRandom, round.drawOfTheNextDay, "6/16/2026");
+    RestartAt("2026-06-15T23:50:00");
+    Box().SetIsPlayDailyBox(true);
+    SetNow(round.start);
+    Box().StampBoxDay();
+    EXPECT_EQ(Box().RoundCountsForBox(round.songId), round.forTheBox);
+    Box().SetIsPlayDailyBox(false);
+    EXPECT_FALSE(Box().RoundCountsForBox(round.songId));
+  }
+}
+
+TEST_F(BlindBoxTest, TheClockPutBackBringsBackTheSongsOfThatDay) {
+  Catalogue("1/2/3");
+  Records().SetRecordDataForDayStr(RecordKey::kHasSongRandom, "1/2", "6/15/2026");
+  Records().SetRecordDataForDayStr(RecordKey::kHasSongRandom, "3/4", "6/16/2026");
+  RestartAt("2026-06-16T10:00:00");
+  Object listener;
+  int refreshes = 0;
+  Box().OnSongRefresh.Bind(&listener, [&] { ++refreshes; });
+
+  SetNow("2026-06-15T10:00:00");
+  Box().RefreshDailyBox();
+  Box().RefreshDailyBox();
+  EXPECT_THAT(Box().SongDataList(), ElementsAre(1, 2));
+  EXPECT_EQ(refreshes, 1);
+  SetNow("2026-06-16T10:00:00");
+  Box().RefreshDailyBox();
+  EXPECT_THAT(Box().SongDataList(), ElementsAre(3, 4));
+  EXPECT_EQ(refreshes, 2);
+  EXPECT_EQ(Records().GetRecordDataForDayStr(RecordKey::kHasSongRandom, "6/15/2026"), "1/2");
+}
+
 }  // namespace
 }  // namespace lanefall

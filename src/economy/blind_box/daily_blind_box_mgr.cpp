@@ -77,6 +77,7 @@ std::optional<std::vector<int>> ParseDraw(std::string_view text) {
 }  // namespace
 
 void DailyBlindBoxMgr::Init() {
+  songsDay_ = EnUs::ShortDate(LocalNow());
   if (auto stored = ParseDraw(Records().GetRecordDataForDayStr(kHasSongRandom))) {
     songs_ = std::move(*stored);
     return;
@@ -86,12 +87,19 @@ void DailyBlindBoxMgr::Init() {
 }
 
 void DailyBlindBoxMgr::RefreshDailyBox() {
-  if (!Records().GetRecordDataForDayStr(kHasSongRandom).empty()) return;
-  const bool hadSongs = !songs_.empty();
-  GetSongTodaySongList();
-  // A catalogue with nothing to offer would otherwise announce a new day every frame.
-  if (songs_.empty() && !hadSongs) return;
-  SaveDailyBox();
+  const std::string today = EnUs::ShortDate(LocalNow());
+  const std::string stored = Records().GetRecordDataForDayStr(kHasSongRandom);
+  if (!stored.empty() && songsDay_ == today) return;
+  if (auto seen = ParseDraw(stored)) {
+    songs_ = std::move(*seen);
+  } else {
+    const bool hadSongs = !songs_.empty();
+    GetSongTodaySongList();
+    // A catalogue with nothing to offer would otherwise announce a new day every frame.
+    if (songs_.empty() && !hadSongs) return;
+    SaveDailyBox();
+  }
+  songsDay_ = today;
   OnSongRefresh();
 }
 
@@ -119,6 +127,17 @@ std::string DailyBlindBoxMgr::BoxDay() const { return Records().GetRecordDataStr
 
 void DailyBlindBoxMgr::StampBoxDay() {
   Records().SetRecordDataStr(kDailyBlindBoxStartTime, EnUs::ShortDate(LocalNow()));
+}
+
+bool DailyBlindBoxMgr::DrawHolds(std::string_view day, int songId) const {
+  const std::optional<std::vector<int>> draw =
+      ParseDraw(Records().GetRecordDataForDayStr(kHasSongRandom, day));
+  return draw && std::ranges::count(*draw, songId) > 0;
+}
+
+bool DailyBlindBoxMgr::RoundCountsForBox(int songId) const {
+  const std::string day = BoxDay();
+  return isPlayDailyBox_ && DrawHolds(day, songId) && !IsComplete(day);
 }
 
 int DailyBlindBoxMgr::SongStars(int songId, std::string_view day) const {
