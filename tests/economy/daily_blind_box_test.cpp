@@ -124,6 +124,22 @@ TEST_F(BlindBoxTest, FourStarsStartAPeriodThatOutlastsARestartAndMidnight) {
   EXPECT_EQ(Box().GetDailyBoxCountDown(), "");
 }
 
+// A period granted under a later clock has not begun when the clock is put back a day, nor is it followed.
+TEST_F(BlindBoxTest, APeriodHasNotBegunWhenTheClockIsPutBackADay) {
+  Catalogue("1/2/3");
+  RestartAt("2026-06-16T10:00:00");
+  PlayBoxSong(0, 3);
+  PlayBoxSong(1, 1);
+  ASSERT_TRUE(Box().GrantDoubleTime());
+
+  RestartAt("2026-06-15T10:00:00");
+  EXPECT_FALSE(Box().IsDoubleTime());
+  PlayBoxSong(0, 3);
+  PlayBoxSong(1, 1);
+  ASSERT_TRUE(Box().GrantDoubleTime());
+  EXPECT_EQ(Box().GetDailyBoxCountDown(), "30:00");
+}
+
 TEST_F(BlindBoxTest, MidnightBringsNewSongsOnceAndARoundKeepsTheDayItStarted) {
   Catalogue("1/2/3");
   RestartAt("2026-06-15T23:59:54");

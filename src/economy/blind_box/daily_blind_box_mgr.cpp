@@ -23,6 +23,8 @@ using namespace RecordKey;
 
 // What the count-down shows, and what a second box adds to a running period.
 constexpr auto kPeriod = 30min;
+constexpr double kPeriodMinutes =
+    std::chrono::duration<double, std::chrono::minutes::period>(kPeriod).count();
 constexpr auto kClosedBeforeMidnight = 5s;
 // With fewer locked songs than this on the configured list, every day would bring the same pair.
 constexpr std::size_t kEnoughForVariety = 3;
@@ -183,9 +185,13 @@ bool DailyBlindBoxMgr::IsRewardGiven(std::string_view day) const {
   return Records().GetRecordDataForDayInt(kIsGiveDailyBoxReward, 0, day) != 0;
 }
 
+// A start ahead of now follows a period that is still running, and is never more than one period ahead: one
+// further ahead was stored before the clock was put back, and has not begun.
 bool DailyBlindBoxMgr::IsDoubleTime() const {
   const std::optional<LocalTime> start = PeriodStart();
-  return start && SecondsBetween(*start, LocalNow()) / 60 <= ConfigValue(ConfigEntry::kDoubleCoinMinutes);
+  if (!start) return false;
+  const double minutes = SecondsBetween(*start, LocalNow()) / 60;
+  return minutes >= -kPeriodMinutes && minutes <= ConfigValue(ConfigEntry::kDoubleCoinMinutes);
 }
 
 std::string DailyBlindBoxMgr::GetDailyBoxCountDown() const {
