@@ -79,8 +79,7 @@ void DataManager::SetIsLimitTimeStart(bool started) {
   Records().SetRecordDataForDayInt(kDailyLimitTimeFreeIsStart, started);
 }
 
-// A clock put back to a day whose period had begun finds the later start stored: that period has not begun
-// yet.
+// A clock put back to a day whose period had begun finds a later start stored, which it has not reached.
 bool DataManager::IsLimitTimeDuring() {
   const LocalTime start = DailyLimitTimeFreeSongTime(), now = LocalNow();
   return IsLimitTimeStart() && start <= now && now <= start + std::chrono::minutes(LimitTimeMinutes());
