@@ -2,6 +2,9 @@
 
 #include "analysis/import/diy_mgr.h"
 #include "app/round_screens.h"
+#include "core/round/game_data_mgr.h"
+#include "core/tables/song_data.h"
+#include "economy/blind_box/daily_blind_box_mgr.h"
 #include "economy/earned_bonuses.h"
 #include "engine/base/registry.h"
 #include "engine/toolkit/canvas_stack.h"
@@ -60,8 +63,8 @@ void ConnectFloors() {
 
   Provide<RoundBonuses>(std::make_unique<EarnedBonuses>());
   Shared<RoundFacts>().isFillingBlindBox = [] {
-    const DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
-    return box.IsPlayDailyBox() && !box.IsComplete(box.BoxDay());
+    const SongData* song = GameDataMgr::Instance().playSongData;
+    return song && DailyBlindBoxMgr::Instance().RoundCountsForBox(song->SongId);
   };
 }
 

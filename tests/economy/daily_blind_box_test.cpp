@@ -124,6 +124,22 @@ TEST_F(BlindBoxTest, FourStarsStartAPeriodThatOutlastsARestartAndMidnight) {
   EXPECT_EQ(Box().GetDailyBoxCountDown(), "");
 }
 
+// A period granted under a later clock has not begun when the clock is put back a day, nor is it followed.
+TEST_F(BlindBoxTest, APeriodHasNotBegunWhenTheClockIsPutBackADay) {
+  Catalogue("1/2/3");
+  RestartAt("2026-06-16T10:00:00");
+  PlayBoxSong(0, 3);
+  PlayBoxSong(1, 1);
+  ASSERT_TRUE(Box().GrantDoubleTime());
+
+  RestartAt("2026-06-15T10:00:00");
+  EXPECT_FALSE(Box().IsDoubleTime());
+  PlayBoxSong(0, 3);
+  PlayBoxSong(1, 1);
+  ASSERT_TRUE(Box().GrantDoubleTime());
+  EXPECT_EQ(Box().GetDailyBoxCountDown(), "30:00");
+}
+
 TEST_F(BlindBoxTest, MidnightBringsNewSongsOnceAndARoundKeepsTheDayItStarted) {
   Catalogue("1/2/3");
   RestartAt("2026-06-15T23:59:54");
@@ -144,6 +160,55 @@ TEST_F(BlindBoxTest, MidnightBringsNewSongsOnceAndARoundKeepsTheDayItStarted) {
   Box().RefreshDailyBox();
   Box().RefreshDailyBox();
   EXPECT_EQ(refreshes, 1);
+}
+
+// A round begun after midnight, from the result or an ad of the day before, counts for the new day's box only
+// when that day's draw holds its song; otherwise it is an ordinary round.
+TEST_F(BlindBoxTest, ARoundCountsForItsBoxDayOnlyWhenThatDaysDrawHoldsItsSong) {
+  const struct {
+    const char* start;
+    const char* drawOfTheNextDay;
+    int songId;
+    bool forTheBox;
+  } rounds[] = {
+      {"2026-06-15T23:59:00", "", 1, true},    {"2026-06-15T23:59:00", "", 3, false},
+      {"2026-06-16T00:00:30", "", 1, false},   {"2026-06-16T00:00:30", "3/4", 1, false},
+      {"2026-06-16T00:00:30", "4/1", 1, true},
+  };
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(testing::Message() << round.start << " " << round.drawOfTheNextDay << " " << round.songId);
+    Catalogue("1/2/3");
+    Records().SetRecordDataForDayStr(RecordKey::kHasSongRandom, "1/2", "6/15/2026");
+    Records().SetRecordDataForDayStr(RecordKey::kHasSongRandom, round.drawOfTheNextDay, "6/16/2026");
+    RestartAt("2026-06-15T23:50:00");
+    Box().SetIsPlayDailyBox(true);
+    SetNow(round.start);
+    Box().StampBoxDay();
+    EXPECT_EQ(Box().RoundCountsForBox(round.songId), round.forTheBox);
+    Box().SetIsPlayDailyBox(false);
+    EXPECT_FALSE(Box().RoundCountsForBox(round.songId));
+  }
+}
+
+TEST_F(BlindBoxTest, TheClockPutBackBringsBackTheSongsOfThatDay) {
+  Catalogue("1/2/3");
+  Records().SetRecordDataForDayStr(RecordKey::kHasSongRandom, "1/2", "6/15/2026");
+  Records().SetRecordDataForDayStr(RecordKey::kHasSongRandom, "3/4", "6/16/2026");
+  RestartAt("2026-06-16T10:00:00");
+  Object listener;
+  int refreshes = 0;
+  Box().OnSongRefresh.Bind(&listener, [&] { ++refreshes; });
+
+  SetNow("2026-06-15T10:00:00");
+  Box().RefreshDailyBox();
+  Box().RefreshDailyBox();
+  EXPECT_THAT(Box().SongDataList(), ElementsAre(1, 2));
+  EXPECT_EQ(refreshes, 1);
+  SetNow("2026-06-16T10:00:00");
+  Box().RefreshDailyBox();
+  EXPECT_THAT(Box().SongDataList(), ElementsAre(3, 4));
+  EXPECT_EQ(refreshes, 2);
+  EXPECT_EQ(Records().GetRecordDataForDayStr(RecordKey::kHasSongRandom, "6/15/2026"), "1/2");
 }
 
 }  // namespace

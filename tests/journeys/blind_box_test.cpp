@@ -27,6 +27,14 @@ class BlindBox : public ResultJourney {
     WaitFor("DailyBlindBoxWnd");
   }
 
+  // Back at home, where the box offers itself after a result.
+  void GoHome() {
+    Tap("BottomA/BackButton");
+    WaitFor("DailyBlindBoxWnd");
+    Tap("DailyBlindBoxWnd/Med/DailyBlindBox/CencelBtn");
+    WaitFor("MainWnd");
+  }
+
   // As a multiple of the song's reward.
   int PayOfARound() {
     const int coins = Records().Game_Coin();
@@ -107,6 +115,61 @@ TEST_F(BlindBox, ARoundOfACompleteBoxOverMidnightKeepsItsRecordsAndItsGoldRain) 
   EXPECT_EQ(ShownCoins(coins),
             Round().playSongData->Reward + Round().GoldNum() * ConfigInt(ConfigEntry::kCoinsPerGoldTile));
   EXPECT_TRUE(TextShown("New best"));
+}
+
+// A replay from the result of a box round after midnight is the new day's round, and that day's box does not
+// hold the song: an ordinary round, whose stars the song's card shows and whose score is no best.
+TEST_F(BlindBox, ASongReplayedFromItsResultAfterMidnightIsAnOrdinaryRound) {
+  constexpr int kUnbeaten = 100000;
+  Save().SetInt(RecordStore::GetKey(kUnlockSongList, kSong1), 1);
+  Save().SetInt(RecordStore::GetKey(kSongBestScore, kSong1), kUnbeaten);
+  OpenBox();
+  SetNow("2026-06-15T23:59:00");
+  Tap("PlayGameBtn01");
+  Win();
+  EXPECT_EQ(Box().SongStars(kSong1, "6/15/2026"), 3);
+
+  SetNow("2026-06-16T00:00:30");
+  Tap("BottomA/ReplayButton");
+  Win();
+  EXPECT_FALSE(TextShown("New best"));
+  EXPECT_FALSE(Shown("DailyBlindBoxItemCell"));
+  EXPECT_EQ(Box().SongStars(kSong1, "6/16/2026"), 0);
+  EXPECT_EQ(Records().GetRecordDataInt(kSongBestScore, kSong1), kUnbeaten);
+  GoHome();
+  EXPECT_TRUE(Shown(Card(kSong1, "Marks/StarGroup/3/Won")));
+}
+
+// The ad that unlocks a song of a complete box ends after midnight, and the new day's box holds other songs.
+TEST_F(BlindBox, ASongUnlockedByAnAdAcrossMidnightKeepsItsRecordsOnItsCard) {
+  settings.ads = AdsSetting::Fill;
+  Save().SetInt(RecordStore::GetKey(kUnlockSongList, kSong1), 1);
+  Save().SetString("HasSongRandom_6/16/2026", "1002/1004");
+  OpenBox(3, 1);
+  Step(3);
+  SetNow("2026-06-15T23:59:50");
+  Tap("PlayVideoBtn02");
+  SetNow("2026-06-16T00:00:10");
+  Step(2.5);
+  CloseAd();
+  Win();
+
+  EXPECT_TRUE(TextShown("New best"));
+  EXPECT_EQ(Records().GetRecordDataInt(kSongBestScore, kSong2), Round().Score());
+  EXPECT_EQ(Box().SongStars(kSong2, "6/16/2026"), 0);
+  GoHome();
+  EXPECT_TRUE(Shown(Card(kSong2, "Marks/StarGroup/3/Won")));
+}
+
+TEST_F(BlindBox, TheClockPutBackADayBringsBackThatDaysSongsAndStars) {
+  Save().SetString("HasSongRandom_6/14/2026", "1002/1004");
+  Save().SetInt("dailySongStar1004_6/14/2026", 2);
+  OpenBox(0, 1);
+  SetNow("2026-06-14T10:00:00");
+  Step(0.1);
+  EXPECT_EQ(TextOf("SongName02"), SongDataManager::Instance().GetItem(1004)->Name);
+  EXPECT_TRUE(Shown("MusicStarList2/2/Won"));
+  EXPECT_FALSE(Shown("MusicStarList2/3/Won"));
 }
 
 TEST_F(BlindBox, TheWindowRestsBeforeMidnightAndThenShowsTheNewDay) {

@@ -65,18 +65,6 @@ class HomeJourney : public Journey {
     return names;
   }
 
-  // Brings a song of the list to its middle, and gives the path of a part of its card.
-  std::string Card(int songId, std::string_view part) {
-    const ListEntries entries = EntriesOf(MainWnd::Find()->TagIndex());
-    const auto entry =
-        std::ranges::find_if(entries, [&](auto& e) { return SongOf(e) && SongOf(e)->SongId == songId; });
-    List().JumpToDataIndex(static_cast<int>(entry - entries.begin()),
-                           {.listOffset = 0.5f, .cellOffset = 0.5f});
-    Step(0.1);
-    const Node* card = drive::FindShown(fmt::format("Song{}", songId));
-    return card ? drive::UniquePath(card->Get(part)) : "no such card";
-  }
-
   void ChooseTag(std::string_view tag) {
     Tap(fmt::format("TabBg/Content/{}", tag));
     Step(0.5);
@@ -417,6 +405,20 @@ TEST_F(HomeJourney, TheFreePeriodLendsLockedSongsUntilItEnds) {
   EXPECT_TRUE(Shown("UnlockByCoinBtn"));
   EXPECT_EQ(Records().GetRecordDataInt(RecordKey::kSongStarList, kCoinSong), 2)
       << "kept for when it is bought";
+}
+
+// The clock put back to a day whose own period had begun finds the later start stored: nothing is free.
+TEST_F(HomeJourney, TheFreePeriodIsOverWhenTheClockGoesBackADay) {
+  StartAtHome();
+  Records().SetRecordDataForDayInt(RecordKey::kDailyLimitTimeFreeIsStart, 1, "6/14/2026");
+  DataManager::SetIsLimitTimeStart(true);
+  EXPECT_TRUE(Shown(Card(kCoinSong, "LimitTimeFreeBtn")));
+
+  Later(-24h);
+  Step(0.2);
+  EXPECT_FALSE(Shown("LimitTimeFree"));
+  EXPECT_FALSE(Shown("LimitTimeFreeBtn"));
+  EXPECT_TRUE(Shown(Card(kCoinSong, "UnlockByCoinBtn")));
 }
 
 TEST_F(HomeJourney, AnAdPaysCoinsOnceADay) {

@@ -9,12 +9,16 @@
 #include "core/tables/album_data.h"
 #include "core/tables/song_data.h"
 #include "engine/toolkit/inspect.h"
+#include "engine/toolkit/recycling_list.h"
 #include "platform/ad_mediation.h"
 #include "platform/local/house_ad_screen.h"
 #include "play/field/playing_wnd.h"
 #include "play/level/level_manager.h"
 #include "play/round/game_logic.h"
 #include "resources/resource_manager.h"
+#include "screens/home/cards/list_entry.h"
+#include "screens/home/window/main_wnd.h"
+#include "screens/home/window/song_tags.h"
 #include "services/ads/ad_units.h"
 #include "support/folders.h"
 
@@ -106,6 +110,19 @@ void Journey::StartAtHome() {
     Save().SetInt(seen, 1);
   }
   WaitFor("MainWnd");
+}
+
+std::string Journey::Card(int songId, std::string_view part) {
+  const ListEntries entries = EntriesOf(MainWnd::Find()->TagIndex());
+  const auto entry =
+      std::ranges::find_if(entries, [&](auto& e) { return SongOf(e) && SongOf(e)->SongId == songId; });
+  MainWnd::Find()
+      ->WndObject()
+      ->Get<RecyclingList>("Scroll ViewRoot/Scroll View")
+      .JumpToDataIndex(static_cast<int>(entry - entries.begin()), {.listOffset = 0.5f, .cellOffset = 0.5f});
+  Step(0.1);
+  const Node* card = drive::FindShown(fmt::format("Song{}", songId));
+  return card ? drive::UniquePath(card->Get(part)) : "no such card";
 }
 
 void Journey::LoadSong(int songId, const std::vector<NoteData>& chart) {

@@ -64,6 +64,8 @@ class Journey : public testing::Test {
 
   // Launches as a player who has seen the guides, and waits for the home window.
   void StartAtHome();
+  // Brings a song of the home list to its middle, and gives the path of a part of its card.
+  std::string Card(int songId, std::string_view part);
   // Goes on from there, or from a round that has ended, until the song waits for its start tap. A `chart`
   // takes the place of the song's own; a short one is won, with three stars, when its last tile has gone.
   void LoadSong(int songId = kFirstSong, const std::vector<NoteData>& chart = {});

@@ -79,9 +79,10 @@ void DataManager::SetIsLimitTimeStart(bool started) {
   Records().SetRecordDataForDayInt(kDailyLimitTimeFreeIsStart, started);
 }
 
+// A clock put back to a day whose period had begun finds a later start stored, which it has not reached.
 bool DataManager::IsLimitTimeDuring() {
-  return IsLimitTimeStart() &&
-         LocalNow() <= DailyLimitTimeFreeSongTime() + std::chrono::minutes(LimitTimeMinutes());
+  const LocalTime start = DailyLimitTimeFreeSongTime(), now = LocalNow();
+  return IsLimitTimeStart() && start <= now && now <= start + std::chrono::minutes(LimitTimeMinutes());
 }
 
 bool DataManager::TodayUsedLimitTimeFree() {

@@ -22,7 +22,7 @@ class DataManager : public Singleton<DataManager> {
   static bool IsLimitTimeStart();
   // Starting it notes the date and time and uses up the day's period.
   static void SetIsLimitTimeStart(bool started);
-  // It has started, and its minutes are not over.
+  // It has started, and now lies within its minutes from the stored start, never before it.
   static bool IsLimitTimeDuring();
   static bool TodayUsedLimitTimeFree();
   // When it last started; 1 January 2000 if it never has. An earlier version stored a time of day alone,

@@ -23,6 +23,8 @@ using namespace RecordKey;
 
 // What the count-down shows, and what a second box adds to a running period.
 constexpr auto kPeriod = 30min;
+constexpr double kPeriodMinutes =
+    std::chrono::duration<double, std::chrono::minutes::period>(kPeriod).count();
 constexpr auto kClosedBeforeMidnight = 5s;
 // With fewer locked songs than this on the configured list, every day would bring the same pair.
 constexpr std::size_t kEnoughForVariety = 3;
@@ -77,6 +79,7 @@ std::optional<std::vector<int>> ParseDraw(std::string_view text) {
 }  // namespace
 
 void DailyBlindBoxMgr::Init() {
+  songsDay_ = EnUs::ShortDate(LocalNow());
   if (auto stored = ParseDraw(Records().GetRecordDataForDayStr(kHasSongRandom))) {
     songs_ = std::move(*stored);
     return;
@@ -86,12 +89,19 @@ void DailyBlindBoxMgr::Init() {
 }
 
 void DailyBlindBoxMgr::RefreshDailyBox() {
-  if (!Records().GetRecordDataForDayStr(kHasSongRandom).empty()) return;
-  const bool hadSongs = !songs_.empty();
-  GetSongTodaySongList();
-  // A catalogue with nothing to offer would otherwise announce a new day every frame.
-  if (songs_.empty() && !hadSongs) return;
-  SaveDailyBox();
+  const std::string today = EnUs::ShortDate(LocalNow());
+  const std::string stored = Records().GetRecordDataForDayStr(kHasSongRandom);
+  if (!stored.empty() && songsDay_ == today) return;
+  if (auto seen = ParseDraw(stored)) {
+    songs_ = std::move(*seen);
+  } else {
+    const bool hadSongs = !songs_.empty();
+    GetSongTodaySongList();
+    // A catalogue with nothing to offer would otherwise announce a new day every frame.
+    if (songs_.empty() && !hadSongs) return;
+    SaveDailyBox();
+  }
+  songsDay_ = today;
   OnSongRefresh();
 }
 
@@ -119,6 +129,17 @@ std::string DailyBlindBoxMgr::BoxDay() const { return Records().GetRecordDataStr
 
 void DailyBlindBoxMgr::StampBoxDay() {
   Records().SetRecordDataStr(kDailyBlindBoxStartTime, EnUs::ShortDate(LocalNow()));
+}
+
+bool DailyBlindBoxMgr::DrawHolds(std::string_view day, int songId) const {
+  const std::optional<std::vector<int>> draw =
+      ParseDraw(Records().GetRecordDataForDayStr(kHasSongRandom, day));
+  return draw && std::ranges::count(*draw, songId) > 0;
+}
+
+bool DailyBlindBoxMgr::RoundCountsForBox(int songId) const {
+  const std::string day = BoxDay();
+  return isPlayDailyBox_ && DrawHolds(day, songId) && !IsComplete(day);
 }
 
 int DailyBlindBoxMgr::SongStars(int songId, std::string_view day) const {
@@ -164,9 +185,13 @@ bool DailyBlindBoxMgr::IsRewardGiven(std::string_view day) const {
   return Records().GetRecordDataForDayInt(kIsGiveDailyBoxReward, 0, day) != 0;
 }
 
+// A start ahead of now follows a period that is still running, and is never more than one period ahead: one
+// further ahead was stored before the clock was put back, and has not begun.
 bool DailyBlindBoxMgr::IsDoubleTime() const {
   const std::optional<LocalTime> start = PeriodStart();
-  return start && SecondsBetween(*start, LocalNow()) / 60 <= ConfigValue(ConfigEntry::kDoubleCoinMinutes);
+  if (!start) return false;
+  const double minutes = SecondsBetween(*start, LocalNow()) / 60;
+  return minutes >= -kPeriodMinutes && minutes <= ConfigValue(ConfigEntry::kDoubleCoinMinutes);
 }
 
 std::string DailyBlindBoxMgr::GetDailyBoxCountDown() const {

@@ -23,7 +23,8 @@ class DailyBlindBoxMgr : public Singleton<DailyBlindBoxMgr> {
   void Init() override;
   // Today's song ids in slot order: two, unless the catalogue has too few to offer.
   const std::vector<int>& SongDataList() const { return songs_; }
-  // Draws and stores new songs if the day has changed.
+  // Takes up the songs of a new day, and announces them: those already drawn for it when the clock has gone
+  // back to a day the box has seen, else a new draw.
   void RefreshDailyBox();
   // The two halves of that. The draw prefers songs that are still locked.
   void GetSongTodaySongList();
@@ -36,15 +37,19 @@ class DailyBlindBoxMgr : public Singleton<DailyBlindBoxMgr> {
   std::string BoxDay() const;
   void StampBoxDay();
 
+  // The day's stored draw names the song.
+  bool DrawHolds(std::string_view day, int songId) const;
   // A song's best in the box rounds of a day.
   int SongStars(int songId, std::string_view day = {}) const;
   int SongBestScore(int songId, std::string_view day = {}) const;
   // The stars of the current songs on that day.
   int GetStarCount(std::string_view checkDay = {}) const;
   bool IsComplete(std::string_view day = {}) const { return GetStarCount(day) >= kStarsToComplete; }
-  // The round is a box round and the box of its box day still lacks stars, so its result goes to the box and
-  // not to the song's own records. A round that began before midnight is judged by the box it began in.
-  bool RoundCountsForBox() const { return isPlayDailyBox_ && !IsComplete(BoxDay()); }
+  // The round of this song is a box round, its box day's draw holds the song and that box still lacks stars,
+  // so its result goes to the box and not to the song's own records. A round that began before midnight is
+  // judged by the box it began in; one begun after it, from a result or an ad of the day before, by the new
+  // day's box, which seldom holds the song.
+  bool RoundCountsForBox(int songId) const;
   // Keeps the better score and stars under the box day. True when the score is a new best.
   bool StoreRound(int songId, int score, int stars);
 
@@ -68,6 +73,8 @@ class DailyBlindBoxMgr : public Singleton<DailyBlindBoxMgr> {
 
  private:
   std::vector<int> songs_;
+  // The day that `songs_` were drawn for.
+  std::string songsDay_;
   bool isPlayDailyBox_ = false;
 };
 

@@ -58,7 +58,7 @@ void StoreRound(GameMode mode, int endlessLevel) {
   DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
   Preferences::Transaction together(Shared<Preferences>());
 
-  if (box.RoundCountsForBox()) {
+  if (box.RoundCountsForBox(round.playSongData->SongId)) {
     round.newScore |= box.StoreRound(round.playSongData->SongId, round.Score(), round.GameStar());
   } else {
     StoreOrdinaryRound(round, records);

@@ -72,6 +72,25 @@ TEST_F(SongAccessTest, AFreePeriodBegunBeforeMidnightRunsItsMinutes) {
   EXPECT_TRUE(DataManager::CanShowDailyLimitTimeBanner());
 }
 
+// The clock put back to a day whose own period had begun: the start stored is a later one, so nothing runs.
+TEST_F(SongAccessTest, AFreePeriodNeverRunsBeforeItsStart) {
+  LeaveIpRegion();
+  Records().SetRecordDataForDayInt(kDailyLimitTimeFreeIsStart, 1, "6/15/2026");
+  SetNow("2026-06-16T15:00:00");
+  DataManager::SetIsLimitTimeStart(true);
+  const struct {
+    const char* time;
+    bool during;
+  } cases[] = {
+      {"2026-06-15T10:00:00", false}, {"2026-06-15T23:59:59", false}, {"2026-06-16T14:59:59", false},
+      {"2026-06-16T15:00:00", true},  {"2026-06-16T15:15:00", true},  {"2026-06-16T15:15:01", false},
+  };
+  for (const auto& c : cases) {
+    SetNow(c.time);
+    EXPECT_EQ(DataManager::IsLimitTimeDuring(), c.during) << c.time;
+  }
+}
+
 // An earlier version kept a time of day alone, which still reads as today's.
 TEST_F(SongAccessTest, AnOldSavesFreePeriodReadsAsBefore) {
   LeaveIpRegion();

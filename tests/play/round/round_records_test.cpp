@@ -75,6 +75,8 @@ TEST_F(RoundRecordsTest, ALockedSongsStarsStayOutOfTheTotal) {
 
 TEST_F(RoundRecordsTest, ABlindBoxRoundGoesToTheBoxAlone) {
   DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
+  box.Init();
+  song.SongId = box.SongDataList()[0];
   box.SetIsPlayDailyBox(true);
   box.StampBoxDay();
   Finish(70, 3, 1);

@@ -31,7 +31,7 @@ struct Best {
 
 // A round that counts for the blind box is measured against that day's rounds.
 Best BestOf(int songId) {
-  if (const DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance(); box.RoundCountsForBox())
+  if (const DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance(); box.RoundCountsForBox(songId))
     return {box.SongBestScore(songId, box.BoxDay()), box.SongStars(songId, box.BoxDay())};
   RecordDataMgr& records = RecordDataMgr::Instance();
   return {records.GetRecordDataInt(RecordKey::kSongBestScore, songId),
@@ -105,7 +105,8 @@ void PreparePage::ShowOffers() {
   const bool imported = LevelManager::Instance().isDIY;
   page.Get("NotPropsChannel/EndlessRoot").SetActive(!imported);
   page.Get("PropsChannel/EndlessBtn")
-      .SetActive(!imported && !DailyBlindBoxMgr::Instance().RoundCountsForBox());
+      .SetActive(!imported && !DailyBlindBoxMgr::Instance().RoundCountsForBox(
+                                  GameDataMgr::Instance().playSongData->SongId));
   page.Get("NotPropsChannel").SetActive(!PropsMgr::ChannelHasProps());
   page.Get("PropsChannel").SetActive(PropsMgr::ChannelHasProps());
 

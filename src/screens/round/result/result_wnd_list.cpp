@@ -22,8 +22,9 @@ bool RoundAddedToBox() {
   const DailyBlindBoxMgr& box = DailyBlindBoxMgr::Instance();
   const std::string day = box.BoxDay();
   if (!box.IsPlayDailyBox() || day.empty() || box.IsRewardGiven(day)) return false;
-  const GameDataMgr& round = GameDataMgr::Instance();
-  return round.GameStar() > 0 && box.nowStarCount != box.SongStars(round.playSongData->SongId, day);
+  const int songId = GameDataMgr::Instance().playSongData->SongId;
+  return GameDataMgr::Instance().GameStar() > 0 && box.DrawHolds(day, songId) &&
+         box.nowStarCount != box.SongStars(songId, day);
 }
 
 }  // namespace
