@@ -593,7 +593,12 @@ TEST_F(HouseAds, ARewardedAdCountsDownPaysAndReportsItsRevenue) {
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_THAT(Sent("Ad_Impression_Revenue"), ElementsAre(HasSubstr("REWARDED")));
   EXPECT_THAT(Sent("rv_1", "second_analytics"), SizeIs(1));
-  EXPECT_THAT(Sent("adv_request_success"), SizeIs(1)) << "once for the request, and not again at its display";
+  // Once for the request, and once at its display, with the network and the value that is reported.
+  EXPECT_THAT(
+      Sent("adv_request_success"),
+      ElementsAre(HasSubstr(R"("fields":{"ad_unit_id":"Adv)"),
+                  testing::ContainsRegex(
+                      R"("fields":\{"network":"House","value":"0\.[0-9]{10}","ad_unit_id":"Adv[12]")")));
   EXPECT_THAT(Sent("ads_request_success"), SizeIs(1));
 }
 
