@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "core/const.h"
 #include "core/records/record_keys.h"
 #include "core/tables/album_data.h"
 #include "core/tables/song_data.h"
+#include "drive/commands.h"
 #include "engine/toolkit/inspect.h"
 #include "engine/toolkit/recycling_list.h"
 #include "platform/ad_mediation.h"
@@ -93,6 +95,15 @@ std::function<void()> Journey::TakeReward() {
   if (screen.Card()->format != AdFormat::Rewarded)
     throw std::runtime_error("the ad on screen pays no reward");
   return Shared<HouseAdScreen>().TakeReward();
+}
+
+void Journey::HoldReward() { Command("reward hold"); }
+
+void Journey::GiveReward() { Command("reward give"); }
+
+void Journey::Command(std::string_view line) {
+  const nlohmann::json answer = nlohmann::json::parse(drive::RunCommand(Game(), line));
+  if (answer["ok"] != true) throw std::runtime_error(fmt::format("{}: {}", line, answer.dump()));
 }
 
 NoteData Journey::Note(int kind, int lane, int start, int end) {

@@ -53,6 +53,10 @@ class Journey : public testing::Test {
   // Waits for the rewarded ad that was asked for, and takes its reward from it: the ad can be closed with no
   // reward, and the reward is reported whenever, and as often as, the test calls what this returns.
   std::function<void()> TakeReward();
+  // The driver's `reward hold`: the next rewarded ad can be closed with no reward, which is held back until
+  // `GiveReward`, the driver's `reward give`.
+  void HoldReward();
+  void GiveReward();
 
   // Rounds
 
@@ -82,6 +86,9 @@ class Journey : public testing::Test {
   Settings settings = RepeatableSettings();
 
  private:
+  // One line of `lanefall-drive`, which must be carried out.
+  void Command(std::string_view line);
+
   std::optional<drive::Driver> driver_;
 };
 

@@ -91,9 +91,9 @@ TEST_F(AdRules, EveryOrderOfAnswersPaysOnceOrNeverAndRestoresTime) {
 // the request that its reward belongs to, and marks with '*' one that answers a request older than the last.
 struct ItemRequester : Object, IAdRewardedItem {
   explicit ItemRequester(std::string& granted) : granted(granted) {}
-  void OnAdRewarded(bool rewarded, int item) override {
-    granted += rewarded ? static_cast<char>(item) : '!';
-    if (!AdsManager::Instance().PaysLatestRequest()) granted += '*';
+  void OnAdRewarded(bool latest, int item) override {
+    granted += static_cast<char>(item);
+    if (!latest) granted += '*';
   }
   std::string& granted;
 };
@@ -216,6 +216,59 @@ TEST_F(AdRules, ALateRewardOfARequesterThatIsGonePaysNobodyElse) {
   EXPECT_EQ(next.rewards, 1);
 }
 
+// A window that asks for a song and is closed before the reward comes, as the shortfall and result windows
+// are: the grant travels with the request and pays all the same, once, under its own request's page, though
+// another page has asked since. With no grant and no window, the reward pays nothing and is not reported.
+TEST_F(AdRules, AGrantIsGivenWhateverBecameOfTheWindowThatAskedForIt) {
+  struct Closing : Requester {
+    using Requester::Retire;
+  };
+  const struct {
+    bool withGrant;
+    // "r" the reward, "h" the close, "x" the window closes, "2" another page asks for an ad.
+    const char* steps;
+    int granted, reported;
+  } cases[] = {{true, "rxh", 1, 1},   {true, "hxr", 1, 1},   {true, "hx2r", 1, 1},
+               {true, "hx2rr", 1, 1}, {false, "hx2r", 0, 0}, {false, "hxr", 0, 0}};
+  for (const auto& [withGrant, steps, granted, reported] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", withGrant ? "grant" : "no grant", steps));
+    int grants = 0;
+    const AdGrant grant = [&](const AdAnalticData& request) {
+      ++grants;
+      ReportAdUnlock(request);
+      return true;
+    };
+    Closing window;
+    Requester other;
+    const std::size_t rewardsBefore = Sent("adv_reward_success").size();
+    const std::size_t unlocksBefore = Sent("advunlock_sucess").size();
+    client->Fill(AdFormat::Rewarded, Reward_Android);
+    RequestRewardedAd(withGrant ? AdRequester(&window, grant) : AdRequester(&window),
+                      {AdType::UnlockSong, Event_DataPage::result, AdSituation::NextSong});
+    const AdInfo ad = client->shown;
+    client->onDisplayed(ad);
+    for (const char step : std::string_view(steps)) {
+      if (step == 'r') client->onRewarded(ad);
+      if (step == 'h') client->onHidden(ad);
+      if (step == 'x') window.Retire();
+      if (step == '2') {
+        client->Fill(AdFormat::Rewarded, Reward_Android1);
+        RequestRewardedAd(&other, {AdType::AddCoin, Event_DataPage::insuffcient, AdSituation::DailyCoins});
+        client->onDisplayed(client->shown);
+      }
+    }
+    EXPECT_EQ(grants, granted);
+    EXPECT_EQ(window.rewards + window.lateRewards, 0) << "the window is gone";
+    EXPECT_EQ(Sent("adv_reward_success").size() - rewardsBefore, static_cast<std::size_t>(reported));
+    const std::vector<std::string> unlocks = Sent("advunlock_sucess");
+    ASSERT_EQ(unlocks.size() - unlocksBefore, static_cast<std::size_t>(granted));
+    if (granted > 0) {
+      EXPECT_THAT(unlocks.back(), HasSubstr(R"("page":"result","event_situation":2,)"));
+    }
+    if (std::string_view(steps).find('2') != std::string_view::npos) client->onHidden(client->shown);
+  }
+}
+
 TEST_F(AdRules, TimeStopsOnlyForAnAdThatShowsAndStaysStoppedOnThePausePage) {
   Ads().adn->showInterstitialVideo();
   EXPECT_EQ(TimeScale(), 1);
@@ -273,10 +326,13 @@ TEST_F(AdRules, TheDailyCapsEndAtMidnight) {
 TEST_F(AdRules, ASubstituteIsReportedAsAnInterstitialOfTheRequestersPage) {
   client->Fill(AdFormat::Interstitial, Interstitial_android);
   Requester requester;
-  RequestRewardedAd(&requester, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
-                                 UMengHelper::kShopSkin, 4002});
+  const AdGrant report = [](const AdAnalticData& request) {
+    ReportAdUnlock(request);
+    return true;
+  };
+  RequestRewardedAd({&requester, report}, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
+                                           UMengHelper::kShopSkin, 4002});
   Answer("dh");
-  ReportAdUnlock();
   EXPECT_THAT(Sent("ads_request"),
               ElementsAre(HasSubstr(R"("page":"shop","event_situation":3,"ads_type":2)")));
   EXPECT_THAT(Sent("ads_show"), ElementsAre(HasSubstr(R"("ads_type":1,"ad_unit_id":"Adi1")")));
@@ -537,7 +593,12 @@ TEST_F(HouseAds, ARewardedAdCountsDownPaysAndReportsItsRevenue) {
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_THAT(Sent("Ad_Impression_Revenue"), ElementsAre(HasSubstr("REWARDED")));
   EXPECT_THAT(Sent("rv_1", "second_analytics"), SizeIs(1));
-  EXPECT_THAT(Sent("adv_request_success"), SizeIs(1)) << "once for the request, and not again at its display";
+  // Once for the request, and once at its display, with the network and the value that is reported.
+  EXPECT_THAT(
+      Sent("adv_request_success"),
+      ElementsAre(HasSubstr(R"("fields":{"ad_unit_id":"Adv)"),
+                  testing::ContainsRegex(
+                      R"("fields":\{"network":"House","value":"0\.[0-9]{10}","ad_unit_id":"Adv[12]")")));
   EXPECT_THAT(Sent("ads_request_success"), SizeIs(1));
 }
 

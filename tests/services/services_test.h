@@ -17,8 +17,10 @@
 namespace lanefall {
 
 struct Requester : Object, IAdRewarded {
-  void OnAdRewarded(bool rewarded) override { rewards += rewarded ? 1 : 100; }
+  void OnAdRewarded(bool latest) override { ++(latest ? rewards : lateRewards); }
   int rewards = 0;
+  // Of an earlier request than the player's latest.
+  int lateRewards = 0;
 };
 
 // The services as the start sequence leaves them, on the local clients.

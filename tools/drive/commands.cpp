@@ -202,6 +202,13 @@ void ShowTemplate(Call& call) {
               &UIRoot::Instance().SafeLayer(ECanvasLayer::Guide));
 }
 
+void Reward(Call& call) {
+  const std::string_view word = call.Text();
+  if (word == "hold") return call.driver.HoldReward();
+  if (word != "give") throw std::runtime_error("a reward is held or given");
+  if (!call.driver.GiveReward()) throw std::runtime_error("no reward is held back");
+}
+
 struct Command {
   std::string_view usage;
   std::string_view meaning;
@@ -234,6 +241,9 @@ const Command kCommands[] = {
     {"record KEY", "reads a stored setting", ReadRecord},
     {"set KEY int|float|text VALUE", "stores one", SetRecord},
     {"clock TIME", "moves the local time", MoveClock},
+    {"reward hold|give",
+     "hold: the next rewarded ad closes without paying, its reward held back; give: that reward arrives now",
+     Reward},
     {"shot FILE", "draws the frame to a PNG", [](Call& call) { call.driver.Shot(call.Text()); }},
     {"show TEMPLATE", "builds a template over everything, to look at it", ShowTemplate},
     {"problems", "lists what was missing or threw so far",

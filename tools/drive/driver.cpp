@@ -12,6 +12,7 @@
 #include "engine/render/surface.h"
 #include "engine/toolkit/input.h"
 #include "engine/toolkit/inspect.h"
+#include "platform/local/house_ad_screen.h"
 
 namespace lanefall::drive {
 namespace {
@@ -44,6 +45,29 @@ void Driver::Frame(double seconds) {
   // A request is busy until a frame takes its answer, so a frame of an hour must not wait for it.
   if (BusyScope::Any()) GiveRealTime(std::min<double>(seconds, Clock::kLongestFrame));
   game_.RunFrame(seconds);
+  if (holdingReward_) TakeHeldReward();
+}
+
+void Driver::HoldReward() {
+  holdingReward_ = true;
+  heldReward_ = nullptr;
+  TakeHeldReward();
+}
+
+// A card comes up within a frame and counts down from the next, so it is taken before it can pay.
+void Driver::TakeHeldReward() {
+  HouseAdScreen& screen = Shared<HouseAdScreen>();
+  const HouseAdScreen::Ad* card = screen.Card();
+  if (!card || card->format != AdFormat::Rewarded || !card->onWatched) return;
+  heldReward_ = screen.TakeReward();
+  holdingReward_ = false;
+}
+
+bool Driver::GiveReward() {
+  const std::function<void()> reward = std::exchange(heldReward_, nullptr);
+  if (!reward) return false;
+  reward();
+  return true;
 }
 
 void Driver::Step(double seconds) {

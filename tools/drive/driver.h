@@ -47,14 +47,25 @@ class Driver {
   void Play(double seconds);
   const Bot& Player() const { return bot_; }
 
+  // The next rewarded house ad closes without paying: its reward is held back, as a network may send it late,
+  // until `GiveReward`.
+  void HoldReward();
+  // The held reward arrives now, once. False when there is none: no rewarded ad has come since the hold, or
+  // its reward was given.
+  bool GiveReward();
+
   // Where the frames are drawn; opened on first use.
   Surface& Screen();
   void Shot(const std::filesystem::path& png);
 
  private:
+  void TakeHeldReward();
+
   std::unique_ptr<Surface> surface_;
   Game game_;
   Bot bot_;
+  bool holdingReward_ = false;
+  std::function<void()> heldReward_;
 };
 
 }  // namespace lanefall::drive

@@ -143,9 +143,10 @@ void TileRevive::AskForAd() {
                     {AdType::Revive, Event_DataPage::revive, AdSituation::Revive, UMengHelper::kRevive});
 }
 
-void TileRevive::OnAdRewarded(bool rewarded) {
+// A revive is the round's: with no grant of its own, it is lost with the round.
+void TileRevive::OnAdRewarded(bool) {
   inAd_ = false;
-  if (!rewarded || !deathItemObj_->ActiveSelf()) return;
+  if (!deathItemObj_->ActiveSelf()) return;
   OnSKipAd();
   SdkMgr::SendShuShuEvent(Event_DataType::click_revive_success, {.songId = SongId()});
 }

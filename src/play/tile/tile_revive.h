@@ -30,7 +30,7 @@ class TileRevive : public TilePart, public IAdRewarded {
   void Flash(float time);
   void ShowOffer();
 
-  void OnAdRewarded(bool rewarded) override;
+  void OnAdRewarded(bool latest) override;
   void Configure(Fields& fields) override;
 
  protected:

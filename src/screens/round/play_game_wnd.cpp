@@ -144,10 +144,10 @@ void PlayGameWnd::OnHpBtnClick() {
 }
 
 // Once a round: a late reward of an ad closed before its reward came, when another ad has taken the offer
-// since, gives nothing more.
-void PlayGameWnd::OnAdRewarded(bool rewarded) {
+// since, gives nothing more. The lives are the round's, so they have no grant apart from this window.
+void PlayGameWnd::OnAdRewarded(bool) {
   Node& offer = Get("NotPropsChannel/HPBtn");
-  if (!rewarded || !offer.ActiveSelf()) return;
+  if (!offer.ActiveSelf()) return;
   GameDataMgr& round = GameDataMgr::Instance();
   round.SetHp(round.Hp() + kLivesForAd);
   offer.SetActive(false);

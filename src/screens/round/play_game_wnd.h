@@ -33,7 +33,7 @@ class PlayGameWnd : public Window<PlayGameWnd>, public IAdRewarded {
   void ShowSpeedUpAction();
 
   // The extra lives of the ad.
-  void OnAdRewarded(bool rewarded) override;
+  void OnAdRewarded(bool latest) override;
 
  protected:
   void OnOpen(const WindowArg& arg) override;

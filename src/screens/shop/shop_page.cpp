@@ -115,19 +115,24 @@ void ShopPage::OnCoinBtnClick() {
 void ShopPage::OnAdBtnClick() {
   const SkinData* skin = RoleSkinMgr::Instance().PreviewSkin();
   if (!skin) return;
-  RequestRewardedAd({this, skin->SkinId},
+  const AdGrant unlock = [skinId = skin->SkinId](const AdAnalticData& request) {
+    const SkinData* unlocked = SkinDataManager::Instance().GetItem(skinId);
+    if (!unlocked) return false;
+    RoleSkinMgr::Instance().Unlock(*unlocked);
+    ReportAdUnlock(request);
+    return true;
+  };
+  RequestRewardedAd({this, skin->SkinId, unlock},
                     {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
                      UMengHelper::kShopSkin, skin->SkinId, AnalyticDataHelper::ButtonId_AdUnlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
-void ShopPage::OnAdRewarded(bool rewarded, int skinId) {
-  const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
-  if (!rewarded || !skin) return;
-  ReportAdUnlock(skinId);
+void ShopPage::OnAdRewarded(bool latest, int skinId) {
   // A late reward, of an ad closed before it came, may find the player in a round, or on another skin.
-  if (!AwaitedAt(GetNode())) return RoleSkinMgr::Instance().Unlock(*skin);
-  RoleSkinMgr::Instance().UnlockAndSelect(*skin);
+  const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
+  if (!skin || !AwaitedAt(GetNode(), latest)) return;
+  RoleSkinMgr::Instance().Select(*skin);
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
   Celebrate();
 }

@@ -16,8 +16,8 @@ class ShopPage : public Component, public IAdRewardedItem {
   enum class ShopTag { scene, props };
 
   void RefreshUI();
-  // Unlocks and wears the skin that the ad was asked for.
-  void OnAdRewarded(bool rewarded, int skinId) override;
+  // Wears the skin that the ad unlocked, if the player still waits for it here.
+  void OnAdRewarded(bool latest, int skinId) override;
 
   void Configure(Fields& fields) override;
 

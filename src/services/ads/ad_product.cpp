@@ -16,8 +16,6 @@ void AdProduct::OnStart() { GetNode().Require<Button>().onClick.Bind(this, &AdPr
 
 void AdProduct::OnRequestClick() { AdsManager::Instance().ShowRewardAds(requestType, this); }
 
-void AdProduct::OnAdRewarded(bool rewarded) {
-  if (rewarded) onFinishCallback(requestType);
-}
+void AdProduct::OnAdRewarded(bool) { onFinishCallback(requestType); }
 
 }  // namespace lanefall::inline services

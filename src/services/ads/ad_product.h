@@ -10,7 +10,7 @@ namespace lanefall::inline services {
 class AdProduct : public Component, public IAdRewarded {
  public:
   void Configure(Fields& fields) override;
-  void OnAdRewarded(bool rewarded) override;
+  void OnAdRewarded(bool latest) override;
 
   AdType requestType = AdType::UnlockSong;
   Event<AdType> onFinishCallback;

@@ -53,19 +53,12 @@ void RequestRewardedAd(AdRequester requester, const RewardedAdRequest& request) 
   ads.ShowRewardAds(request.type, std::move(requester));
 }
 
-void ReportAdUnlock() {
-  SdkMgr::SendShuShuEvent(Event_DataType::advunlock_sucess,
-                          AnalyticDataHelper::adData().GetPostDataWithItem());
+void ReportAdUnlock(const AdAnalticData& request) {
+  SdkMgr::SendShuShuEvent(Event_DataType::advunlock_sucess, request.GetPostDataWithItem());
 }
 
-void ReportAdUnlock(int itemId) {
-  SdkMgr::SendShuShuEvent(
-      Event_DataType::advunlock_sucess,
-      AnalyticDataHelper::adData().GetPostDataWithItem().Set(AnalyticDataHelper::ItemId, itemId));
-}
-
-bool AwaitedAt(const Node& node) {
-  if (!AdsManager::Instance().PaysLatestRequest() || !node.ActiveInHierarchy()) return false;
+bool AwaitedAt(const Node& node, bool latest) {
+  if (!latest || !node.ActiveInHierarchy()) return false;
   const IWindow* top = WindowManager::ActiveWindow();
   const Node* shown = top ? top->WndObject() : nullptr;
   return shown && (&node == shown || node.IsUnder(*shown));

@@ -28,20 +28,20 @@ struct RewardedAdRequest {
 // Notes the request's context, sends "ads_request", and asks for the ad. A second tap, while an ad is on
 // screen, does nothing.
 //
-//   RequestRewardedAd(this, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
-//                            UMengHelper::kShopSkin, skinId});
+//   RequestRewardedAd({this, skinId, [skinId](const AdAnalticData&) { return UnlockSkin(skinId); }},
+//                     {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
+//                      UMengHelper::kShopSkin, skinId});
 void RequestRewardedAd(AdRequester requester, const RewardedAdRequest& request);
 // All of that but the asking, for `GlobalFunc::UnlockSong`, which asks by itself.
 void ReportRewardedRequest(const RewardedAdRequest& request);
-// Sends "advunlock_sucess" for the latest request; for `OnAdRewarded`. A requester that names its item with
-// each request gives the rewarded one's, which a late reward may not share with the latest request.
-void ReportAdUnlock();
-void ReportAdUnlock(int itemId);
+// Sends "advunlock_sucess" for a rewarded request, from its own record (`AdGrant` is handed it), which a late
+// reward does not share with the latest request.
+void ReportAdUnlock(const AdAnalticData& request);
 // For an `OnAdRewarded` that would take the player on, to the round of the song the ad was for or out of
 // its window: whether the player is still there waiting for it. That is so when the reward answers the last
-// rewarded request the player made, and `node` is in the topmost window, with no round's loading or play, nor
-// another window, over it. Otherwise the reward grants its item and leaves the player where they are.
-bool AwaitedAt(const Node& node);
+// rewarded request the player made (`latest`), and `node` is in the topmost window, with no round's loading
+// or play, nor another window, over it. Otherwise the grant was all, and the player stays where they are.
+bool AwaitedAt(const Node& node, bool latest);
 
 // The interstitial of a result window, unless one was shown lately or the day's are used up. True if it is
 // showing, and then `AdsManager::OnAdiClosed` follows.

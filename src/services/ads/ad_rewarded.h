@@ -1,8 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 
 #include "engine/base/ref.h"
+#include "services/analytics/ad_analtic_data.h"
 
 namespace lanefall::inline services {
 
@@ -20,51 +22,68 @@ enum class AdType {
   stayadi,
 };
 
-// Whoever asks for a rewarded ad, and grants the reward.
+// What a rewarded ad was watched for: a song, a skin, coins, a prop. It is granted when the reward comes,
+// whatever has become of the window that asked for it, so it holds values, never the window. It is handed the
+// record of its own request, for its reports, and answers false when it found nothing left to give (another
+// ad took the offer since).
+using AdGrant = std::function<bool(const AdAnalticData& request)>;
+
+// Whoever asks for a rewarded ad, and takes the player on once it has paid: starts the round, wears the skin,
+// redraws. `latest` says whether the reward answers the last rewarded request the player made, which they
+// may still be waiting on; a late reward of an earlier one leaves the player where they are.
 class IAdRewarded {
  public:
-  // Called at most once for a request, and only with true: a request that earns nothing gets no call.
-  virtual void OnAdRewarded(bool rewarded) = 0;
+  // Called at most once for a request, after its grant: a request that earns nothing gets no call.
+  virtual void OnAdRewarded(bool latest) = 0;
 
  protected:
   ~IAdRewarded() = default;
 };
 
 // Whoever asks for ads for one thing after another, such as the skins of a shop, and names the thing with
-// each request. A reward may come after its ad was closed and the next thing asked for, so it is granted for
-// the `item` of its own request, never for the one asked for last.
+// each request. A reward may come after its ad was closed and the next thing asked for, so it is answered
+// with the `item` of its own request, never with the one asked for last.
 class IAdRewardedItem {
  public:
-  // Called at most once for a request, and only with true, as above.
-  virtual void OnAdRewarded(bool rewarded, int item) = 0;
+  // Called at most once for a request, as above.
+  virtual void OnAdRewarded(bool latest, int item) = 0;
 
  protected:
   ~IAdRewardedItem() = default;
 };
 
-// A weak handle to a requester, and what its request is for: pass `this` of a window, item or component that
-// implements `IAdRewarded`, or `{this, item}` for one that implements `IAdRewardedItem`. One that is gone
-// when its reward arrives is not called.
+// One rewarded request: its grant, a weak handle to its requester, and the record of its request, kept with
+// its ad. Pass `this` of a window, item or component that implements `IAdRewarded`, or `{this, item}` for one
+// that implements `IAdRewardedItem`, with the grant after it. A requester that is gone when the reward
+// arrives is not called; the grant is given all the same. With neither, the reward pays nothing.
 class AdRequester {
  public:
   AdRequester() = default;
   template <std::derived_from<IAdRewarded> T>
-  AdRequester(T* requester) : rewarded_(requester, requester) {}
+  AdRequester(T* requester, AdGrant grant = {}) : grant_(std::move(grant)), rewarded_(requester, requester) {}
   template <std::derived_from<IAdRewardedItem> T>
-  AdRequester(T* requester, int item) : rewardedItem_(requester, requester), item_(item) {}
+  AdRequester(T* requester, int item, AdGrant grant = {})
+      : grant_(std::move(grant)), rewardedItem_(requester, requester), item_(item) {}
 
-  // The requester is still there.
-  explicit operator bool() const { return rewarded_ || rewardedItem_; }
-  // Grants the reward of this request, if the requester is still there.
-  void Reward() const {
-    if (IAdRewarded* requester = rewarded_.Get()) requester->OnAdRewarded(true);
-    if (IAdRewardedItem* requester = rewardedItem_.Get()) requester->OnAdRewarded(true, item_);
+  // Whether a reward would still pay anything: the request has its grant, or its requester is still there.
+  bool PaysAnything() const { return grant_ || rewarded_ || rewardedItem_; }
+  // The record of the request as it was asked for; later requests do not change it.
+  const AdAnalticData& Request() const { return request_; }
+  void SetRequest(const AdAnalticData& request) { request_ = request; }
+
+  // Gives the grant, and tells the requester, if it is still there, unless the grant found nothing to give.
+  void Reward(bool latest) const {
+    if (grant_ && !grant_(request_)) return;
+    if (IAdRewarded* requester = rewarded_.Get()) requester->OnAdRewarded(latest);
+    if (IAdRewardedItem* requester = rewardedItem_.Get()) requester->OnAdRewarded(latest, item_);
   }
 
  private:
+  AdGrant grant_;
   Ref<IAdRewarded> rewarded_;
   Ref<IAdRewardedItem> rewardedItem_;
   int item_ = 0;
+  AdAnalticData request_;
 };
 
 }  // namespace lanefall::inline services

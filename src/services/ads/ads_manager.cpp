@@ -63,6 +63,8 @@ void AdsManager::ShowRewardAds(AdType type, AdRequester src, bool wait) {
   ShowWaiting(false);
   for (auto& [unit, show] : rewardedShows_) show.superseded = true;
   source = std::move(src);
+  // The request was reported just before it was asked for; its record stays with its ad.
+  source.SetRequest(AnalyticDataHelper::adData());
   rewardType = type;
   if (TodaysCount(RecordKey::kADVDailyCount) >= advCount) {
     ToastNoAds();
@@ -123,19 +125,18 @@ Routine AdsManager::AskAgain() {
   co_await RealSeconds(kWaitSeconds);
   waiting_ = {};
   ShowWaiting(false);
-  if (source && !isAdOnScreen_) {
+  if (source.PaysAnything() && !isAdOnScreen_) {
     ShowRewardAds(rewardType, source, /*wait=*/false);
   } else {
     FailRewardedRequest();
   }
 }
 
-void AdsManager::PayReward() { Pay(std::exchange(source, {})); }
+// The pending request is always the player's latest.
+void AdsManager::PayReward() { Pay(std::exchange(source, {}), /*latest=*/true); }
 
 void AdsManager::Pay(const AdRequester& requester, bool latest) {
-  const bool outer = std::exchange(payingLatest_, latest);
-  Guarded([&] { requester.Reward(); });
-  payingLatest_ = outer;
+  Guarded([&] { requester.Reward(latest); });
 }
 
 double AdsManager::Now() { return Shared<Clock>().UnscaledTime(); }
@@ -147,7 +148,8 @@ void AdsManager::FailRewardedRequest() {
 
 bool AdsManager::AwaitsReward(std::string_view adUnit) const {
   const auto show = rewardedShows_.find(adUnit);
-  if (show == rewardedShows_.end() || show->second.rewarded) return false;
+  if (show == rewardedShows_.end() || show->second.rewarded || !show->second.requester.PaysAnything())
+    return false;
   const std::optional<double>& closedAt = show->second.closedAt;
   return !closedAt || Now() - *closedAt <= kLateRewardSeconds;
 }
@@ -175,8 +177,9 @@ void AdsManager::RewardedVideoAdClosedEvent(std::string_view adUnit) {
   show->second.closedAt = Now();
   if (show->second.rewarded) {
     const AdRequester requester = std::move(show->second.requester);
+    const bool latest = !show->second.superseded;
     rewardedShows_.erase(show);
-    Pay(requester);
+    Pay(requester, latest);
   }
   OnAdvClosed();
 }

@@ -36,10 +36,6 @@ class AdsManager : public MonoSingleton<AdsManager> {
   bool IsInterstitialCapReached() const;
   // From the call that shows a full-screen ad until it is closed or fails.
   bool IsAdOnScreen() const { return isAdOnScreen_; }
-  // Read by a requester while it is granted its reward: the reward is that of the last rewarded request the
-  // player made, which the player may still be waiting on. A late reward of an earlier request answers
-  // nothing the player is waiting for now, so it grants its item and leaves the player where they are.
-  bool PaysLatestRequest() const { return payingLatest_; }
 
   // The ad network; never empty.
   Ref<AdNetwork> adn;
@@ -70,10 +66,11 @@ class AdsManager : public MonoSingleton<AdsManager> {
   void InterstitialAdClickedEvent();
   void RewardedVideoClickedEvent();
   // The reward of an ad of `adUnit`, and its close, in either order. A reward that comes soon after the close
-  // pays the requester of that ad, even when another request has come since; see `RewardedShow`.
+  // pays that ad's request, even when another request has come since; see `RewardedShow`.
   void RewardedVideoAdRewardedEvent(std::string_view adUnit);
   // A report of a reward of `adUnit` now would be the reward of an ad, and not a repeat of one, nor one that
-  // comes too long after its ad's close, nor one of a unit that has shown nothing.
+  // comes too long after its ad's close, nor one of a unit that has shown nothing, nor one whose request
+  // would pay nothing now.
   bool AwaitsReward(std::string_view adUnit) const;
   void RewardedVideoAdClosedEvent(std::string_view adUnit);
   void RewardedVideoAdShowFailedEvent(std::string_view adUnit);
@@ -93,18 +90,22 @@ class AdsManager : public MonoSingleton<AdsManager> {
   Routine PrepareVideo(double delay, bool isFirstLoad);
   void OnNativeClose();
   void PayReward();
-  void Pay(const AdRequester& requester, bool latest = true);
+  void Pay(const AdRequester& requester, bool latest);
   static double Now();
   void FailRewardedRequest();
   void OnApplicationChange(bool returned);
 
-  // The pending rewarded request, and why it was asked for, which the try after the wait repeats.
+  // The pending rewarded request, with its grant and its record, and why it was asked for, which the try
+  // after the wait repeats.
   AdRequester source;
   AdType rewardType = AdType::UnlockSong;
   // An interstitial is standing in for it.
   bool noRewardAdAdi = false;
   // The last rewarded ad shown on a unit, for which a reward may still come. The reward and the close come in
   // either order; whichever is second pays.
+  //
+  // The ad keeps its request whole: the grant pays whatever has become of the window that asked, and the
+  // request's own record names it in the reports, whatever was asked for since.
   //
   // A report of a reward names only the unit, and a unit shows one ad at a time, so each report is taken to
   // be the last shown ad's: while that ad is on screen, or after its close, the first report is its reward
@@ -125,7 +126,6 @@ class AdsManager : public MonoSingleton<AdsManager> {
   RoutineHandle waiting_;
   bool isAdOnScreen_ = false;
   bool stoppedTime_ = false;
-  bool payingLatest_ = false;
 };
 
 }  // namespace lanefall::inline services

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/records/record_data_mgr.h"
 #include "engine/base/log.h"
 #include "platform/reporting.h"
@@ -251,9 +253,13 @@ void AdMax::OnDisplayed(const AdInfo& ad) {
   SdkMgr::SendShuShuEvent(ads_request_success, post);
   SdkMgr::SendShuShuEvent(ads_show, post);
 
-  // The request's "adv_request_success" went when the ad was asked for.
+  // Beside the "adv_request_success" sent when the ad was asked for, the display sends its own, with the
+  // network and the revenue value (a thousandth of the ad's revenue) that the reports are read for.
   if (ad.format == AdFormat::Rewarded) {
     SdkMgr::SendShuShuEvent(adv_show_success, {{"network", ad.networkName}, {"ad_unit_id", alias}});
+    SdkMgr::SendShuShuEvent(adv_request_success, {{"network", ad.networkName},
+                                                  {"value", fmt::format("{:.10f}", ad.revenue / 1000)},
+                                                  {"ad_unit_id", alias}});
   } else {
     SdkMgr::SendShuShuEvent(adi_show_success, {{"network", ad.networkName}, {"ad_unit_id", alias}});
     CountToday(RecordKey::kADIDailyCount);

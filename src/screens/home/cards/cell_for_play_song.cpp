@@ -143,19 +143,23 @@ void CellForPlaySong::OnUnlockSongByAd() {
        .situation = AdSituation::UnlockSong,
        .position = page_ == Event_DataPage::main ? UMengHelper::kHomeCard : UMengHelper::kResultCard,
        .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
-  GlobalFunc::UnlockSong(*songData_, SongDataUnlockType::Ad, {this, songData_->SongId});
+  // The song is the player's also when the card, or its result, has gone before the reward came.
+  const AdGrant unlock = [songId = songData_->SongId](const AdAnalticData& request) {
+    const SongData* song = GlobalFunc::SongToUnlock(songId);
+    if (!song) return false;
+    GlobalFunc::MarkSongUnlocked(song->SongId);
+    AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
+    ReportAdUnlock(request);
+    return true;
+  };
+  GlobalFunc::UnlockSong(*songData_, SongDataUnlockType::Ad, {this, songData_->SongId, unlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
-void CellForPlaySong::OnAdRewarded(bool rewarded, int songId) {
-  const SongData* unlocked = GlobalFunc::SongToUnlock(songId);
-  if (!rewarded || !unlocked) return;
-  const SongData& song = *unlocked;
-  GlobalFunc::MarkSongUnlocked(song.SongId);
-  AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
-  ReportAdUnlock();
+void CellForPlaySong::OnAdRewarded(bool latest, int songId) {
   // A late reward, of an ad closed before it came, may find the player in another song's round by now.
-  if (AwaitedAt(GetNode())) EnterUnlockedSong(song);
+  const SongData* song = GlobalFunc::SongToUnlock(songId);
+  if (song && AwaitedAt(GetNode(), latest)) EnterUnlockedSong(*song);
 }
 
 void CellForPlaySong::EnterUnlockedSong(const SongData& song) {

@@ -39,8 +39,8 @@ class CellForPlaySong : public ListCell, public IAdRewardedItem {
   void RefreshUI() { Co_RefreshUI(); }
 
   void RefreshCellView() override { RefreshUI(); }
-  // Unlocks the song that the ad was asked for, and plays it if the player still waits for it here.
-  void OnAdRewarded(bool rewarded, int songId) override;
+  // Plays the song that the ad unlocked, if the player still waits for it here.
+  void OnAdRewarded(bool latest, int songId) override;
 
  protected:
   // The page that the card's events are reported under.

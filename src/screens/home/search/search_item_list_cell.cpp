@@ -66,23 +66,26 @@ void SearchItemListCell::ShowSong(const SongData& song, bool showCrown) {
 void SearchItemListCell::OnCardBtnClick() {
   if (!songData_) return PermissionManager::Instance().Request();
   if (!GlobalFunc::IsSongLocked(*songData_)) return Play(*songData_);
-  RequestRewardedAd({this, songData_->SongId}, {.type = AdType::UnlockSong,
-                                                .page = Event_DataPage::search,
-                                                .situation = AdSituation::UnlockSong,
-                                                .position = UMengHelper::kSearchTile,
-                                                .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
+  const AdGrant unlock = [songId = songData_->SongId](const AdAnalticData&) {
+    const SongData* song = GlobalFunc::SongToUnlock(songId);
+    if (!song) return false;
+    GlobalFunc::MarkSongUnlocked(song->SongId);
+    AudioMgr::Instance().PlayOverlappingFx(Sound::kSongUnlocked);
+    return true;
+  };
+  RequestRewardedAd({this, songData_->SongId, unlock}, {.type = AdType::UnlockSong,
+                                                        .page = Event_DataPage::search,
+                                                        .situation = AdSituation::UnlockSong,
+                                                        .position = UMengHelper::kSearchTile,
+                                                        .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
-void SearchItemListCell::OnAdRewarded(bool rewarded, int songId) {
-  const SongData* unlocked = GlobalFunc::SongToUnlock(songId);
-  if (!rewarded || !unlocked) return;
-  const SongData& song = *unlocked;
-  GlobalFunc::MarkSongUnlocked(song.SongId);
-  AudioMgr::Instance().PlayOverlappingFx(Sound::kSongUnlocked);
-  if (!AwaitedAt(GetNode())) return;
-  SdkMgr::SendButtonClick(Event_DataPage::search, AnalyticDataHelper::ButtonId_Play, song.SongId);
-  Play(song);
+void SearchItemListCell::OnAdRewarded(bool latest, int songId) {
+  const SongData* song = GlobalFunc::SongToUnlock(songId);
+  if (!song || !AwaitedAt(GetNode(), latest)) return;
+  SdkMgr::SendButtonClick(Event_DataPage::search, AnalyticDataHelper::ButtonId_Play, song->SongId);
+  Play(*song);
 }
 
 }  // namespace lanefall::inline screens

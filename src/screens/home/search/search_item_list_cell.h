@@ -17,8 +17,9 @@ class SearchItemListCell : public ListCell, public IAdRewardedItem {
   // won take the place of the stars.
   void Refresh(const SongData* song, bool showCrown);
 
-  // Unlocks the song that the ad was asked for, and plays it. The tile may be showing another by then.
-  void OnAdRewarded(bool rewarded, int songId) override;
+  // Plays the song that the ad unlocked, if the player still waits for it here. The tile may be showing
+  // another by then.
+  void OnAdRewarded(bool latest, int songId) override;
 
  private:
   void OnCreate() override;

@@ -26,10 +26,9 @@ constexpr double kSkipDelaySeconds = 2;
 constexpr float kTallScreen = 1.8f;
 
 // Unlike the shop's own ad, this leaves the click effect as it was.
-void GrantSkin(const SkinData& skin) {
+void WearSkin(const SkinData& skin) {
   RecordDataMgr& records = RecordDataMgr::Instance();
   const Preferences::Transaction together(Shared<Preferences>());
-  RoleSkinMgr::Instance().Unlock(skin);
   records.SetRecordDataInt(RecordKey::kSelectedRoleSkin, skin.SkinId);
   RoleSkinMgr::Instance().SetPreviewSkinId(skin.SkinId);
   records.ClearDIYTex();
@@ -101,22 +100,32 @@ Routine NoEnoughCoinWnd::RevealSkipButton() {
 
 void NoEnoughCoinWnd::OnAdBtnClick() {
   if (AdsManager::Instance().IsAdOnScreen()) return;
-  RequestRewardedAd(
-      this, {AdType::UnlockSong, kPage, selectSongData_ ? AdSituation::UnlockSong : AdSituation::UnlockSkin,
-             UMengHelper::kShortfallUnlock});
+  // The song or skin is the player's also when they have left the window before the reward came.
+  const int songId = selectSongData_ ? selectSongData_->SongId : 0;
+  const int skinId = selectSkinData_ ? selectSkinData_->SkinId : 0;
+  const AdGrant unlock = [songId, skinId](const AdAnalticData&) {
+    if (const SkinData* skin = SkinDataManager::Instance().GetItem(skinId))
+      RoleSkinMgr::Instance().Unlock(*skin);
+    if (songId != 0) {
+      GlobalFunc::MarkSongUnlocked(songId);
+      AudioMgr::Instance().PlaySoundFx(Sound::kSongUnlocked);
+    }
+    return true;
+  };
+  RequestRewardedAd({this, unlock}, {AdType::UnlockSong, kPage,
+                                     songId != 0 ? AdSituation::UnlockSong : AdSituation::UnlockSkin,
+                                     UMengHelper::kShortfallUnlock});
   SdkMgr::SendButtonClick(kPage, AnalyticDataHelper::ButtonId_NoEnough,
                           selectSongData_ ? selectSongData_->SongId : 0);
 }
 
-void NoEnoughCoinWnd::OnAdRewarded(bool rewarded) {
-  if (!rewarded) return;
+void NoEnoughCoinWnd::OnAdRewarded(bool latest) {
+  const bool awaited = WndObject() && AwaitedAt(*WndObject(), latest);
   Close();
-  if (selectSkinData_) GrantSkin(*selectSkinData_);
-  if (!selectSongData_) return;
-  GlobalFunc::MarkSongUnlocked(selectSongData_->SongId);
-  AudioMgr::Instance().PlaySoundFx(Sound::kSongUnlocked);
+  if (!awaited) return;
+  if (selectSkinData_) WearSkin(*selectSkinData_);
   // The card that led here may be on a result.
-  ResultWnd::LeaveForSong(selectSongData_->SongId);
+  if (selectSongData_) ResultWnd::LeaveForSong(selectSongData_->SongId);
 }
 
 void NoEnoughCoinWnd::OnSkipBtnClick() {

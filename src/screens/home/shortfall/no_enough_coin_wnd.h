@@ -16,7 +16,7 @@ class NoEnoughCoinWnd : public Window<NoEnoughCoinWnd>, public IAdRewarded {
  public:
   ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Popup; }
 
-  void OnAdRewarded(bool rewarded) override;
+  void OnAdRewarded(bool latest) override;
 
  private:
   void OnOpen(const WindowArg& arg) override;

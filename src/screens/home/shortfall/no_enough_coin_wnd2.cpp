@@ -14,16 +14,17 @@ void NoEnoughCoinWnd2::OnOpen(const WindowArg&) {
   banner_.Show();
 }
 
+// The coins are paid also when the player has closed the window before the reward came.
 void NoEnoughCoinWnd2::OnAdBtnClick() {
-  RequestRewardedAd(this, {AdType::NoEnoughCoin, Event_DataPage::insuffcient, AdSituation::PropsOrCoins,
-                           UMengHelper::kShortfallCoins});
+  const AdGrant coins = [](const AdAnalticData&) {
+    GrantShortfallAdCoins();
+    return true;
+  };
+  RequestRewardedAd({this, coins}, {AdType::NoEnoughCoin, Event_DataPage::insuffcient,
+                                    AdSituation::PropsOrCoins, UMengHelper::kShortfallCoins});
 }
 
-void NoEnoughCoinWnd2::OnAdRewarded(bool rewarded) {
-  if (!rewarded) return;
-  GrantShortfallAdCoins();
-  Close();
-}
+void NoEnoughCoinWnd2::OnAdRewarded(bool) { Close(); }
 
 void NoEnoughCoinWnd2::OnCloseBtnClick() {
   Close();

@@ -8,7 +8,7 @@ namespace lanefall::inline screens {
 // Offers coins for a rewarded ad, when a prop or an entry fee costs more than the player has.
 class NoEnoughCoinWnd2 : public Window<NoEnoughCoinWnd2>, public IAdRewarded {
  public:
-  void OnAdRewarded(bool rewarded) override;
+  void OnAdRewarded(bool latest) override;
 
  private:
   void OnOpen(const WindowArg&) override;

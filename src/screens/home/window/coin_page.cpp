@@ -53,19 +53,18 @@ std::string DateOf(int day) {
 // again on the next day, still pays the day it was asked on.
 void CoinPage::OnAddCoinBtnClick() {
   if (AreDailyAdCoinsTaken()) return;
-  RequestRewardedAd({this, DayOf(LocalNow())}, {.type = AdType::AddCoin,
-                                                .page = Event_DataPage::insuffcient,
-                                                .situation = AdSituation::DailyCoins,
-                                                .position = UMengHelper::kDailyCoins,
-                                                .reportClick = false});
+  const int day = DayOf(LocalNow());
+  // A reward for a day whose coins another ad has paid since gives nothing, and shows nothing either.
+  const AdGrant coins = [day](const AdAnalticData&) { return GrantDailyAdCoins(DateOf(day)); };
+  RequestRewardedAd({this, day, coins}, {.type = AdType::AddCoin,
+                                         .page = Event_DataPage::insuffcient,
+                                         .situation = AdSituation::DailyCoins,
+                                         .position = UMengHelper::kDailyCoins,
+                                         .reportClick = false});
 }
 
-void CoinPage::OnAdRewarded(bool rewarded, int day) {
-  if (!rewarded) return;
-  // A reward for a day whose coins another ad has paid since gives nothing, and shows nothing either.
-  const bool paid = GrantDailyAdCoins(DateOf(day));
+void CoinPage::OnAdRewarded(bool, int) {
   Refresh();
-  if (!paid) return;
   GetNode().Get<ParticleSystem>("Shower").Restart();
   AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
 }

@@ -9,7 +9,7 @@ namespace lanefall::inline screens {
 class CoinPage : public Component, public IAdRewardedItem {
  public:
   // The item of a request is the day it was asked on, to which its coins belong, as days since 1970.
-  void OnAdRewarded(bool rewarded, int day) override;
+  void OnAdRewarded(bool latest, int day) override;
 
  private:
   void OnCreate() override;

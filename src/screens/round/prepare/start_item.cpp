@@ -127,8 +127,9 @@ void StartItem::ActInShop() {
   switch (CheckSkinState()) {
     case SkinState::Locked: {
       const int skinId = RoleSkinMgr::Instance().PreviewSkin()->SkinId;
-      return RequestRewardedAd({this, skinId}, {AdType::UnlockSkin, Event_DataPage::prepare,
-                                                AdSituation::UnlockSkin, UMengHelper::kPrepareSkin, skinId});
+      return RequestRewardedAd({this, skinId, UnlockSkin(skinId)},
+                               {AdType::UnlockSkin, Event_DataPage::prepare, AdSituation::UnlockSkin,
+                                UMengHelper::kPrepareSkin, skinId});
     }
     case SkinState::Unlocked:
       return Wear(*RoleSkinMgr::Instance().PreviewSkin());
@@ -137,13 +138,21 @@ void StartItem::ActInShop() {
   }
 }
 
-void StartItem::OnAdRewarded(bool rewarded, int skinId) {
-  const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
-  if (!rewarded || !skin) return;
-  RoleSkinMgr::Instance().Unlock(*skin);
-  ReportAdUnlock(skinId);
+// The skin is the player's also when the round has gone on, or is over, before the reward came.
+AdGrant StartItem::UnlockSkin(int skinId) {
+  return [skinId](const AdAnalticData& request) {
+    const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
+    if (!skin) return false;
+    RoleSkinMgr::Instance().Unlock(*skin);
+    ReportAdUnlock(request);
+    return true;
+  };
+}
+
+void StartItem::OnAdRewarded(bool latest, int skinId) {
   // A late reward, of an ad closed before it came, may find the round begun: no skin is changed mid-round.
-  if (InShop() && AdsManager::Instance().PaysLatestRequest()) Wear(*skin);
+  const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
+  if (skin && InShop() && latest) Wear(*skin);
 }
 
 void StartItem::Wear(const SkinData& skin) {

@@ -35,8 +35,8 @@ class StartItem : public Component, public PressHandler, public HoverHandler, pu
   // Sliding off the pressed block releases it.
   void OnPointerExit(const PointerEvent& event) override;
 
-  // Unlocks and wears the skin that the ad was asked for.
-  void OnAdRewarded(bool rewarded, int skinId) override;
+  // Wears the skin that the ad unlocked, if the player still waits for it in the shop.
+  void OnAdRewarded(bool latest, int skinId) override;
 
  protected:
   void OnEnable() override;
@@ -52,6 +52,7 @@ class StartItem : public Component, public PressHandler, public HoverHandler, pu
 
   static SkinState CheckSkinState();
   void ActInShop();
+  static AdGrant UnlockSkin(int skinId);
   static void Wear(const SkinData& skin);
   void OnStageChange(GameStage stage);
   void OnPreviewSkinChange(int effectId);

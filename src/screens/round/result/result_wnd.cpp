@@ -207,7 +207,7 @@ void ResultWnd::OnNextBtnClick() {
   }
   switch (TermsOf(*nextSongData_)) {
     case SongTerms::Ad:
-      return RequestRewardedAd({this, nextSongData_->SongId},
+      return RequestRewardedAd({this, nextSongData_->SongId, UnlockNextSong(nextSongData_->SongId)},
                                {.type = AdType::UnlockSong,
                                 .page = Event_DataPage::result,
                                 .situation = AdSituation::NextSong,
@@ -240,12 +240,19 @@ void ResultWnd::OnBackBtnClick() {
   AudioMgr::Instance().PlaySoundFx(Sound::kBack);
 }
 
-void ResultWnd::OnAdRewarded(bool rewarded, int songId) {
-  AudioMgr::Instance().StopFxMuisc();
-  if (!rewarded || songId == 0) return;
-  GlobalFunc::MarkSongUnlocked(songId);
-  AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
-  if (WndObject() && AwaitedAt(*WndObject())) LeaveForSong(songId);
+// The next song is the player's also when they have left the result before the reward came.
+AdGrant ResultWnd::UnlockNextSong(int songId) {
+  return [songId](const AdAnalticData&) {
+    if (songId == 0) return false;
+    GlobalFunc::MarkSongUnlocked(songId);
+    AudioMgr::Instance().StopFxMuisc();
+    AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
+    return true;
+  };
+}
+
+void ResultWnd::OnAdRewarded(bool latest, int songId) {
+  if (WndObject() && AwaitedAt(*WndObject(), latest)) LeaveForSong(songId);
 }
 
 }  // namespace lanefall::inline screens

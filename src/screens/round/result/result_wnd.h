@@ -31,8 +31,8 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewardedItem {
   // Marks the Next button with what its song costs now: its price, an ad, or nothing.
   void RefreshNextBtnInfo();
 
-  // Unlocks the song that the ad was asked for, and plays it.
-  void OnAdRewarded(bool rewarded, int songId) override;
+  // Plays the song that the ad unlocked, if the player still waits for it here.
+  void OnAdRewarded(bool latest, int songId) override;
 
   // The result's interstitial is on screen.
   bool adiReady = false;
@@ -42,6 +42,7 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewardedItem {
   UIResourceBar* resBar = nullptr;
 
  private:
+  static AdGrant UnlockNextSong(int songId);
   void OnOpen(const WindowArg&) override;
   void OnActive() override;
   void OnClose() override;

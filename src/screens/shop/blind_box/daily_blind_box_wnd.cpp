@@ -21,6 +21,8 @@ namespace lanefall::inline screens {
 namespace {
 
 constexpr float kToastSeconds = 1;
+// The reports' word for this window, which has no page of its own among the others.
+constexpr const char* kPage = "blindbox";
 
 DailyBlindBoxMgr& Box() { return DailyBlindBoxMgr::Instance(); }
 
@@ -130,14 +132,19 @@ void DailyBlindBoxWnd::OnPlayBtnClick(int slot) {
 void DailyBlindBoxWnd::OnVideoBtnClick(int slot) {
   if (AdsManager::Instance().IsAdOnScreen()) return;
   const int songId = SongIn(slot)->SongId;
-  AdsManager::Instance().ShowRewardAds(AdType::UnlockSong, {this, songId}, true);
+  // The song stays unlocked also when the player has left the window before the reward came.
+  const AdGrant unlock = [songId](const AdAnalticData&) {
+    GlobalFunc::MarkSongUnlocked(songId);
+    return true;
+  };
+  RequestRewardedAd(
+      {this, songId, unlock},
+      {.type = AdType::UnlockSong, .page = kPage, .situation = AdSituation::DailySong, .reportClick = false});
   ReportPlay(songId);
 }
 
-void DailyBlindBoxWnd::OnAdRewarded(bool rewarded, int songId) {
-  if (!rewarded) return;
-  GlobalFunc::MarkSongUnlocked(songId);
-  if (WndObject() && AwaitedAt(*WndObject())) StartBoxRound(songId);
+void DailyBlindBoxWnd::OnAdRewarded(bool latest, int songId) {
+  if (WndObject() && AwaitedAt(*WndObject(), latest)) StartBoxRound(songId);
 }
 
 void DailyBlindBoxWnd::StartBoxRound(int songId) {

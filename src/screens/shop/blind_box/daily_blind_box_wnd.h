@@ -12,8 +12,8 @@ class DailyBlindBoxWnd : public Window<DailyBlindBoxWnd>, public IAdRewardedItem
   ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Popup; }
 
   void RefreshDailyBlindBoxUI();
-  // Unlocks the song that the ad was asked for, and plays it.
-  void OnAdRewarded(bool rewarded, int songId) override;
+  // Plays the song that the ad unlocked, if the player still waits for it here.
+  void OnAdRewarded(bool latest, int songId) override;
 
  private:
   void OnOpen(const WindowArg&) override;

@@ -62,20 +62,23 @@ void GetPropWnd::OnCoinBtnClick() {
 void GetPropWnd::OnAdBtnClick() {
   if (!propData_) return;
   SdkMgr::SendShuShuEvent(Event_DataType::click_toolvideobtn, {.page = kPage, .tool = propData_->Id});
-  RequestRewardedAd(this, {.type = AdType::NoEnoughCoin,
-                           .page = Event_DataPage::shop,
-                           .situation = AdSituation::PropsOrCoins,
-                           .position = UMengHelper::kAddProp,
-                           .reportClick = false});
+  // The props are the player's also when they have closed the window before the reward came.
+  const AdGrant props = [propId = propData_->Id](const AdAnalticData& request) {
+    const PropData* prop = PropDataManager::Instance().GetItem(propId);
+    if (!prop) return false;
+    SdkMgr::SendShuShuEvent(Event_DataType::addtool_success,
+                            {.page = kPage, .tool = prop->Id, .cost = EventCost::video});
+    PropsMgr::Instance().GetProps(prop, prop->AdvSum);
+    ReportAdUnlock(request);
+    return true;
+  };
+  RequestRewardedAd({this, props}, {.type = AdType::NoEnoughCoin,
+                                    .page = Event_DataPage::shop,
+                                    .situation = AdSituation::PropsOrCoins,
+                                    .position = UMengHelper::kAddProp,
+                                    .reportClick = false});
 }
 
-void GetPropWnd::OnAdRewarded(bool rewarded) {
-  if (!rewarded || !propData_) return;
-  SdkMgr::SendShuShuEvent(Event_DataType::addtool_success,
-                          {.page = kPage, .tool = propData_->Id, .cost = EventCost::video});
-  PropsMgr::Instance().GetProps(propData_, propData_->AdvSum);
-  ShowPurchase();
-  ReportAdUnlock();
-}
+void GetPropWnd::OnAdRewarded(bool) { ShowPurchase(); }
 
 }  // namespace lanefall::inline screens

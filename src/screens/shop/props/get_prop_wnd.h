@@ -10,7 +10,7 @@ namespace lanefall::inline screens {
 // shop it sets no limit to how many may be held. Opened with the prop's row.
 class GetPropWnd : public Window<GetPropWnd>, public IAdRewarded {
  public:
-  void OnAdRewarded(bool rewarded) override;
+  void OnAdRewarded(bool latest) override;
 
  protected:
   void OnOpen(const WindowArg& arg) override;
