@@ -1,3 +1,4 @@
+#include "platform/notifications.h"
 #include "services/ads/open_ad_manager.h"
 #include "services/device/att_manager.h"
 #include "services/device/game_local_notification.h"
@@ -77,7 +78,8 @@ TEST_F(Reminders, OneDeliveredComesNotAgainWithTheClockSetBack) {
 
 // The clock moves about while the player comes and goes: the day's noon reminder reaches them once all the
 // same. "pause T" leaves the game and comes back at T, "open T" moves the clock to T while it is open, and
-// "phone restarts" loses what the phone had scheduled, the game with it.
+// "phone restarts" loses what the phone had scheduled, the game with it, and "tapped" takes the one last
+// delivered out of the tray.
 TEST_F(Reminders, EachDaysComesOnceWhereverTheClockHasBeen) {
   struct Case {
     const char* name;
@@ -95,6 +97,10 @@ TEST_F(Reminders, EachDaysComesOnceWhereverTheClockHasBeen) {
       {"dropped by the phone",
        {"pause 2026-06-15T10:00", "phone restarts", "pause 2026-06-15T10:10", "open 2026-06-15T12:31"},
        "2026-06-15T12:30"},
+      {"tapped and set back to its day",
+       {"pause 2026-06-15T10:00", "open 2026-06-15T12:31", "tapped", "pause 2026-06-16T10:00",
+        "pause 2026-06-15T10:00", "open 2026-06-15T12:31"},
+       "2026-06-15T12:30"},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
@@ -111,6 +117,9 @@ TEST_F(Reminders, EachDaysComesOnceWhereverTheClockHasBeen) {
       } else if (step.starts_with("open")) {
         Shared<Clock>().SetNow(at());
         Frame();
+      } else if (step == "tapped") {
+        const std::string delivered = Sent("delivered", "reminders").back();
+        Shared<Notifications>().Cancel(std::stoi(delivered.substr(delivered.find(R"("id":)") + 5)));
       } else {
         std::filesystem::remove(settings.data / "reminders.txt");
         Restart();

@@ -65,10 +65,12 @@ void Forget(const Reminder& reminder) {
 }
 
 // Settles the one last scheduled in the reminder's slot, and answers whether it is today's, still to come.
-// One that was delivered counts for the day it was due, whatever the clock says now, and leaves the tray. One
-// that the phone has lost, or that is due on another day than today (scheduled while the clock ran ahead, or
-// left from a day the clock has jumped over), was never delivered: it makes way for today's.
-bool IsTodaysAhead(const Reminder& reminder, LocalTime midnight) {
+// One that was delivered counts for the day it was due, whatever the clock says now, and leaves the tray; so
+// does one that the phone no longer knows once its time has passed, as a tap takes it out of the tray. One
+// that the phone lost before its time, or that is due on another day than today (scheduled while the clock
+// ran ahead, or left from a day the clock has jumped over), was never delivered: it makes way for today's.
+bool IsTodaysAhead(const Reminder& reminder, LocalTime now) {
+  const LocalTime midnight = MidnightOf(now);
   const std::optional<LocalTime> fireTime =
       EnUs::ParseDateTime(Records().GetRecordDataStr(kReminderFireTime, reminder.hour));
   if (!fireTime) return false;
@@ -94,6 +96,7 @@ bool IsTodaysAhead(const Reminder& reminder, LocalTime midnight) {
         notifications.Cancel(*id);
         break;
       case NotificationStatus::Unknown:
+        if (*fireTime <= now) MarkDelivered(reminder, *fireTime);
         break;
     }
   }
@@ -106,7 +109,7 @@ void Refresh(const Reminder& reminder) {
   const LocalTime midnight = MidnightOf(now);
   if (now < midnight + reminder.from || now >= midnight + reminder.until) return;
   // Each day's reminder reaches the player once, however often the clock goes back and forth over that day.
-  if (IsTodaysAhead(reminder, midnight) || WasDelivered(reminder, midnight)) return;
+  if (IsTodaysAhead(reminder, now) || WasDelivered(reminder, midnight)) return;
 
   const LocalTime fireTime = midnight + reminder.at;
   const int id = Shared<Notifications>().Send({.channel = kChannel,
