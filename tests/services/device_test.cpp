@@ -77,9 +77,9 @@ TEST_F(Reminders, OneDeliveredComesNotAgainWithTheClockSetBack) {
 }
 
 // The clock moves about while the player comes and goes: the day's noon reminder reaches them once all the
-// same. "pause T" leaves the game and comes back at T, "open T" moves the clock to T while it is open, and
-// "phone restarts" loses what the phone had scheduled, the game with it, and "tapped" takes the one last
-// delivered out of the tray.
+// same. "pause T" leaves the game and comes back at T, "open T" moves the clock to T while it is open,
+// "tapped" takes the one last delivered out of the tray, and "phone restarts" loses what the phone had
+// scheduled, and the game with it.
 TEST_F(Reminders, EachDaysComesOnceWhereverTheClockHasBeen) {
   struct Case {
     const char* name;
