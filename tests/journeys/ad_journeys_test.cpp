@@ -65,14 +65,22 @@ TEST_F(AdJourney, TheTabsMeetOneNativeAdUntilItsGapHasPassed) {
   EXPECT_EQ(tapTab("Song", "MainPage"), 1);
 }
 
-// The time is kept as it always was, so a save from before holds the next ad back as it did.
+// The time is kept as it always was, so a save from before holds the next ad back as it did. Without it,
+// the same taps meet an ad.
 TEST_F(AdJourney, TheLastNativeAdOfASavedGameHoldsTheTabsBack) {
-  Save().SetString(RecordKey::kNativeNormalCdRecord, "6/15/2026 9:58:20 AM");
-  StartAtHome();
-  Tap("BottomToggleGroup/Shop");
-  Step(0.3);
-  EXPECT_FALSE(Shown("HouseAd"));
-  EXPECT_TRUE(Shown("Pages/ShopPage"));
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "a native ad a minute and a half ago" : "no native ad yet");
+    Quit();
+    settings.data = temp.Path() / (saved ? "saved" : "new");
+    if (saved) Save().SetString(RecordKey::kNativeNormalCdRecord, "6/15/2026 9:58:20 AM");
+    StartAtHome();
+    Tap("BottomToggleGroup/Song");
+    Step(3);
+    Tap("BottomToggleGroup/Coins");
+    Step(0.3);
+    EXPECT_EQ(Shown("HouseAd"), !saved);
+    EXPECT_TRUE(Shown("Pages/CoinPage"));
+  }
 }
 
 // Neither the prompt, nor the settings page after a refusal, nor the iOS song chooser sends the game to the

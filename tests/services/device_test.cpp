@@ -1,3 +1,4 @@
+#include "platform/notifications.h"
 #include "services/ads/open_ad_manager.h"
 #include "services/device/att_manager.h"
 #include "services/device/game_local_notification.h"
@@ -6,6 +7,7 @@
 namespace lanefall {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -72,6 +74,60 @@ TEST_F(Reminders, OneDeliveredComesNotAgainWithTheClockSetBack) {
   Restart();
   EXPECT_EQ(deliveredAfterPausingAt("15T11:00"), 1u) << "nor after a restart";
   EXPECT_THAT(Scheduled(), ElementsAre(HasSubstr("15T12:30:00"), HasSubstr("15T19:30:00")));
+}
+
+// The clock moves about while the player comes and goes: the day's noon reminder reaches them once all the
+// same. "pause T" leaves the game and comes back at T, "open T" moves the clock to T while it is open,
+// "tapped" takes the one last delivered out of the tray, and "phone restarts" loses what the phone had
+// scheduled, and the game with it.
+TEST_F(Reminders, EachDaysComesOnceWhereverTheClockHasBeen) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> steps;
+    const char* due;
+  };
+  const Case cases[] = {
+      {"set back a day and forward again",
+       {"pause 2026-06-16T10:00", "open 2026-06-16T12:31", "pause 2026-06-15T10:00", "pause 2026-06-16T10:00",
+        "open 2026-06-16T12:31"},
+       "2026-06-16T12:30"},
+      {"corrected from a year ahead",
+       {"pause 2027-06-15T10:00", "pause 2026-06-15T10:00", "open 2026-06-15T12:31"},
+       "2026-06-15T12:30"},
+      {"dropped by the phone",
+       {"pause 2026-06-15T10:00", "phone restarts", "pause 2026-06-15T10:10", "open 2026-06-15T12:31"},
+       "2026-06-15T12:30"},
+      {"tapped and set back to its day",
+       {"pause 2026-06-15T10:00", "open 2026-06-15T12:31", "tapped", "pause 2026-06-16T10:00",
+        "pause 2026-06-15T10:00", "open 2026-06-15T12:31"},
+       "2026-06-15T12:30"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    settings.data = temp.Path() / one.name;
+    Restart();
+    for (const std::string_view step : one.steps) {
+      const auto at = [step] {
+        return *ParseLocalTime(fmt::format("{}:00", step.substr(step.find(' ') + 1)));
+      };
+      if (step.starts_with("pause")) {
+        Shared<Clock>().SetNow(at());
+        Frame();
+        LeaveFor(0);
+      } else if (step.starts_with("open")) {
+        Shared<Clock>().SetNow(at());
+        Frame();
+      } else if (step == "tapped") {
+        const std::string delivered = Sent("delivered", "reminders").back();
+        Shared<Notifications>().Cancel(std::stoi(delivered.substr(delivered.find(R"("id":)") + 5)));
+      } else {
+        std::filesystem::remove(settings.data / "reminders.txt");
+        Restart();
+      }
+    }
+    EXPECT_THAT(Sent("delivered", "reminders"),
+                Contains(HasSubstr(fmt::format(R"("at":"{}:00")", one.due))).Times(1));
+  }
 }
 
 TEST(ReminderTexts, OnlyWellFormedCodePointsAreExpanded) {

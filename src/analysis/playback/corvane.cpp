@@ -10,7 +10,7 @@
 #include "engine/base/registry.h"
 #include "engine/base/workers.h"
 #include "platform/folders.h"
-#include "platform/settings.h"
+#include "platform/thread_pool.h"
 #include "ui/root/ui_root.h"
 
 namespace lanefall::inline analysis {
@@ -69,8 +69,7 @@ void Corvane::LoadNewSong(AudioClipPtr clip) {
   const CacheFolder cache = storeAnalyses_ ? CacheFolder(Shared<Folders>().data) : std::nullopt;
 
   AnalysisOptions options = options_;
-  if (const Settings* settings = FindShared<Settings>())
-    options.beatRunsFail = settings->device.threadPoolFails;
+  options.beatPool = FindShared<ThreadPool>();
 
   // Should the analysis fail, the song completes as silence, and nobody is left waiting.
   const auto result = std::make_shared<std::optional<DIYSongData>>();

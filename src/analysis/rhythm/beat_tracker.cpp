@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace lanefall::inline analysis {
 namespace {
@@ -65,10 +64,7 @@ void BeatTracker::FindBeat() {
   TakeBeat();
   currentSignal_ = signalBuffer_;
   syncOld_ = sync_;
-  run_ = ThreadPool::Shared().Queue([this] {
-    if (runsFail_) throw std::runtime_error("the thread pool cannot run the beat finding");
-    finder_.Run(currentSignal_);
-  });
+  run_ = pool_.Queue([this] { finder_.Run(currentSignal_); });
 }
 
 void BeatTracker::TakeBeat() {

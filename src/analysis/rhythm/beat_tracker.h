@@ -4,7 +4,7 @@
 
 #include "analysis/rhythm/beat_finder.h"
 #include "analysis/rhythm/beat_grid.h"
-#include "analysis/rhythm/thread_pool.h"
+#include "platform/thread_pool.h"
 
 namespace lanefall::inline analysis {
 
@@ -15,10 +15,8 @@ namespace lanefall::inline analysis {
 // fare.
 class BeatTracker {
  public:
-  // The seconds of a frame. With `runsFail`, every run fails as it would on a device whose thread pool
-  // cannot take the work.
-  explicit BeatTracker(float frameLength, bool runsFail = false)
-      : frameLength_(frameLength), runsFail_(runsFail) {}
+  // The seconds of a frame, and the pool on which the runs are made.
+  BeatTracker(float frameLength, ThreadPool& pool) : frameLength_(frameLength), pool_(pool) {}
   // Waits for a run that is still under way.
   ~BeatTracker();
   BeatTracker(const BeatTracker&) = delete;
@@ -45,7 +43,7 @@ class BeatTracker {
   int VoteForTempo(float beatFrames);
 
   float frameLength_;
-  bool runsFail_;
+  ThreadPool& pool_;
   int failedRuns_ = 0;
   // While a run is under way, it is the run's alone.
   BeatFinder finder_;

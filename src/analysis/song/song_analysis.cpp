@@ -85,13 +85,19 @@ class WindowReader {
   std::int64_t mixStart_ = 0;
 };
 
+// For an analysis that no device has given a pool, as the benchmark's.
+ThreadPool& OwnPool() {
+  static ThreadPool pool;
+  return pool;
+}
+
 // Passes each frame's spectrum through the bands, and what they make of it on to the beats and the sections.
 class SongAnalyzer {
  public:
   SongAnalyzer(const Sound& sound, const AnalysisOptions& options)
       : frames_(sound.frames),
         calculateTempo_(options.calculateTempo),
-        beatTracker_(kFrameLength, options.beatRunsFail) {
+        beatTracker_(kFrameLength, options.beatPool ? *options.beatPool : OwnPool()) {
     for (const Band& band : options.Bands()) analyses_.emplace_back(band, frames_);
   }
 

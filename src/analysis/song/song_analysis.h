@@ -11,6 +11,7 @@
 #include "analysis/signal/resampler.h"
 #include "analysis/signal/spectra.h"
 #include "engine/audio/audio_clip.h"
+#include "platform/thread_pool.h"
 
 // The analysis of a whole song: plain code over samples, for any thread.
 namespace lanefall::inline analysis {
@@ -21,9 +22,8 @@ inline constexpr OnsetType kOnsetTypes[]{OnsetType::Low, OnsetType::Mid, OnsetTy
 
 struct AnalysisOptions {
   bool calculateTempo = true;
-  // The device's thread pool fails every run of the beat finding, as the setting "device.thread_pool" can
-  // have it.
-  bool beatRunsFail = false;
+  // Where the beat finding runs: the device's pool, or with none one of the analysis's own.
+  ThreadPool* beatPool = nullptr;
   // Analysed after the four.
   std::vector<Band> extraBands;
 

@@ -1,6 +1,7 @@
 #include "core/records/record_data_mgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/en_us.h"
 #include "core/launch.h"
@@ -104,8 +105,12 @@ void RecordDataMgr::SetDIYTex(std::string_view path, bool loaded) {
 
 void RecordDataMgr::ClearDIYTex() { SetDIYTex({}, false); }
 
-bool RecordDataMgr::IsNewUser() {
-  return SecondsSince(GetRecordDataStr(kFirstLoginDay)).value_or(0) <= kNewUserSeconds;
+std::optional<double> RecordDataMgr::SecondsSinceFirstLaunch() {
+  const std::optional<double> age = SecondsSince(GetRecordDataStr(kFirstLoginDay));
+  if (age && *age < 0) return std::numeric_limits<double>::infinity();
+  return age;
 }
+
+bool RecordDataMgr::IsNewUser() { return SecondsSinceFirstLaunch().value_or(0) <= kNewUserSeconds; }
 
 }  // namespace lanefall::inline core

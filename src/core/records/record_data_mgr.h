@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ class RecordDataMgr : public Singleton<RecordDataMgr>, public RecordStore {
   void SetDIYTex(std::string_view path, bool loaded);
   void ClearDIYTex();
 
+  // How long ago the day of the first launch began, or nothing when the record does not read as a date. A day
+  // that the clock has not reached is one that it has been set back from since: the player is no newcomer,
+  // and the answer is infinity, longer than any wait.
+  std::optional<double> SecondsSinceFirstLaunch();
   // At most a day has passed since the midnight before the first launch.
   bool IsNewUser();
 

@@ -140,8 +140,11 @@ inline constexpr auto kRevenueThresholds = "Vozezu_Json_Data";  // direct text
 inline constexpr auto kAttRequestDay = "Att_Request_Day";       // direct
 
 // Reminders.
-inline constexpr auto kReminderFireTime =
-    "ReminderFireTime";  // item date, by hour (12, 19): the last one sent
+// Items by hour (12, 19). The fire time is that of the one last scheduled, until it is known delivered or
+// lost; a save of an earlier version holds it with no id. The day record has a bit for each delivered.
+inline constexpr auto kReminderFireTime = "ReminderFireTime";    // item date
+inline constexpr auto kReminderId = "ReminderId";                // item text: the phone's id of that one
+inline constexpr auto kReminderDelivered = "ReminderDelivered";  // day int: 1 the noon one, 2 the evening's
 
 // Counters of the analytics.
 inline constexpr auto kRewardedNumber = "rv_";  // the next numbered event, from 1, as are the next two

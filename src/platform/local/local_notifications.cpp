@@ -23,6 +23,11 @@ int IdFor(LocalTime fireTime) {
 // A delivered one leaves the tray by itself after this.
 constexpr std::chrono::days kTrayLife{7};
 
+std::string JournalTime(LocalTime time) {
+  const std::time_t at = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+  return fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::gmtime(at));
+}
+
 }  // namespace
 
 LocalNotifications::LocalNotifications(std::filesystem::path file) : file_(std::move(file)) {
@@ -38,12 +43,10 @@ int LocalNotifications::Send(const Notification& notification) {
   const int id = IdFor(notification.fireTime);
   entries_[id] = {notification.title, notification.text, notification.fireTime};
   Save();
-  const std::time_t at =
-      std::chrono::floor<std::chrono::seconds>(notification.fireTime).time_since_epoch().count();
   Shared<Journal>().Write("reminders", "scheduled",
                           {{"id", id},
                            {"channel", notification.channel},
-                           {"at", fmt::format("{:%Y-%m-%dT%H:%M:%S}", fmt::gmtime(at))},
+                           {"at", JournalTime(notification.fireTime)},
                            {"title", notification.title},
                            {"text", notification.text}});
   return id;
@@ -68,8 +71,9 @@ void LocalNotifications::DeliverDue() {
   for (auto& [id, entry] : entries_) {
     if (entry.delivered || entry.fireTime > now) continue;
     entry.delivered = changed = true;
-    Shared<Journal>().Write("reminders", "delivered",
-                            {{"id", id}, {"title", entry.title}, {"text", entry.text}});
+    Shared<Journal>().Write(
+        "reminders", "delivered",
+        {{"id", id}, {"at", JournalTime(entry.fireTime)}, {"title", entry.title}, {"text", entry.text}});
   }
   if (!changed) return;
   std::erase_if(entries_, [now](const auto& one) { return one.second.fireTime + kTrayLife < now; });

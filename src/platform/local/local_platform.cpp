@@ -1,5 +1,8 @@
 #include "platform/local/local_platform.h"
 
+#include <functional>
+#include <stdexcept>
+
 #include "engine/base/random.h"
 #include "engine/base/registry.h"
 #include "engine/net/web_request.h"
@@ -15,6 +18,7 @@
 #include "platform/local/local_notifications.h"
 #include "platform/local/local_permissions.h"
 #include "platform/local/local_reporting.h"
+#include "platform/thread_pool.h"
 
 namespace lanefall::inline platform {
 namespace {
@@ -23,6 +27,15 @@ template <class Interface, class Local = Interface, class... Args>
 Interface& Install(Args&&... args) {
   return Provide<Interface>(std::make_unique<Local>(std::forward<Args>(args)...));
 }
+
+// A device whose pool cannot take work: each piece fails, unrun, when it is waited for.
+class FailingThreadPool final : public ThreadPool {
+ public:
+  FailingThreadPool() : ThreadPool(0) {}
+  Task Queue(std::function<void()>) override {
+    return ThreadPool::Queue([] { throw std::runtime_error("the device's thread pool takes no work"); });
+  }
+};
 
 }  // namespace
 
@@ -42,6 +55,11 @@ void InstallLocalPlatform(const Settings& given) {
   Install<Permissions, LocalPermissions>(settings);
   Install<MusicLibrary, LocalMusicLibrary>();
   Install<PicturePicker, LocalPicturePicker>();
+  if (settings.device.threadPoolFails) {
+    Install<ThreadPool, FailingThreadPool>();
+  } else {
+    Install<ThreadPool>();
+  }
   Install<Notifications, LocalNotifications>(folders.data / "reminders.txt");
   Install<AdMediation, HouseMediation>(settings);
   Install<NativeAdBridge, HouseNativeBridge>(settings);

@@ -10,7 +10,6 @@
 #include "core/tables/skin_data.h"
 #include "core/tables/style_data.h"
 #include "core/tables/table_parser.h"
-#include "core/time/calendar.h"
 #include "core/time/game_clock.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
 #include "economy/props/props_mgr.h"
@@ -202,7 +201,7 @@ bool LevelManager::LacksRoom(const SongData& song) {
 // Only the very first run may play offline.
 bool LevelManager::MustBeOnline() {
   if (netWorkState_ != Reachability::None || Launch::Instance().isFirst) return false;
-  return SecondsSince(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kFirstLoginDay)).value_or(0) > 0;
+  return RecordDataMgr::Instance().SecondsSinceFirstLaunch().value_or(0) > 0;
 }
 
 // The song is in the player by now, and its length bounds the chart.

@@ -5,7 +5,6 @@
 #include "core/round/game_data_mgr.h"
 #include "core/tables/skin_data.h"
 #include "core/tables/song_data.h"
-#include "core/time/calendar.h"
 #include "economy/blind_box/daily_blind_box_mgr.h"
 #include "economy/props/props_mgr.h"
 #include "engine/toolkit/button.h"
@@ -40,7 +39,7 @@ void CountVisit() {
 }
 
 bool IsFirstDay() {
-  const auto age = SecondsSince(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kFirstLoginDay));
+  const auto age = RecordDataMgr::Instance().SecondsSinceFirstLaunch();
   return SdkMgr::IsFirst() || !age || *age < kSecondsInDay;
 }
 

@@ -12,7 +12,8 @@ namespace lanefall::inline services {
 std::string ExpandCodePoints(std::string_view text);
 
 // The reminders at 12:30 and 19:30. Whenever the game goes to the background or comes back, it schedules
-// those still ahead today, and takes one delivered on an earlier day out of the tray.
+// those still ahead today, and takes one delivered out of the tray. Each day's reaches the player once: the
+// save keeps the days on which each was delivered, and the phone's id of the one last scheduled.
 class GameLocalNotification : public Component {
  public:
   // Until this is called, once the languages are loaded, nothing is scheduled.
@@ -23,9 +24,6 @@ class GameLocalNotification : public Component {
 
  private:
   bool isInit_ = false;
-  // The ids of the two last scheduled in this run.
-  int identifier12_ = 1;
-  int identifier19_ = 0;
 };
 
 }  // namespace lanefall::inline services

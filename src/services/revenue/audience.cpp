@@ -4,7 +4,6 @@
 
 #include "core/en_us.h"
 #include "core/records/record_data_mgr.h"
-#include "core/time/calendar.h"
 #include "engine/base/log.h"
 #include "platform/ad_mediation.h"
 
@@ -20,7 +19,7 @@ int EcpmBucket(double ecpm) { return static_cast<int>(std::min(ecpm / 10, 5.0)) 
 }  // namespace
 
 std::string_view PlayerLifetime() {
-  const auto age = SecondsSince(RecordDataMgr::Instance().GetRecordDataStr(RecordKey::kFirstLoginDay));
+  const auto age = RecordDataMgr::Instance().SecondsSinceFirstLaunch();
   return age >= kSecondsInDay ? "old" : "new";
 }
 

@@ -51,6 +51,19 @@ TEST_F(HomeRules, TheBoxIsOfferedTwiceADayFromTheSecondAndThenTheRatingOnce) {
   EXPECT_EQ(Records().GetRecordDataForDayInt(kRateTodayCount), 1);
 }
 
+// The clock was set back to before the day of the first launch: the player is no newcomer all the same.
+TEST_F(HomeRules, AFirstLaunchDayAheadOfTheClockKeepsTheBoxAndAnOldPlayer) {
+  Records().SetRecordDataStr(kFirstLoginDay, "6/15/2026 12:00:00 AM");
+  for (const char* now : {"2026-06-14T23:00:00", "2025-06-15T10:00:00"}) {
+    SCOPED_TRACE(now);
+    SetNow(now);
+    Records().SetRecordDataForDayInt(kDailyBlindBoxPopCount, 0);
+    EXPECT_TRUE(ShowsBlindBoxButton());
+    EXPECT_EQ(TakeOfferAfterResult(), HomeOffer::BlindBox);
+    EXPECT_FALSE(Records().IsNewUser());
+  }
+}
+
 TEST(CountDowns, ChristmasEndsOnTheComingSeventhOfJanuary) {
   for (const auto& [now, text] : {std::pair{"2026-12-24T18:30:00", "13D05H"},
                                   {"2027-01-02T00:00:00", "05D00H"},

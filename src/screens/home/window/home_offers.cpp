@@ -1,7 +1,6 @@
 #include "screens/home/window/home_offers.h"
 
 #include "core/records/record_data_mgr.h"
-#include "core/time/calendar.h"
 #include "engine/storage/preferences.h"
 
 namespace lanefall::inline screens {
@@ -16,9 +15,7 @@ constexpr int kRatePromptsADay = 2;
 
 RecordDataMgr& Records() { return RecordDataMgr::Instance(); }
 
-std::optional<double> SecondsSinceFirstLogin() {
-  return SecondsSince(Records().GetRecordDataStr(kFirstLoginDay));
-}
+std::optional<double> SecondsSinceFirstLogin() { return Records().SecondsSinceFirstLaunch(); }
 
 void AddForToday(std::string_view key, int amount, int startsAt = 0) {
   Records().SetRecordDataForDayInt(key, Records().GetRecordDataForDayInt(key, startsAt) + amount);

@@ -1,9 +1,9 @@
-#include "analysis/rhythm/thread_pool.h"
+#include "platform/thread_pool.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace lanefall::inline analysis {
+namespace lanefall::inline platform {
 
 void ThreadPool::State::Take() {
   if (isTaken.test_and_set()) return;
@@ -35,11 +35,9 @@ ThreadPool::~ThreadPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-ThreadPool& ThreadPool::Shared() {
-  // Each analysis keeps at most one piece of work queued here, so two threads serve several at once.
-  static ThreadPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 2));
-  return pool;
-}
+// Each analysis keeps at most one piece of work queued here, so two threads serve several at once.
+ThreadPool::ThreadPool()
+    : ThreadPool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 2)) {}
 
 ThreadPool::Task ThreadPool::Queue(std::function<void()> work) {
   Task task;
@@ -68,4 +66,4 @@ void ThreadPool::Serve() {
   }
 }
 
-}  // namespace lanefall::inline analysis
+}  // namespace lanefall::inline platform

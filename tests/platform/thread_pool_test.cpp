@@ -1,4 +1,4 @@
-#include "analysis/rhythm/thread_pool.h"
+#include "platform/thread_pool.h"
 
 #include <stdexcept>
 

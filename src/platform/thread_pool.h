@@ -10,10 +10,11 @@
 #include <thread>
 #include <vector>
 
-namespace lanefall::inline analysis {
+namespace lanefall::inline platform {
 
-// A few threads that take work in the order it is queued. The work of the song analyses is short and pure, so
-// all of them share one pool.
+// A few threads that take work in the order it is queued. The device gives the one that the song analyses
+// share, for their work is short and pure, as Shared<ThreadPool>(); on a device whose pool cannot take work,
+// as the setting "device.thread_pool" can have it, each piece fails.
 class ThreadPool {
   struct State;
 
@@ -33,14 +34,13 @@ class ThreadPool {
   };
 
   explicit ThreadPool(int threads);
-  ~ThreadPool();
+  // As many threads as several analyses at once call for on this machine.
+  ThreadPool();
+  virtual ~ThreadPool();
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
 
-  // The one that the analyses use, made on first use.
-  static ThreadPool& Shared();
-
-  Task Queue(std::function<void()> work);
+  virtual Task Queue(std::function<void()> work);
 
  private:
   struct State {
@@ -61,4 +61,4 @@ class ThreadPool {
   std::vector<std::thread> threads_;
 };
 
-}  // namespace lanefall::inline analysis
+}  // namespace lanefall::inline platform
