@@ -168,8 +168,9 @@ void ResmgrNative::Fetch(const std::string& group, const std::string& path, OnDo
     }
     return RemoteVersion::BeginInit(*this, {group}, [=, this](std::optional<RemoteVersion> remote) {
       if (remote) MergeRemote(*remote);
+      // The lists have just been read, for this load.
       if (IsListCurrent(group)) {
-        return Fetch(group, path, onDown, onProgress, UpdateVerInfo, {.placeChecked = attempt.placeChecked});
+        return Fetch(group, path, onDown, onProgress, UpdateVerInfo, {false, attempt.placeChecked});
       }
       if (onDown) onDown({.error = fmt::format("the server's list of {} cannot be had", group)});
     });
@@ -192,7 +193,7 @@ void ResmgrNative::Fetch(const std::string& group, const std::string& path, OnDo
   // Whatever the start has fetched, the device's list knows what the file must be. When the server holds
   // another copy, a release has come since the lists were read, or gone: they are read again, once for this
   // load, and the copy that the server names now is fetched. Wrong bytes stay refused.
-  const auto reread = [=, this](const DownResult& result) { return result.otherCopy && attempt.mayReread; };
+  const auto reread = [attempt](const DownResult& result) { return result.otherCopy && attempt.mayReread; };
   const auto answer = [=, this](const DownResult& result) {
     if (!reread(result)) {
       if (onDown) onDown(result);
