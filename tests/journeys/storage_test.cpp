@@ -222,6 +222,30 @@ TEST_F(Releases, ASongThatAReleaseChangedSinceTheStartPlaysInTheSameSession) {
   }
 }
 
+// The disk fills once a song is downloaded, before its list is written: the song is at its place, and the
+// list does not name it as downloaded. The next start plays it from there, without downloading it again.
+TEST_F(Releases, ASongWhoseListTheFullDiskKeptFromBeingWrittenPlaysWithoutDownloadingAgain) {
+  const std::string song = Const::GetSongPath("1004"), chart = Const::GetNotePath("1004");
+  StartAtHome();
+  for (const std::string& path : {song, chart}) {
+    ReplaceFile(settings.data / "vercache" / "resources" / (path + ".temp"), Served(path));
+  }
+  {
+    // What was fetched is whole: its request asks for nothing beyond it, and the file takes its name.
+    const FullDisk full;
+    LoadSong(kSongToDownload);
+  }
+  Quit();
+  // The server has lost the song: it cannot be downloaded again.
+  const std::string wanted = Served(song) + Served(chart);
+  for (const std::string& path : {song, chart}) {
+    std::filesystem::remove(settings.serverTree / "android" / "resources" / path);
+  }
+  LoadSong(kSongToDownload);
+  EXPECT_EQ(Cached(song) + Cached(chart), wanted);
+  EXPECT_GT(GameDataMgr::Instance().songNoteData.size(), 10u);
+}
+
 // Whether the song is asked for by a round or by its preview.
 class DamagedSong : public Storage, public testing::WithParamInterface<bool> {};
 
