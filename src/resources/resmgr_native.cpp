@@ -7,6 +7,7 @@
 #include "core/game_log.h"
 #include "core/round/game_data_mgr.h"
 #include "core/util/strings.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/workers.h"
 #include "engine/net/url.h"
@@ -170,7 +171,8 @@ void ResmgrNative::Fetch(const std::string& group, const std::string& path, OnDo
       if (remote) MergeRemote(*remote);
       // The lists have just been read, for this load.
       if (IsListCurrent(group)) {
-        return Fetch(group, path, onDown, onProgress, UpdateVerInfo, {false, attempt.placeChecked});
+        return Fetch(group, path, onDown, onProgress, UpdateVerInfo,
+                     {false, attempt.placeChecked, attempt.late});
       }
       if (onDown) onDown({.error = fmt::format("the server's list of {} cannot be had", group)});
     });
@@ -179,7 +181,9 @@ void ResmgrNative::Fetch(const std::string& group, const std::string& path, OnDo
   ClearFoldersOf(cacheurl, served);
   if (file && !attempt.placeChecked && !IsCurrentCopy(*file)) {
     return CheckPlace(group, path, cacheurl / served, [=, this](bool taken) {
-      if (!taken) return Fetch(group, path, onDown, onProgress, UpdateVerInfo, {attempt.mayReread, true});
+      if (!taken) {
+        return Fetch(group, path, onDown, onProgress, UpdateVerInfo, {attempt.mayReread, true, attempt.late});
+      }
       const ResInfo* listed = verLocal.FindFile(group, path);
       const DownResult whole{.hash = listed ? listed->hash : "", .size = listed ? listed->size : 0};
       RecordDownload(group, path, UpdateVerInfo, whole);
@@ -212,7 +216,7 @@ void ResmgrNative::Fetch(const std::string& group, const std::string& path, OnDo
             if (onDown) onDown(result);
             return;
           }
-          Fetch(group, path, onDown, onProgress, UpdateVerInfo, {.mayReread = false, .placeChecked = true});
+          Fetch(group, path, onDown, onProgress, UpdateVerInfo, {false, true, attempt.late});
         },
         /*anyVersion=*/true);
   };
@@ -227,6 +231,10 @@ void ResmgrNative::Fetch(const std::string& group, const std::string& path, OnDo
                     if (!reread(result)) RecordDownload(group, path, UpdateVerInfo, result);
                   }},
              answer, std::move(onProgress));
+  if (attempt.late) {
+    const double now = Shared<Clock>().UnscaledTime();
+    queue.WhenLate(UrlOf(served), std::max(0.0, attempt.late->due - now), attempt.late->call);
+  }
 }
 
 bool ResmgrNative::IsCurrentCopy(const ResInfo& file) {
@@ -395,8 +403,9 @@ void ResmgrNative::DownloadAndRead(const std::string& group, const std::string& 
   const auto answer = [answered, onLoad](T loaded) {
     if (!std::exchange(*answered, true)) onLoad(std::move(loaded));
   };
-  const auto fromHeld = [readHeld, answered, answer] {
-    if (*answered) return;
+  const auto askedHeld = std::make_shared<bool>(false);
+  const auto fromHeld = [readHeld, answered, answer, askedHeld] {
+    if (*answered || std::exchange(*askedHeld, true)) return;
     readHeld([answer](T loaded) {
       if (loaded) answer(std::move(loaded));
     });
@@ -411,8 +420,10 @@ void ResmgrNative::DownloadAndRead(const std::string& group, const std::string& 
     if (result.Succeeded() || CheckFileExist(group, path)) return Read<T>(group, path, decode, orStandIn);
     orStandIn(T());
   };
-  Download(group, path, onDown, std::move(onProgress));
-  if (readHeld) queue.WhenLate(UrlOf(group + "/" + path), kNewCopyPatience, fromHeld);
+  // The patience runs from now, however often the request is made.
+  Attempt attempt;
+  if (readHeld) attempt.late = {Shared<Clock>().UnscaledTime() + kNewCopyPatience, fromHeld};
+  Fetch(group, path, onDown, std::move(onProgress), /*UpdateVerInfo=*/true, std::move(attempt));
 }
 
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, OnText onLoad,

@@ -126,10 +126,16 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   using Decoder = LoadStreamingAssets::Decoder<T>;
 
   // How far one load has gone: whether it may read the lists again when the server holds another copy, and
-  // whether what stands at the file's place has been looked at.
+  // whether what stands at the file's place has been looked at. `late` is called once, at its time, if the
+  // load's request is under way then, whichever of its requests that is.
   struct Attempt {
+    struct Late {
+      double due;
+      std::function<void()> call;
+    };
     bool mayReread = true;
     bool placeChecked = false;
+    std::optional<Late> late;
   };
 
   // With `anyVersion`, a list that the server names is taken even when it is older than the device's.

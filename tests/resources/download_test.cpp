@@ -467,6 +467,25 @@ TEST_F(ListedDownload, AReleaseThatTheListsReadAtTheStartDoNotNameIsTakenInTheSa
   }
 }
 
+// A release published while the game runs, whose chart is then slow to come: the held chart serves as soon
+// as it would have for the first request.
+TEST_F(ListedDownload, AHeldChartServesWithinSecondsWhenTheListsAreReadAgainForItsNewCopy) {
+  EXPECT_EQ(TryChart(Fault::None), chart);
+  Change(3, "changed");
+  Publish(4, {{kTable, "shipped"}}, {{"Notes/1.txt", "changed again"}});
+  const double start = Shared<Clock>().UnscaledTime();
+  const size_t asked = server.Requests(kChart).size();
+  const auto* text = Await<const std::string*>([&](auto answer) {
+    ResourceManager::Instance().LoadText("Notes/1", answer);
+    // The first request finds another copy; the one after the lists stalls.
+    ASSERT_TRUE(StepUntil([&] { return server.Requests(kChart).size() > asked; }));
+    server.SetFault(kChart, Fault::StallsAtOnce);
+  });
+  EXPECT_THAT(text, testing::Pointee(chart));
+  EXPECT_LT(Shared<Clock>().UnscaledTime() - start, 5);
+  EXPECT_THAT(server.Requests(kChart), testing::SizeIs(asked + 2));
+}
+
 // Wrong bytes are refused after the lists are read again, and the lists are read once for each load.
 TEST_F(ListedDownload, WrongBytesAreRefusedAfterTheListsAreReadAgainOnce) {
   EXPECT_EQ(TryChart(Fault::WrongBytes), "(none)");

@@ -78,7 +78,8 @@ void DownTaskRunner::TakeAnswer() {
   handler_->Finish();
   if ((saving_ = handler_->IsSaving())) return;
   DownResult result = handler_->Result();
-  if (handler_->StartsAgain() && --mCounter_ > 0) {
+  // Another copy on the server is no fault of the transfer: its list is read again, once, in its place.
+  if (handler_->StartsAgain() && !result.otherCopy && --mCounter_ > 0) {
     GameLog::Debug("(ResmgrNative) {} again from its start: {}", task_.path, result.error);
     return Send();
   }

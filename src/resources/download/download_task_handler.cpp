@@ -237,7 +237,8 @@ DownResult DownloadTaskHandler::SaveTemp() {
   }
   DownResult whole{.hash = ToBase64(sha1_.Finish()), .size = static_cast<int>(curFileSize_)};
   if (!listedHash_.empty() && whole.hash != listedHash_) {
-    otherCopy_ = true;
+    // Unless it is only what an earlier request left, which went bad.
+    otherCopy_ = www_.Status() != kRangeBeyondEnd;
     return Discard("the file is not the one that the list names");
   }
   // Syncing a large file takes most of a frame, and a download may finish during a round: the file is
