@@ -51,8 +51,11 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   void LoadFromRemote(std::string_view path, OnDownResult onload);
   // Downloads a file into the version cache and records it, listing it first if need be. A file whose hash
   // the device's list lacks waits for the server's list of its group, unless this run has read that already,
-  // and fails when it cannot be had. With `UpdateVerInfo` the version cache is written as soon as the file is
-  // whole; without, the record is kept in memory until the next save, for one who downloads many files.
+  // and fails when it cannot be had. When the server holds another copy than the list names, the lists are
+  // read again, once, and the copy that they name now is fetched. A copy at the file's place that the list
+  // does not record, as a full disk leaves one, is taken when it is the listed file and removed otherwise.
+  // With `UpdateVerInfo` the version cache is written as soon as the file is whole; without, the record is
+  // kept in memory until the next save, for one who downloads many files.
   void Download(const std::string& group, const std::string& path, OnDownResult onDown,
                 OnProgress onProgress = {}, bool UpdateVerInfo = true);
 

@@ -36,8 +36,9 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
     if (!remote_.FindGroup(group)) return LogWarning("(ver)指定的group:{} 在资源服务器上不存在", group);
     const std::string& hash = remote_.FindGroup(group)->hash;
     const VerInfo* held = resmgr_.verLocal.FindGroup(group);
-    const bool taken = !(anyVersion_ && held && held->grouphash != hash);
-    if (!resmgr_.verLocal.NeedsList(group, remote_.ver, hash) && taken) {
+    // The server may have gone back to an older list than the device's.
+    const bool another = anyVersion_ && held && held->grouphash != hash;
+    if (!resmgr_.verLocal.NeedsList(group, remote_.ver, hash) && !another) {
       return GameLog::Debug("(ver)group未改变:{}", group);
     }
     if (resmgr_.IsListRefused(group)) return GameLog::Debug("(ver) the list of {} is too long", group);
