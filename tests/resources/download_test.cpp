@@ -503,31 +503,50 @@ TEST_F(ListedDownload, AWholeAnswerThatPromisedMoreIsTheFile) {
 // the right file stands at its place, and the list does not name it as downloaded. The next start takes it
 // as it is, and removes one that is not the listed file.
 TEST_F(ListedDownload, ACopyAtItsPlaceThatTheListDoesNotNameIsTakenWhenItIsTheListedOne) {
+  enum class Failing { Disk, Rename };
   struct Case {
     const char* what;
+    Failing failing;
     std::string atPlace;
     bool fetched;
   };
   std::string sameLength = chart;
   sameLength[10] = 'x';
-  for (const auto& [what, atPlace, fetched] :
-       {Case{"the listed file", chart, false}, Case{"other bytes", sameLength, true},
-        Case{"another length", chart + "x", true}}) {
+  const fs::path list = Cached("resources.ver.txt");
+  for (const auto& [what, failing, atPlace, fetched] :
+       {Case{"a full disk", Failing::Disk, chart, false},
+        Case{"a failed rename", Failing::Rename, chart, false},
+        Case{"other bytes", Failing::Disk, sameLength, true},
+        Case{"another length", Failing::Disk, chart + "x", true}}) {
     SCOPED_TRACE(what);
-    fs::remove_all(Cached("resources/Notes"));
+    fs::remove_all(settings.data);
     ASSERT_TRUE(Start());
     ReplaceFile(Cached(kChart) += ".temp", chart);
-    {
-      // The file is whole, and renamed into place; its list cannot be written.
-      const FullDisk full;
-      EXPECT_EQ(TryChart(Fault::None), chart);
+    // The file is whole, and renamed into place; its list cannot be written, and the old one stays. A list
+    // cannot be renamed over a folder that holds a file.
+    const std::string before = ReadFile(list).value_or("");
+    std::optional<FullDisk> full;
+    if (failing == Failing::Disk) {
+      full.emplace();
+    } else {
+      fs::remove(list);
+      ReplaceFile(list / "in the way", "");
     }
+    EXPECT_EQ(TryChart(Fault::None), chart);
+    full.reset();
+    fs::remove_all(list);
+    ReplaceFile(list, before);
     EXPECT_THAT(toasts, testing::Contains("The phone is full of storage space"));
     ReplaceFile(Cached(kChart), atPlace);
     const size_t asked = server.Requests(kChart).size();
     ASSERT_TRUE(Start());
-    EXPECT_EQ(LoadText("Notes/1"), chart);
-    EXPECT_EQ(server.Requests(kChart).size(), asked + (fetched ? 1 : 0));
+    if (fetched) {
+      // It takes room, and goes though the download fails.
+      EXPECT_EQ(TryChart(Fault::NotFound), "(none)");
+      EXPECT_FALSE(fs::exists(Cached(kChart)));
+    }
+    EXPECT_EQ(TryChart(Fault::None), chart);
+    EXPECT_EQ(server.Requests(kChart).size(), asked + (fetched ? 2 : 0));
     ASSERT_TRUE(Start());
     EXPECT_EQ(TryChart(Fault::NotFound), chart);
   }
