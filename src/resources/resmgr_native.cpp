@@ -7,6 +7,7 @@
 #include "core/game_log.h"
 #include "core/round/game_data_mgr.h"
 #include "core/util/strings.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/workers.h"
 #include "engine/net/url.h"
@@ -81,6 +82,7 @@ void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> on
                 taskMaxCount, checkRemote);
   remoteurl_ = std::move(remoteUrl);
   serverVer_.reset();
+  refusedLists_.clear();
   queue.taskMaxCount = taskMaxCount;
   cacheurl = Shared<Folders>().data / kCacheFolder;
   verLocal.BeginInit(localurl, cacheurl, groups);
@@ -94,12 +96,17 @@ void ResmgrNative::BeginInit(std::string remoteUrl, std::function<void(bool)> on
   });
 }
 
-void ResmgrNative::MergeRemote(const RemoteVersion& remote) {
+void ResmgrNative::MergeRemote(const RemoteVersion& remote, bool anyVersion) {
   GameLog::Debug("(ver)onInitRemote");
-  verLocal.MergeRemote(remote);
+  for (const auto& [name, group] : remote.groups) {
+    if (group.tooLong) refusedLists_.insert(name);
+  }
+  verLocal.MergeRemote(remote, anyVersion);
   verLocal.Save();
   serverVer_ = remote.ver;
 }
+
+bool ResmgrNative::IsListRefused(std::string_view group) const { return refusedLists_.contains(group); }
 
 bool ResmgrNative::IsListCurrent(std::string_view group) {
   return serverVer_ && !verLocal.IsBehind(group, *serverVer_);
@@ -139,6 +146,11 @@ void ResmgrNative::LoadFromRemote(std::string_view path, OnDownResult onload) {
 
 void ResmgrNative::Download(const std::string& group, const std::string& path, OnDownResult onDown,
                             OnProgress onProgress, bool UpdateVerInfo) {
+  Fetch(group, path, std::move(onDown), std::move(onProgress), UpdateVerInfo, {});
+}
+
+void ResmgrNative::Fetch(const std::string& group, const std::string& path, OnDownResult onDown,
+                         OnProgress onProgress, bool UpdateVerInfo, Attempt attempt) {
   VerInfo* record = verLocal.FindGroup(group);
   // A name may come from a downloaded table, and must fit both the cache's folder and its lists.
   if (!record || path.find_first_of("|@") != path.npos || !IsFileName(path) ||
@@ -148,28 +160,126 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
   }
   ResInfo* file = record->Find(path);
   // Without a hash nothing tells the file from a network's page of the same name, which would be kept as it.
-  // The server's list gives the hash, or shows that the server does not list the file.
+  // The server's list gives the hash, or shows that the server does not list the file. A list too long to
+  // be one of ours is asked for again at the next start.
   if ((!file || file->hash.empty()) && !IsListCurrent(group)) {
+    if (IsListRefused(group)) {
+      if (onDown) onDown({.error = fmt::format("the server's list of {} is too long", group)});
+      return;
+    }
     return RemoteVersion::BeginInit(*this, {group}, [=, this](std::optional<RemoteVersion> remote) {
       if (remote) MergeRemote(*remote);
-      if (IsListCurrent(group)) return Download(group, path, onDown, onProgress, UpdateVerInfo);
+      // The lists have just been read, for this load.
+      if (IsListCurrent(group)) {
+        return Fetch(group, path, onDown, onProgress, UpdateVerInfo,
+                     {false, attempt.placeChecked, attempt.late});
+      }
       if (onDown) onDown({.error = fmt::format("the server's list of {} cannot be had", group)});
+    });
+  }
+  const std::string served = group + "/" + path;
+  ClearFoldersOf(cacheurl, served);
+  if (file && !attempt.placeChecked && !IsCurrentCopy(*file)) {
+    return CheckPlace(group, path, cacheurl / served, [=, this](bool taken) {
+      if (!taken) {
+        return Fetch(group, path, onDown, onProgress, UpdateVerInfo, {attempt.mayReread, true, attempt.late});
+      }
+      const ResInfo* listed = verLocal.FindFile(group, path);
+      const DownResult whole{.hash = listed ? listed->hash : "", .size = listed ? listed->size : 0};
+      RecordDownload(group, path, UpdateVerInfo, whole);
+      if (onDown) onDown(whole);
     });
   }
   GameLog::Debug("(ResmgrNative)   Download {}", path);
   if (!file) file = &record->Add({.name = path, .state = ResState_UseRemote});
   file->needupdate = true;
 
-  const std::string served = group + "/" + path;
-  ClearFoldersOf(cacheurl, served);
-  // Whatever the start has fetched, the device's list knows what the file must be.
+  // Whatever the start has fetched, the device's list knows what the file must be. When the server holds
+  // another copy, a release has come since the lists were read, or gone: they are read again, once for this
+  // load, and the copy that the server names now is fetched. Wrong bytes stay refused.
+  const auto reread = [attempt](const DownResult& result) { return result.otherCopy && attempt.mayReread; };
+  const auto answer = [=, this](const DownResult& result) {
+    if (!reread(result)) {
+      if (onDown) onDown(result);
+      return;
+    }
+    const ResInfo* listed = verLocal.FindFile(group, path);
+    const ResInfo before = listed ? *listed : ResInfo();
+    RemoteVersion::BeginInit(
+        *this, {group},
+        [=, this](std::optional<RemoteVersion> remote) {
+          if (remote) MergeRemote(*remote, /*anyVersion=*/true);
+          const ResInfo* now = verLocal.FindFile(group, path);
+          if (!now || (now->hash == before.hash && now->size == before.size)) {
+            GameLog::Debug("(ResmgrNative) the server's {} is not the one that its list names", served);
+            RecordDownload(group, path, UpdateVerInfo, result);
+            if (onDown) onDown(result);
+            return;
+          }
+          Fetch(group, path, onDown, onProgress, UpdateVerInfo, {false, true, attempt.late});
+        },
+        /*anyVersion=*/true);
+  };
   queue.Load({.url = UrlOf(served),
               .path = served,
               .file = cacheurl / served,
               .hash = file->hash,
               .size = file->size,
-              .record = std::bind_front(&ResmgrNative::RecordDownload, this, group, path, UpdateVerInfo)},
-             std::move(onDown), std::move(onProgress));
+              .record =
+                  [=, this](const DownResult& result) {
+                    // Recorded once the lists have been read again.
+                    if (!reread(result)) RecordDownload(group, path, UpdateVerInfo, result);
+                  }},
+             answer, std::move(onProgress));
+  if (attempt.late) {
+    const double now = Shared<Clock>().UnscaledTime();
+    queue.WhenLate(UrlOf(served), std::max(0.0, attempt.late->due - now), attempt.late->call);
+  }
+}
+
+bool ResmgrNative::IsCurrentCopy(const ResInfo& file) {
+  return file.state == ResState_UseDownloaded && !file.needupdate;
+}
+
+// A copy at a file's place that the list does not account for is what a full disk, or a failed write of the
+// list, leaves between a download and its record. It is taken when it is the listed file; otherwise it goes,
+// since it takes room, unless it is the held copy that stands in for a new one.
+void ResmgrNative::CheckPlace(const std::string& group, const std::string& path, const fs::path& place,
+                              std::function<void(bool taken)> then) {
+  std::error_code error;
+  if (!fs::is_regular_file(place, error)) return then(false);
+  const std::uintmax_t size = fs::file_size(place, error);
+  if (error) return then(false);
+  // The held copy stands in while a new one is due, and is told by its own hash when it is read.
+  const auto isHeld = [](const ResInfo& file, const std::function<bool(const ResInfo&)>& same) {
+    return file.state == ResState_UseDownloaded && (file.heldHash.empty() || same(file));
+  };
+  const ResInfo& file = *verLocal.FindFile(group, path);
+  if (file.hash.empty() || !std::cmp_equal(size, file.size)) {
+    if (!isHeld(file, [size](const ResInfo& file) { return std::cmp_equal(size, file.heldSize); })) {
+      GameLog::Debug("(ResmgrNative) {} is no copy that its list names, and is removed", place.string());
+      fs::remove(place, error);
+    }
+    return then(false);
+  }
+  const auto hashOf = [](std::string bytes) { return std::optional(FileHash(bytes)); };
+  // Those who wait for the downloads wait for this too.
+  queue.Hold();
+  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(
+      this, place, hashOf, [=, this](std::optional<std::string> hash) {
+        queue.Release();
+        const ResInfo* now = verLocal.FindFile(group, path);
+        if (!now || IsCurrentCopy(*now) || !hash) return then(false);
+        if (*hash == now->hash && std::cmp_equal(size, now->size)) {
+          GameLog::Debug("(ResmgrNative) {} is the listed file, and is taken", place.string());
+          return then(true);
+        }
+        if (!isHeld(*now, [&](const ResInfo& file) { return *hash == file.heldHash; })) {
+          std::error_code ignored;
+          fs::remove(place, ignored);
+        }
+        then(false);
+      });
 }
 
 void ResmgrNative::RecordDownload(const std::string& group, const std::string& path, bool UpdateVerInfo,
@@ -217,8 +327,13 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
   const ResInfo* file = verLocal.FindFile(group, path);
   const bool downloaded = file && file->state == ResState_UseDownloaded;
   const fs::path place = (downloaded ? cacheurl : localurl) / group / path;
-  Decoder<T> checked = Checked<T>(HeldCopy(group, path), std::move(decode));
-  const auto onRead = [this, group, path, onLoad, markLost, downloaded, place](T loaded) {
+  const std::optional<ResInfo> expected = HeldCopy(group, path);
+  Decoder<T> checked = Checked<T>(expected, std::move(decode));
+  const auto onRead = [this, group, path, onLoad, markLost, downloaded, place, expected](T loaded) {
+    // A new copy may have taken the place meanwhile, which this read was not checked against: that one is
+    // no loss.
+    if (!loaded && markLost && !IsSameCopy(group, path, downloaded, expected))
+      return onLoad(std::move(loaded));
     ResInfo* lost = loaded || !markLost ? nullptr : verLocal.FindFile(group, path);
     const std::string name = fmt::format("{}/{}", group, path);
     // The package's own copy comes again with every download of the same bytes; only a newer one mends it.
@@ -235,6 +350,15 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
     onLoad(std::move(loaded));
   };
   streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, place, std::move(checked), onRead);
+}
+
+bool ResmgrNative::IsSameCopy(const std::string& group, const std::string& path, bool downloaded,
+                              const std::optional<ResInfo>& expected) {
+  const ResInfo* file = verLocal.FindFile(group, path);
+  const std::optional<ResInfo> now = HeldCopy(group, path);
+  return (file && file->state == ResState_UseDownloaded) == downloaded &&
+         now.has_value() == expected.has_value() &&
+         (!now || (now->hash == expected->hash && now->size == expected->size));
 }
 
 // A downloaded copy that went bad is dropped, and fetched again.
@@ -279,8 +403,9 @@ void ResmgrNative::DownloadAndRead(const std::string& group, const std::string& 
   const auto answer = [answered, onLoad](T loaded) {
     if (!std::exchange(*answered, true)) onLoad(std::move(loaded));
   };
-  const auto fromHeld = [readHeld, answered, answer] {
-    if (*answered) return;
+  const auto askedHeld = std::make_shared<bool>(false);
+  const auto fromHeld = [readHeld, answered, answer, askedHeld] {
+    if (*answered || std::exchange(*askedHeld, true)) return;
     readHeld([answer](T loaded) {
       if (loaded) answer(std::move(loaded));
     });
@@ -295,8 +420,10 @@ void ResmgrNative::DownloadAndRead(const std::string& group, const std::string& 
     if (result.Succeeded() || CheckFileExist(group, path)) return Read<T>(group, path, decode, orStandIn);
     orStandIn(T());
   };
-  Download(group, path, onDown, std::move(onProgress));
-  if (readHeld) queue.WhenLate(UrlOf(group + "/" + path), kNewCopyPatience, fromHeld);
+  // The patience runs from now, however often the request is made.
+  Attempt attempt;
+  if (readHeld) attempt.late = {Shared<Clock>().UnscaledTime() + kNewCopyPatience, fromHeld};
+  Fetch(group, path, onDown, std::move(onProgress), /*UpdateVerInfo=*/true, std::move(attempt));
 }
 
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, OnText onLoad,

@@ -51,8 +51,11 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   void LoadFromRemote(std::string_view path, OnDownResult onload);
   // Downloads a file into the version cache and records it, listing it first if need be. A file whose hash
   // the device's list lacks waits for the server's list of its group, unless this run has read that already,
-  // and fails when it cannot be had. With `UpdateVerInfo` the version cache is written as soon as the file is
-  // whole; without, the record is kept in memory until the next save, for one who downloads many files.
+  // and fails when it cannot be had. When the server holds another copy than the list names, the lists are
+  // read again, once, and the copy that they name now is fetched. A copy at the file's place that the list
+  // does not record, as a full disk leaves one, is taken when it is the listed file and removed otherwise.
+  // With `UpdateVerInfo` the version cache is written as soon as the file is whole; without, the record is
+  // kept in memory until the next save, for one who downloads many files.
   void Download(const std::string& group, const std::string& path, OnDownResult onDown,
                 OnProgress onProgress = {}, bool UpdateVerInfo = true);
 
@@ -105,6 +108,9 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   // Whether the last download of the file could not be written for want of room: trying again gives the same
   // until room is made.
   bool LacksRoom(std::string_view group, std::string_view path) const;
+  // Whether this run has refused the server's list of the group for its length: it is asked for again at the
+  // next start.
+  bool IsListRefused(std::string_view group) const;
 
   // Gives the connection to the song that is about to be played, or to the home window.
   void ClearTask() { queue.ClearTask(); }
@@ -122,7 +128,31 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   template <class T>
   using Decoder = LoadStreamingAssets::Decoder<T>;
 
-  void MergeRemote(const RemoteVersion& remote);
+  // How far one load has gone: whether it may read the lists again when the server holds another copy, and
+  // whether what stands at the file's place has been looked at. `late` is called once, at its time, if the
+  // load's request is under way then, whichever of its requests that is.
+  struct Attempt {
+    struct Late {
+      double due;
+      std::function<void()> call;
+    };
+    bool mayReread = true;
+    bool placeChecked = false;
+    std::optional<Late> late;
+  };
+
+  // With `anyVersion`, a list that the server names is taken even when it is older than the device's.
+  void MergeRemote(const RemoteVersion& remote, bool anyVersion = false);
+  void Fetch(const std::string& group, const std::string& path, OnDownResult onDown, OnProgress onProgress,
+             bool UpdateVerInfo, Attempt attempt);
+  // Whether the device holds the listed copy of the file, as the list says.
+  static bool IsCurrentCopy(const ResInfo& file);
+  // Takes a copy at the file's place that is the listed file, and removes one that no list accounts for.
+  void CheckPlace(const std::string& group, const std::string& path, const std::filesystem::path& place,
+                  std::function<void(bool taken)> then);
+  // Whether the copy that the device holds is still the one a read began with.
+  bool IsSameCopy(const std::string& group, const std::string& path, bool downloaded,
+                  const std::optional<ResInfo>& expected);
   // Whether the device's list of the group is that of the server, as this run has read it.
   bool IsListCurrent(std::string_view group);
   void RecordDownload(const std::string& group, const std::string& path, bool UpdateVerInfo,
@@ -155,6 +185,8 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   std::set<std::string, std::less<>> damaged_;
   // "group/path" of the files that `LacksRoom` names.
   std::set<std::string, std::less<>> noRoom_;
+  // The groups whose server list this run refused for its length.
+  std::set<std::string, std::less<>> refusedLists_;
 };
 
 }  // namespace lanefall::inline resources

@@ -11,6 +11,7 @@
 #include "journeys/journey.h"
 #include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
+#include "resources/version/version_text.h"
 #include "support/full_disk.h"
 #include "support/unruly_server.h"
 
@@ -136,6 +137,113 @@ TEST_F(Storage, ADamagedChartInThePackageIsNamedAndSaysSo) {
     }
     Quit();
   }
+}
+
+// The served tree of the game, in a folder of the test's own, where releases are published.
+class Releases : public Storage {
+ protected:
+  Releases() : baked_(std::exchange(settings.serverTree, temp.Path() / "server")) { GoBack(); }
+
+  // The baked release, as the server had it.
+  void GoBack() {
+    std::filesystem::remove_all(settings.serverTree);
+    std::filesystem::copy(baked_, settings.serverTree, std::filesystem::copy_options::recursive);
+  }
+
+  // Publishes the served tree as release `ver`, with these files of the group "resources" changed.
+  void Publish(int ver, const std::map<std::string, std::string>& changed) {
+    const std::filesystem::path android = settings.serverTree / "android";
+    for (const auto& [path, bytes] : changed) ReplaceFile(android / "resources" / path, bytes);
+    std::string index = fmt::format("Ver:{}\n", ver);
+    for (const std::string group : {"config-182", "resources"}) {
+      const std::string old = *ReadFile(android / (group + ".ver.txt"));
+      std::string list;
+      int count = 0;
+      for (size_t line = old.find('\n') + 1; line < old.size(); line = old.find('\n', line) + 1) {
+        const std::string entry = old.substr(line, old.find('\n', line) - line);
+        const std::string name = entry.substr(0, entry.find('|'));
+        const auto change = changed.find(name);
+        list += group != "resources" || change == changed.end()
+                    ? entry + "\n"
+                    : fmt::format("{}|{}|{}\n", name, FileHash(change->second), change->second.size());
+        ++count;
+      }
+      list = fmt::format("Ver:{}|FileCount:{}\n", ver, count) + list;
+      ReplaceFile(android / (group + ".ver.txt"), list);
+      index += fmt::format("{}|{}|{}\n", group, FileHash(list), count);
+    }
+    ReplaceFile(android / "allver-182.ver.txt", index);
+  }
+
+  std::string Served(const std::string& path) const {
+    return ReadFile(settings.serverTree / "android" / "resources" / path).value_or("");
+  }
+  std::string Cached(const std::string& path) const {
+    return ReadFile(settings.data / "vercache" / "resources" / path).value_or("(none)");
+  }
+
+ private:
+  std::filesystem::path baked_;
+};
+
+// A release published while the game runs changes a song's audio or its chart, or the server goes back to an
+// earlier release than the device has read: the song plays in the same session, with the server's bytes.
+TEST_F(Releases, ASongThatAReleaseChangedSinceTheStartPlaysInTheSameSession) {
+  const std::string song = Const::GetSongPath("1004"), chart = Const::GetNotePath("1004");
+  const std::map<std::string, std::string> changes = {{song, Served(Const::GetSongPath("1005"))},
+                                                      {chart, Served(Const::GetNotePath("1005"))}};
+  struct Case {
+    const char* what;
+    std::vector<std::string> changed;
+    bool rollback;
+  };
+  for (const auto& [what, changed, rollback] :
+       {Case{"its audio", {song}, false}, Case{"its chart", {chart}, false},
+        Case{"a rollback", {song, chart}, true}}) {
+    SCOPED_TRACE(what);
+    Quit();
+    std::filesystem::remove_all(settings.data);
+    GoBack();
+    std::map<std::string, std::string> release;
+    for (const std::string& path : changed) release[path] = changes.at(path);
+    if (rollback) {
+      // The device reads release 3, and the server then goes back to the one before.
+      Publish(3, release);
+      StartAtHome();
+      Quit();
+      GoBack();
+    }
+    StartAtHome();
+    if (!rollback) Publish(3, release);
+    const std::string wanted = Served(song) + Served(chart);
+    LoadSong(kSongToDownload);
+    EXPECT_EQ(Cached(song) + Cached(chart), wanted);
+    EXPECT_GT(GameDataMgr::Instance().songNoteData.size(), 10u);
+  }
+}
+
+// The disk fills once a song is downloaded, before its list is written: the song is at its place, and the
+// list does not name it as downloaded. The next start plays it from there, without downloading it again.
+TEST_F(Releases, ASongWhoseListTheFullDiskKeptFromBeingWrittenPlaysWithoutDownloadingAgain) {
+  const std::string song = Const::GetSongPath("1004"), chart = Const::GetNotePath("1004");
+  StartAtHome();
+  for (const std::string& path : {song, chart}) {
+    ReplaceFile(settings.data / "vercache" / "resources" / (path + ".temp"), Served(path));
+  }
+  {
+    // What was fetched is whole: its request asks for nothing beyond it, and the file takes its name.
+    const FullDisk full;
+    LoadSong(kSongToDownload);
+  }
+  Quit();
+  // The server has lost the song: it cannot be downloaded again.
+  const std::string wanted = Served(song) + Served(chart);
+  for (const std::string& path : {song, chart}) {
+    std::filesystem::remove(settings.serverTree / "android" / "resources" / path);
+  }
+  LoadSong(kSongToDownload);
+  EXPECT_EQ(Cached(song) + Cached(chart), wanted);
+  EXPECT_GT(GameDataMgr::Instance().songNoteData.size(), 10u);
 }
 
 // Whether the song is asked for by a round or by its preview.

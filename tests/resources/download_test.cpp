@@ -2,6 +2,8 @@
 #include "engine/base/random.h"
 #include "resources/download/down_task_runner.h"
 #include "resources/site_test.h"
+#include "support/full_disk.h"
+#include "support/mp3.h"
 
 namespace lanefall {
 namespace {
@@ -404,6 +406,186 @@ TEST_F(ListedDownload, AHeldCopyThatWentBadDoesNotStandInForTheNewOne) {
     EXPECT_EQ(TryChart(Fault::None), fmt::format("changed {}", ver));
     ASSERT_TRUE(Start());
   }
+}
+
+// The server publishes another release, or goes back to an earlier one, while the game runs or while it reads
+// the lists at the start: a chart or a song that the lists read then name is no longer on the server. The
+// lists are read again, and the file is had in the same session, with the server's bytes of now.
+TEST_F(ListedDownload, AReleaseThatTheListsReadAtTheStartDoNotNameIsTakenInTheSameSession) {
+  const std::string song = SilentMp3(2), longerSong = SilentMp3(4);
+  std::string sameLength = chart;
+  sameLength[10] = 'x';
+  struct Case {
+    const char* what;
+    std::function<void()> publish;  // while the device's lists are those of release 2
+    std::string chart;
+    std::string song;
+  };
+  const Case cases[] = {
+      {"published after the start",
+       [&] {
+         Publish(3, {{kTable, "shipped"}}, {{"Notes/1.txt", chart + "more"}, {"Songs/1.mp3", longerSong}});
+       },
+       chart + "more", longerSong},
+      {"of the same length",
+       [&] {
+         Publish(3, {{kTable, "shipped"}}, {{"Notes/1.txt", sameLength}, {"Songs/1.mp3", song}});
+       },
+       sameLength, song},
+      // The list of groups is of release 3 and the list of files of release 4, until release 4 is whole.
+      {"a mixed start",
+       [&] {
+         const Files files = {{"Notes/1.txt", "release 4"}, {"Songs/1.mp3", longerSong}};
+         Publish(4, {{kTable, "shipped"}}, files);
+         server.Serve("allver-182.ver.txt", Tree(3, {{kTable, "shipped"}}, files)["allver-182.ver.txt"]);
+         ASSERT_TRUE(Start());
+         server.Serve("allver-182.ver.txt", Tree(4, {{kTable, "shipped"}}, files)["allver-182.ver.txt"]);
+       },
+       "release 4", longerSong},
+      // The device has read release 3, and the server goes back to release 2.
+      {"a rollback",
+       [&] {
+         Change(3, "release 3");
+         Publish(2, {{kTable, "shipped"}}, {{"Notes/1.txt", chart}, {"Songs/1.mp3", song}});
+         ASSERT_TRUE(Start());
+       },
+       chart, song},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    fs::remove_all(settings.data);
+    Publish(2, {{kTable, "shipped"}}, {{"Notes/1.txt", chart}, {"Songs/1.mp3", SilentMp3(3)}});
+    ASSERT_TRUE(Start());
+    one.publish();
+    results.clear();
+    EXPECT_EQ(LoadText("Notes/1"), one.chart);
+    const AudioClipPtr clip =
+        Await<AudioClipPtr>([](auto answer) { ResourceManager::Instance().LoadAudio("1", answer); });
+    EXPECT_EQ(ReadFile(Cached("resources/Songs/1.mp3")), one.song);
+    EXPECT_TRUE(clip);
+    EXPECT_THAT(results, ElementsAre(true, true));
+  }
+}
+
+// A release published while the game runs, whose chart is then slow to come: the held chart serves as soon
+// as it would have for the first request.
+TEST_F(ListedDownload, AHeldChartServesWithinSecondsWhenTheListsAreReadAgainForItsNewCopy) {
+  EXPECT_EQ(TryChart(Fault::None), chart);
+  Change(3, "changed");
+  Publish(4, {{kTable, "shipped"}}, {{"Notes/1.txt", "changed again"}});
+  const double start = Shared<Clock>().UnscaledTime();
+  const size_t asked = server.Requests(kChart).size();
+  const auto* text = Await<const std::string*>([&](auto answer) {
+    ResourceManager::Instance().LoadText("Notes/1", answer);
+    // The first request finds another copy; the one after the lists stalls.
+    ASSERT_TRUE(StepUntil([&] { return server.Requests(kChart).size() > asked; }));
+    server.SetFault(kChart, Fault::StallsAtOnce);
+  });
+  EXPECT_THAT(text, testing::Pointee(chart));
+  EXPECT_LT(Shared<Clock>().UnscaledTime() - start, 5);
+  EXPECT_THAT(server.Requests(kChart), testing::SizeIs(asked + 2));
+}
+
+// Wrong bytes are refused after the lists are read again, and the lists are read once for each load.
+TEST_F(ListedDownload, WrongBytesAreRefusedAfterTheListsAreReadAgainOnce) {
+  EXPECT_EQ(TryChart(Fault::WrongBytes), "(none)");
+  EXPECT_THAT(server.Requests(kChart), ElementsAre(0));
+  EXPECT_THAT(server.Requests("allver-182.ver.txt"), testing::SizeIs(4));
+  EXPECT_EQ(TryChart(Fault::None), chart);
+}
+
+TEST_F(ListedDownload, AWholeAnswerThatPromisedMoreIsTheFile) {
+  EXPECT_EQ(TryChart(Fault::LongerLength), chart);
+  EXPECT_THAT(results, ElementsAre(true));
+}
+
+// The disk fills after a download, before its list is written, or the list cannot be renamed into place:
+// the right file stands at its place, and the list does not name it as downloaded. The next start takes it
+// as it is, and removes one that is not the listed file.
+TEST_F(ListedDownload, ACopyAtItsPlaceThatTheListDoesNotNameIsTakenWhenItIsTheListedOne) {
+  enum class Failing { Disk, Rename };
+  struct Case {
+    const char* what;
+    Failing failing;
+    std::string atPlace;
+    bool fetched;
+  };
+  std::string sameLength = chart;
+  sameLength[10] = 'x';
+  const fs::path list = Cached("resources.ver.txt");
+  for (const auto& [what, failing, atPlace, fetched] :
+       {Case{"a full disk", Failing::Disk, chart, false},
+        Case{"a failed rename", Failing::Rename, chart, false},
+        Case{"other bytes", Failing::Disk, sameLength, true},
+        Case{"another length", Failing::Disk, chart + "x", true}}) {
+    SCOPED_TRACE(what);
+    fs::remove_all(settings.data);
+    ASSERT_TRUE(Start());
+    ReplaceFile(Cached(kChart) += ".temp", chart);
+    // The file is whole, and renamed into place; its list cannot be written, and the old one stays. A list
+    // cannot be renamed over a folder that holds a file.
+    const std::string before = ReadFile(list).value_or("");
+    std::optional<FullDisk> full;
+    if (failing == Failing::Disk) {
+      full.emplace();
+    } else {
+      fs::remove(list);
+      ReplaceFile(list / "in the way", "");
+    }
+    EXPECT_EQ(TryChart(Fault::None), chart);
+    full.reset();
+    fs::remove_all(list);
+    ReplaceFile(list, before);
+    EXPECT_THAT(toasts, testing::Contains("The phone is full of storage space"));
+    ReplaceFile(Cached(kChart), atPlace);
+    const size_t asked = server.Requests(kChart).size();
+    ASSERT_TRUE(Start());
+    if (fetched) {
+      // It takes room, and goes though the download fails.
+      EXPECT_EQ(TryChart(Fault::NotFound), "(none)");
+      EXPECT_FALSE(fs::exists(Cached(kChart)));
+    }
+    EXPECT_EQ(TryChart(Fault::None), chart);
+    EXPECT_EQ(server.Requests(kChart).size(), asked + (fetched ? 2 : 0));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(TryChart(Fault::NotFound), chart);
+  }
+}
+
+// A downloaded copy being read while a new one is renamed into its place: the read fails, and the new copy,
+// which it was not checked against, stays.
+TEST_F(ListedDownload, AHeldCopysReadDoesNotForgetANewCopyThatTookItsPlace) {
+  EXPECT_EQ(TryChart(Fault::None), chart);
+  Change(3, "changed");
+  ResmgrNative& resmgr = ResmgrNative::Instance();
+  ReplaceFile(Cached(kChart), "changed");
+  std::optional<std::optional<std::string>> read;
+  resmgr.BeginLoadTextAsset("resources", "Notes/1.txt",
+                            [&](std::optional<std::string> text) { read = text; });
+  // The new copy's record, as a download leaves it.
+  ResInfo* file = resmgr.GetResInfo("resources", "Notes/1.txt");
+  file->needupdate = false;
+  file->heldHash.clear();
+  ASSERT_TRUE(StepUntil([&] { return read.has_value(); }));
+  EXPECT_TRUE(resmgr.CheckFileExist("resources", "Notes/1.txt"));
+  EXPECT_EQ(ReadFile(Cached(kChart)), "changed");
+  EXPECT_EQ(TryChart(Fault::NotFound), "changed");
+}
+
+// A list of files longer than any of ours is refused, and asked for again at the next start, not at every
+// load of a file that it would name.
+TEST_F(Download, AListTooLongToBeOursIsAskedForOnceAStart) {
+  Files many;
+  for (int number = 0; number < 70000; ++number)
+    many[fmt::format("Notes/a-chart-of-a-long-name-{:05}.txt", number)] = "x";
+  PublishResources(many);
+  fs::remove_all(Cached(""));
+  ASSERT_TRUE(Start());
+  EXPECT_THAT(server.Requests("resources.ver.txt"), testing::SizeIs(1));
+  for (int load = 0; load < 3; ++load) EXPECT_EQ(LoadText("Notes/a-chart-of-a-long-name-00001"), "(none)");
+  EXPECT_THAT(server.Requests("resources.ver.txt"), testing::SizeIs(1));
+  ASSERT_TRUE(Start());
+  EXPECT_THAT(server.Requests("resources.ver.txt"), testing::SizeIs(2));
 }
 
 TEST_F(ListedDownload, AServerThatTricklesIsGivenUpInATimeFittedToTheFile) {

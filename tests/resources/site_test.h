@@ -85,7 +85,7 @@ class SiteTest : public ResourcesTest {
   std::vector<std::string> toasts;
   std::vector<bool> results;
 
- private:
+  // The files of a release, lists included, by their paths on the server.
   static Files Tree(int ver, const Files& config, const Files& resources) {
     Files tree;
     std::string index = fmt::format("Ver:{}\n", ver);

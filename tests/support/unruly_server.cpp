@@ -44,6 +44,10 @@ std::string ResponseFor(const std::string& file, Fault fault, size_t first, bool
   if (fault == Fault::Empty) return Response("200 OK", "");
   if (fault == Fault::IgnoresRange) return Response("200 OK", file);
   if (fault == Fault::NoContentRange) return Response("206 Partial Content", file);
+  if (fault == Fault::LongerLength) {
+    return fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                       file.size() + 100, file);
+  }
   if (fault == Fault::Oversized) {
     return fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{}{}", file, std::string(1 << 20, '+'));
   }

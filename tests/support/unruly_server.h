@@ -31,6 +31,7 @@ class UnrulyServer {
     NoContentRange,  // 206 with the whole file, and no word of which part it is
     Oversized,       // the file and a megabyte of something else, of no announced length
     Trickles,        // the headers, then a byte of the body every `trickle`
+    LongerLength,    // 200 with the whole file, announced as longer, then hangs up
   };
 
   UnrulyServer();

@@ -21,6 +21,11 @@ struct DownResult {
   int size = 0;
   // The answer came but could not be written for want of room on the device.
   bool noRoom = false;
+  // The server holds another copy of the file than the one that the device's list names: a release newer or
+  // older than the list, or wrong bytes.
+  bool otherCopy = false;
+  // The answer to a plain request was longer than any list of ours can be.
+  bool tooLong = false;
 };
 
 using OnDownResult = std::function<void(const DownResult&)>;

@@ -31,11 +31,12 @@ void DownTaskRunner::Send() {
   handler_.reset();
   www_ = std::make_unique<WebRequest>(task_.url);
   text_.clear();
+  tooLong_ = false;
   if (!task_.file.empty()) {
     handler_ = std::make_unique<DownloadTaskHandler>(task_.file, *www_, task_.size, task_.hash);
   } else {
     www_->onData = [this](std::string_view data) {
-      if (text_.size() + data.size() > kLongestAnswer) return false;
+      if (text_.size() + data.size() > kLongestAnswer) return !(tooLong_ = true);
       text_ += data;
       return true;
     };
@@ -53,6 +54,7 @@ double DownTaskRunner::TimeLimit() const {
 
 void DownTaskRunner::Update(double seconds) {
   if (IsDone()) return;
+  if (saving_) return TakeSaved();
   if (www_->IsDone()) return TakeAnswer();
   seconds_ += seconds;
   if (seconds_ > TimeLimit()) return GiveUp("the server is too slow");
@@ -69,12 +71,29 @@ void DownTaskRunner::Update(double seconds) {
 }
 
 void DownTaskRunner::TakeAnswer() {
-  DownResult result =
-      handler_ ? handler_->Finish() : DownResult{.error = www_->Error(), .text = std::move(text_)};
-  if (handler_ && handler_->StartsAgain() && --mCounter_ > 0) {
+  if (!handler_) {
+    if (tooLong_) return Conclude({.error = "the answer is longer than a list can be", .tooLong = true});
+    return Conclude({.error = www_->Error(), .text = std::move(text_)});
+  }
+  handler_->Finish();
+  if ((saving_ = handler_->IsSaving())) return;
+  DownResult result = handler_->Result();
+  // Another copy on the server is no fault of the transfer: its list is read again, once, in its place.
+  if (handler_->StartsAgain() && !result.otherCopy && --mCounter_ > 0) {
     GameLog::Debug("(ResmgrNative) {} again from its start: {}", task_.path, result.error);
     return Send();
   }
+  Conclude(std::move(result));
+}
+
+// The file is being stored on a worker, and the task is done once it has been.
+void DownTaskRunner::TakeSaved() {
+  if (handler_->IsSaving()) return;
+  saving_ = false;
+  Conclude(handler_->Result());
+}
+
+void DownTaskRunner::Conclude(DownResult result) {
   if (!result.Succeeded()) {
     GameLog::Debug("Download Error {}", result.error);
     if (const auto song = SongIdOf(task_.path))

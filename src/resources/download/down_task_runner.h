@@ -45,6 +45,8 @@ class DownTaskRunner {
  private:
   void Send();
   void TakeAnswer();
+  void TakeSaved();
+  void Conclude(DownResult result);
   void GiveUp(std::string why);
 
   const DownTask& task_;
@@ -53,10 +55,13 @@ class DownTaskRunner {
   std::optional<DownResult> result_;
   // The answer to a plain request, so far.
   std::string text_;
+  bool tooLong_ = false;
   std::uint64_t bytesSeen_ = 0;
   double quietSeconds_ = 0;
   double seconds_ = 0;
   int mCounter_ = kTries;
+  // The finished file is being stored.
+  bool saving_ = false;
 };
 
 }  // namespace lanefall::inline resources

@@ -65,7 +65,7 @@ void DownloadQueue::Update() {
   }
 
   CallLate(now);
-  if (jobs_.empty()) TaskFinish();
+  if (TaskFinished()) TaskFinish();
 }
 
 void DownloadQueue::WhenLate(std::string_view url, double seconds, std::function<void()> late) {

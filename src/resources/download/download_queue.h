@@ -55,7 +55,11 @@ class DownloadQueue {
   int TaskCount() const;
   int RunnerCount() const;
 
-  bool TaskFinished() const { return jobs_.empty(); }
+  bool TaskFinished() const { return jobs_.empty() && holds_ == 0; }
+  // Keeps the queue from counting as idle while work for a download goes on outside it; each `Hold` is
+  // followed by one `Release`.
+  void Hold() { ++holds_; }
+  void Release() { --holds_; }
   std::string ToString() const;
 
   int taskMaxCount = 5;
@@ -75,6 +79,7 @@ class DownloadQueue {
   std::vector<std::shared_ptr<Job>> jobs_;
   std::vector<std::function<void()>> onIdle_;
   double lastPump_ = 0;
+  int holds_ = 0;
 };
 
 }  // namespace lanefall::inline resources

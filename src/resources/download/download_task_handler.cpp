@@ -1,6 +1,7 @@
 #include "resources/download/download_task_handler.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "core/language/language_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/registry.h"
+#include "engine/base/workers.h"
 #include "engine/net/web_request.h"
 #include "resources/resource_events.h"
 
@@ -41,14 +43,16 @@ std::optional<ContentRange> ParseContentRange(const std::string& header) {
   return ContentRange{first, read == 3 ? std::optional(total) : std::nullopt};
 }
 
-// Has what was written to a file, or to a folder's list of names, reach the storage.
-bool Sync(const fs::path& path) {
+// Has what was written to a file, or to a folder's list of names, reach the storage. Answers the error, or 0.
+int Sync(const fs::path& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  const bool synced = ::fsync(descriptor) == 0;
+  if (descriptor < 0) return errno;
+  const int error = ::fsync(descriptor) == 0 ? 0 : errno;
   ::close(descriptor);
-  return synced;
+  return error;
 }
+
+bool IsWantOfRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 }  // namespace
 
@@ -100,19 +104,24 @@ void DownloadTaskHandler::OnHeaders() {
   const int status = www_.Status();
   const auto length = www_.ContentLength();
   if (status == kWholeFile) {
-    if (listedSize_ > 0 && length && *length != listedSize_) {
-      return Refuse(fmt::format("the server announces {} bytes of a file of {}", *length, listedSize_));
+    // A longer answer may still begin with the listed file, which its hash tells; a shorter one cannot.
+    if (listedSize_ > 0 && length && *length < listedSize_) {
+      return Refuse(fmt::format("the server announces {} bytes of a file of {}", *length, listedSize_),
+                    /*startAgain=*/false, /*otherCopy=*/true);
     }
-    if (length) totalFileSize_ = *length;
+    if (length && listedSize_ == 0) totalFileSize_ = *length;
     // The whole file, whatever was asked for: what is held goes.
     curFileSize_ = 0;
     sha1_.Finish();
   } else if (status == kPartOfFile) {
     // Only the rest of this very file can be added to what is held.
     const auto range = ParseContentRange(www_.ResponseHeader("Content-Range"));
-    if (!range || range->first != curFileSize_ || !range->total ||
-        (listedSize_ > 0 && *range->total != listedSize_)) {
+    if (!range || range->first != curFileSize_ || !range->total) {
       return Refuse("the server sent another part", /*startAgain=*/true);
+    }
+    if (listedSize_ > 0 && *range->total != listedSize_) {
+      return Refuse(fmt::format("the server holds {} bytes of a file of {}", *range->total, listedSize_),
+                    /*startAgain=*/true, /*otherCopy=*/true);
     }
     totalFileSize_ = range->total;
   } else {
@@ -156,9 +165,10 @@ void DownloadTaskHandler::MeasureSpeed() {
 
 double DownloadTaskHandler::Speed() const { return std::floor(downloadSpeed_ / 1024 * 100) / 100; }
 
-void DownloadTaskHandler::Refuse(std::string why, bool startAgain) {
+void DownloadTaskHandler::Refuse(std::string why, bool startAgain, bool otherCopy) {
   refusal_ = std::move(why);
   startAgain_ = startAgain;
+  otherCopy_ = otherCopy;
 }
 
 void DownloadTaskHandler::FailToWrite() {
@@ -173,11 +183,20 @@ void DownloadTaskHandler::Clean() {
   if (!mFileStream_) FailToWrite();
 }
 
-DownResult DownloadTaskHandler::Finish() {
+void DownloadTaskHandler::Finish() {
   Clean();
+  result_ = Outcome();
+}
+
+DownResult DownloadTaskHandler::Result() {
+  DownResult result = std::move(result_);
+  result.otherCopy = otherCopy_;
+  return result;
+}
+
+DownResult DownloadTaskHandler::Outcome() {
   if (writeFailed_) {
-    Shared<ResourceEvents>().onToast.Raise(LanguageManager::GetValidatedString("disk_full"),
-                                           kDiskFullToastSeconds);
+    TellNoRoom();
     // A file that lacks a piece must not be resumed either.
     DownResult discarded = Discard(refusal_);
     discarded.noRoom = true;
@@ -187,14 +206,23 @@ DownResult DownloadTaskHandler::Finish() {
   if (www_.Status() == kRangeBeyondEnd) return TakeWholeTemp();
   if (reachedLimit_) return totalFileSize_ ? SaveTemp() : Discard("the file is too large");
   if (!refusal_.empty()) return {.error = refusal_};
-  if (!www_.Succeeded()) return {.error = www_.Error()};
+  // An answer that promised more than the listed file may still have brought all of it.
+  const bool listedWhole = listedSize_ > 0 && !listedHash_.empty() && curFileSize_ == listedSize_;
+  if (!www_.Succeeded() && !(www_.Result() == WebResult::NetworkError && listedWhole)) {
+    return {.error = www_.Error()};
+  }
   return SaveTemp();
+}
+
+void DownloadTaskHandler::TellNoRoom() const {
+  Shared<ResourceEvents>().onToast.Raise(LanguageManager::GetValidatedString("disk_full"),
+                                         kDiskFullToastSeconds);
 }
 
 // The server has nothing beyond what is held. That is the file if it is the listed one.
 DownResult DownloadTaskHandler::TakeWholeTemp() {
   DownResult taken = listedSize_ > 0 && curFileSize_ == listedSize_ ? SaveTemp() : Discard(www_.Error());
-  startAgain_ = !taken.Succeeded();
+  startAgain_ = !taken.Succeeded() && !saving_;
   return taken;
 }
 
@@ -209,15 +237,49 @@ DownResult DownloadTaskHandler::SaveTemp() {
   }
   DownResult whole{.hash = ToBase64(sha1_.Finish()), .size = static_cast<int>(curFileSize_)};
   if (!listedHash_.empty() && whole.hash != listedHash_) {
+    // Unless it is only what an earlier request left, which went bad.
+    otherCopy_ = www_.Status() != kRangeBeyondEnd;
     return Discard("the file is not the one that the list names");
   }
-  // Renamed before its bytes are stored, the file could be found after a power cut under its name, and empty.
-  if (!Sync(temp_)) return Discard("cannot sync " + temp_.filename().string());
-  std::error_code error;
-  fs::rename(temp_, mPath_, error);
-  if (error) return Discard(error.message());
-  Sync(mPath_.parent_path());
-  return whole;
+  // Syncing a large file takes most of a frame, and a download may finish during a round: the file is
+  // stored on a worker, and the result taken in a later frame.
+  struct Stored {
+    int error = 0;
+    std::string what;
+  };
+  const auto stored = std::make_shared<Stored>();
+  saving_ = true;
+  Shared<Workers>().Run(
+      &life_,
+      [stored, temp = temp_, file = mPath_](std::stop_token) {
+        // Renamed before its bytes are stored, the file could be found after a power cut under its name, and
+        // empty.
+        if ((stored->error = Sync(temp))) {
+          stored->what = "cannot sync " + temp.filename().string();
+          return;
+        }
+        std::error_code error;
+        fs::rename(temp, file, error);
+        if (error) {
+          stored->error = error.value();
+          stored->what = error.message();
+          return;
+        }
+        Sync(file.parent_path());
+      },
+      [this, stored, whole] {
+        saving_ = false;
+        if (stored->error == 0) {
+          result_ = whole;
+        } else if (IsWantOfRoom(stored->error)) {
+          // What was fetched is whole, and is stored once there is room.
+          TellNoRoom();
+          result_ = {.error = stored->what, .noRoom = true};
+        } else {
+          result_ = Discard(stored->what);
+        }
+      });
+  return {.error = "being stored"};
 }
 
 DownResult DownloadTaskHandler::Discard(std::string error) {

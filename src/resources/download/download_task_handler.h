@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "engine/base/ref.h"
 #include "engine/storage/digest.h"
 #include "resources/download/down_task.h"
 
@@ -47,8 +48,11 @@ class DownloadTaskHandler {
   double LastTime() const { return lastTime_; }
   std::uint64_t LastDataSize() const { return lastDataSize_; }
 
-  // Call it once, when the request is done.
-  DownResult Finish();
+  // Call it once, when the request is done. The whole file is then stored on a worker, which takes a later
+  // frame; `Result` tells how it ended once `IsSaving` is false.
+  void Finish();
+  bool IsSaving() const { return saving_; }
+  DownResult Result();
   // After `Finish`: what the server sent is of no use, and the file is best asked for again from its first
   // byte.
   bool StartsAgain() const { return startAgain_; }
@@ -65,11 +69,13 @@ class DownloadTaskHandler {
   void OnHeaders();
   bool OnData(std::string_view data);
   std::uint64_t Limit() const;
-  void Refuse(std::string why, bool startAgain = false);
+  void Refuse(std::string why, bool startAgain = false, bool otherCopy = false);
   void FailToWrite();
+  void TellNoRoom() const;
   void MeasureSpeed();
+  DownResult Outcome();
   DownResult TakeWholeTemp();
-  // Gives the temporary file its own name, when it is whole and the listed file.
+  // Gives the temporary file its own name, when it is whole and the listed file, on a worker.
   DownResult SaveTemp();
   DownResult Discard(std::string error);
 
@@ -93,6 +99,12 @@ class DownloadTaskHandler {
   bool writeFailed_ = false;
   // The answer went on beyond the size that the file can have.
   bool reachedLimit_ = false;
+  // The server's file is another than the listed one.
+  bool otherCopy_ = false;
+  bool saving_ = false;
+  DownResult result_;
+  // Ends the storing's answer with the handler.
+  Object life_;
 };
 
 }  // namespace lanefall::inline resources

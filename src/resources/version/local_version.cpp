@@ -197,7 +197,7 @@ bool LocalVersion::NeedsList(std::string_view group, int serverVer, std::string_
   return FindGroup(group)->listverid == serverVer && taken != takenHashes_.end() && taken->second != hash;
 }
 
-void LocalVersion::MergeRemote(const RemoteVersion& remote) {
+void LocalVersion::MergeRemote(const RemoteVersion& remote, bool anyVersion) {
   ver = remote.ver;
   Changes changes;
   for (const std::string& name : mGroups_) {
@@ -217,7 +217,7 @@ void LocalVersion::MergeRemote(const RemoteVersion& remote) {
       continue;
     }
     VerInfo& record = groups_[name];
-    if (remote.ver < record.listverid) {
+    if (remote.ver < record.listverid && !(anyVersion && served->listed)) {
       GameLog::Debug("(ResmgrNative) Local version > Remote version {}", name);
       continue;
     }

@@ -36,7 +36,9 @@ class LocalVersion {
   // Adds the server's new files and marks its changed ones, taking the hash and size that the server lists
   // for them. A group whose newer list could not be had keeps its version, so that the next check asks again.
   // The server's list is kept as it came, so that later starts can tell it is the one that was announced.
-  void MergeRemote(const RemoteVersion& remote);
+  // With `anyVersion` a list that came is taken even when it is older than the device's, as after the
+  // server has gone back to an earlier release.
+  void MergeRemote(const RemoteVersion& remote, bool anyVersion = false);
 
   // Writes what has changed of the version cache, each file in one step. The player is told when that fails.
   void Save();

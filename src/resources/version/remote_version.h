@@ -35,12 +35,16 @@ struct RemoteVersion {
     // Whether the list was asked for and could be had, and its text as it came.
     bool listed = false;
     std::string text;
+    // The list was refused for its length.
+    bool tooLong = false;
   };
 
   // Asks the resource server, through the download queue, for its list of groups and then for the file list
-  // of each of `groups` in which the device is behind. Answers nothing when the list of groups cannot be had.
+  // of each of `groups` in which the device is behind; with `anyVersion`, of each whose list the device has
+  // not taken, older ones too. A list that this run refused for its length is not asked for again. Answers
+  // nothing when the list of groups cannot be had.
   static void BeginInit(ResmgrNative& resmgr, std::vector<std::string> groups,
-                        std::function<void(std::optional<RemoteVersion>)> onload);
+                        std::function<void(std::optional<RemoteVersion>)> onload, bool anyVersion = false);
 
   // Takes the server's list of groups. False when it is malformed.
   bool ReadVerAll(std::string_view txt);

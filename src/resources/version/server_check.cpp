@@ -15,8 +15,8 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
  public:
   using Answer = std::function<void(std::optional<RemoteVersion>)>;
 
-  ServerCheck(ResmgrNative& resmgr, std::vector<std::string> groups, Answer onload)
-      : resmgr_(resmgr), groups_(std::move(groups)), onload_(std::move(onload)) {}
+  ServerCheck(ResmgrNative& resmgr, std::vector<std::string> groups, Answer onload, bool anyVersion)
+      : resmgr_(resmgr), groups_(std::move(groups)), onload_(std::move(onload)), anyVersion_(anyVersion) {}
 
   void Start() {
     resmgr_.LoadFromRemote(Const::FILE_VERSION, std::bind_front(&ServerCheck::OnIndex, shared_from_this()));
@@ -34,9 +34,14 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
 
   void AskForList(const std::string& group) {
     if (!remote_.FindGroup(group)) return LogWarning("(ver)指定的group:{} 在资源服务器上不存在", group);
-    if (!resmgr_.verLocal.NeedsList(group, remote_.ver, remote_.FindGroup(group)->hash)) {
+    const std::string& hash = remote_.FindGroup(group)->hash;
+    const VerInfo* held = resmgr_.verLocal.FindGroup(group);
+    // The server may have gone back to an older list than the device's.
+    const bool another = anyVersion_ && held && held->grouphash != hash;
+    if (!resmgr_.verLocal.NeedsList(group, remote_.ver, hash) && !another) {
       return GameLog::Debug("(ver)group未改变:{}", group);
     }
+    if (resmgr_.IsListRefused(group)) return GameLog::Debug("(ver) the list of {} is too long", group);
     ++awaited_;
     resmgr_.LoadFromRemote(GroupFileName(group),
                            std::bind_front(&ServerCheck::OnList, shared_from_this(), group));
@@ -44,6 +49,7 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
 
   void OnList(const std::string& group, const DownResult& answer) {
     RemoteVersion::Group& served = remote_.groups[group];
+    served.tooLong = answer.tooLong;
     if (!answer.Succeeded() || answer.text.empty()) {
       LogWarning("下载{}错误", resmgr_.UrlOf(GroupFileName(group)));
     } else if (!served.Read(answer.text, remote_.ver) && served.ver == 0) {
@@ -63,13 +69,14 @@ class ServerCheck : public std::enable_shared_from_this<ServerCheck> {
   Answer onload_;
   RemoteVersion remote_;
   int awaited_ = 0;
+  bool anyVersion_;
 };
 
 }  // namespace
 
 void RemoteVersion::BeginInit(ResmgrNative& resmgr, std::vector<std::string> groups,
-                              std::function<void(std::optional<RemoteVersion>)> onload) {
-  std::make_shared<ServerCheck>(resmgr, std::move(groups), std::move(onload))->Start();
+                              std::function<void(std::optional<RemoteVersion>)> onload, bool anyVersion) {
+  std::make_shared<ServerCheck>(resmgr, std::move(groups), std::move(onload), anyVersion)->Start();
 }
 
 }  // namespace lanefall::inline resources
