@@ -1,14 +1,18 @@
 #include "app/game.h"
 
 #include "app/game_main.h"
+#include "app/start_checks.h"
 #include "app/wiring.h"
+#include "engine/base/registry.h"
 #include "engine/scene/node.h"
+#include "platform/folders.h"
 #include "platform/local/local_platform.h"
 
 namespace lanefall::inline app {
 
 Game::Game(const Settings& settings, Vec2 screenSize) : engine_(screenSize) {
   InstallLocalPlatform(settings);
+  PrepareDataFolder(Shared<Folders>().data);
   ConnectFloors();
   Node::Create("GameMain").AddComponent<GameMain>();
 }
