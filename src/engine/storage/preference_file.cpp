@@ -57,6 +57,8 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file, Access access)
   sqlite3* opened = nullptr;
   const int status = sqlite3_open_v2(address.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
   database_.reset(opened);
+  // So that a failed write can be told from other failures.
+  sqlite3_extended_result_codes(opened, 1);
   Check(status);
   CheckOwner();
   if (snapshot) return;
@@ -130,15 +132,18 @@ void PreferenceFile::WriteOne(const std::string& key, const Preferences::Value* 
 
 int PreferenceFile::Check(int status) {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
+  const int primary = status & 0xFF;
   // Our statements are fixed, so a plain error means that the table is not ours.
-  const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
   // A damaged file and its log are left exactly as they were found.
   if (damaged) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // SQLite tells a full disk as such only for some writes, and the others by the system's error.
-  const int primary = status & 0xFF;
+  // SQLite names a full disk as such only when the system says so of a write; a write refused for a size
+  // limit, or a file that could not be made for want of room, are told by the kind of failure or the
+  // system's error.
   const int cause = sqlite3_system_errno(database_.get());
-  const bool noRoom = primary == SQLITE_FULL || ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
-                                                 (cause == ENOSPC || cause == EDQUOT || cause == EFBIG));
+  const bool noRoom = primary == SQLITE_FULL || status == SQLITE_IOERR_WRITE ||
+                      ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+                       (cause == ENOSPC || cause == EDQUOT || cause == EFBIG));
   throw Failure(sqlite3_errstr(status), damaged, noRoom);
 }
 

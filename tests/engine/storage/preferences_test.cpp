@@ -290,6 +290,7 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndCaughtUpWith) {
   }
   EXPECT_EQ(reports, 1);
   EXPECT_TRUE(preferences.Failing());
+  EXPECT_TRUE(preferences.WantsRoom());
   EXPECT_EQ(preferences.GetInt("stars"), 2);
 
   preferences.SetInt("crowns", 3);
@@ -325,6 +326,8 @@ TEST_F(PreferencesTest, WorksFromMemoryWhereNoFolderCanBeMade) {
   Preferences preferences(file);
   preferences.SetInt("coins", 1);
   EXPECT_TRUE(preferences.Failing());
+  // No room would bring it back.
+  EXPECT_FALSE(preferences.WantsRoom());
   EXPECT_FALSE(preferences.SetAsideFile());
   EXPECT_EQ(preferences.GetInt("coins"), 1);
 }
