@@ -13,6 +13,7 @@
 #include "core/round/game_data_mgr.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
+#include "engine/storage/preferences.h"
 #include "journeys/journey.h"
 #include "play/level/level_manager.h"
 #include "support/full_disk.h"
@@ -81,7 +82,8 @@ TEST_F(DataFolder, LinksAndPipesInsideItLeaveEverythingOutsideAsItWas) {
     fs::remove_all(settings.data);
     fs::remove_all(outside);
     ReplaceFile(outside / "theirs", "theirs");
-    ReplaceFile(outside / "theirs.db", "not a save");
+    // Another copy's save, which this one must not write.
+    Preferences(outside / "theirs.db").SetInt("coins", 5);
     ReplaceFile(outside / "folder/kept.txt", "kept");
     const auto before = Contents(outside);
     make();
