@@ -2,6 +2,7 @@
 #include "engine/base/random.h"
 #include "resources/download/down_task_runner.h"
 #include "resources/site_test.h"
+#include "support/full_disk.h"
 
 namespace lanefall {
 namespace {
@@ -90,10 +91,10 @@ TEST_F(Download, AStalledTransferIsResumedTwiceAndThenGivenUp) {
 }
 
 TEST_F(Download, AFailedWriteFailsTheDownloadAndTellsThePlayer) {
-  const fs::path tempFile = Cached(kChart) += ".temp";
-  fs::create_directories(tempFile.parent_path());
-  fs::create_symlink("/dev/full", tempFile);
-  EXPECT_EQ(TryChart(Fault::None), "(none)");
+  {
+    const FullDisk full;
+    EXPECT_EQ(TryChart(Fault::None), "(none)");
+  }
   EXPECT_THAT(toasts, ElementsAre(testing::HasSubstr("disk_full")));
   EXPECT_EQ(TryChart(Fault::None), chart);
 }
