@@ -5,6 +5,7 @@
 #include "app/wiring.h"
 #include "engine/base/registry.h"
 #include "engine/scene/node.h"
+#include "engine/storage/folder_lock.h"
 #include "platform/folders.h"
 #include "platform/local/local_platform.h"
 
@@ -12,7 +13,7 @@ namespace lanefall::inline app {
 
 Game::Game(const Settings& settings, Vec2 screenSize) : engine_(screenSize) {
   InstallLocalPlatform(settings);
-  PrepareDataFolder(Shared<Folders>().data);
+  PrepareDataFolder(Shared<Folders>().data, Shared<FolderLock>().Held());
   ConnectFloors();
   Node::Create("GameMain").AddComponent<GameMain>();
 }

@@ -59,8 +59,9 @@ std::optional<std::string> MissingFromPackage(const fs::path& package) {
   return std::nullopt;
 }
 
-void PrepareDataFolder(const fs::path& data) {
-  if (const int drafts = RemoveStaleDrafts(data)) LogInfo("{} drafts of earlier runs were removed", drafts);
+void PrepareDataFolder(const fs::path& data, bool held) {
+  const int drafts = held ? RemoveStaleDrafts(data) : 0;
+  if (drafts > 0) LogInfo("{} drafts of earlier runs were removed", drafts);
   // The save, its log and the lock see to their own names as they are opened, and the other files take the
   // place of a link or a pipe as they are written.
   const fs::path cache = data / LocalVersion::kFolder;

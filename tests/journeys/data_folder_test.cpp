@@ -145,13 +145,18 @@ TEST_F(DataFolder, AFolderThatCannotBeLockedIsPlayedAndASecondCopyIsStillTurnedA
     errno = ENOLCK;
     return -1;
   };
+  // Unheld, the folder may have another copy in it, whose drafts are on their way.
+  const fs::path draft = settings.data / "reminders.txt.7.new";
+  ReplaceFile(draft, "another copy's");
   EXPECT_EQ(ReasonNotToStart(settings), std::nullopt);
   StartSong(kFirstSong, {TapNote(1, 500)});
+  EXPECT_TRUE(fs::exists(draft));
   Quit();
   FolderLock::lockCall = before;
 
   StartAtHome();
   EXPECT_EQ(ReasonNotToStart(settings), AlreadyRunning(settings.data));
+  EXPECT_FALSE(fs::exists(draft));
 }
 
 // A first start on a full disk can write no save, and leaves an empty file in its place.

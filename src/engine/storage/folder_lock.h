@@ -25,6 +25,9 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  // Whether the folder is this process's alone: not where it could not be made or locked.
+  bool Held() const { return folder_ >= 0; }
+
   // How a descriptor is locked, as `flock` does; a test puts a file system without locks in its place.
   using LockCall = int (*)(int descriptor, int operation);
   static LockCall lockCall;
