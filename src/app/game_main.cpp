@@ -44,7 +44,8 @@ constexpr float kWarningSeconds = 5;
 constexpr double kStoreRetrySeconds = 5;
 constexpr float kUntilQuit = 1e6f;
 
-// In English, since the language file is part of what is missing.
+constexpr std::string_view kNoConfigurationKey = "no_configuration";
+// In English where the language file is part of what is missing.
 constexpr auto kNoConfiguration =
     "The game's data could not be loaded. Check the connection and start again.";
 
@@ -53,6 +54,15 @@ void RegisterSetting() { GameLog::SetDebugLevel(EDebugLevel::Exception); }
 
 void Warn(std::string_view textKey) {
   UIRoot::Instance().ShowToast(LanguageManager::GetValidatedString(textKey), kWarningSeconds);
+}
+
+// Room is what the player can give only when the disk is full; a save that could not be read is not written
+// in this run whatever room there is.
+void WarnUnkept(const Preferences& save) { Warn(save.WantsRoom() ? "save_failed" : "save_unkept"); }
+
+// In the player's language where the language table could be read.
+std::string NoConfigurationText() {
+  return LanguageManager::GetTextWithoutConfiguration(kNoConfigurationKey).value_or(kNoConfiguration);
 }
 
 }  // namespace
@@ -94,7 +104,9 @@ void GameMain::OnConfigLoaded(bool usable) {
     VersionMgr::Instance().OnVersionFinish.Bind(this, &GameMain::OnRefetched);
     return VersionMgr::Instance().StartVersionCheck();
   }
-  if (!usable) return UIRoot::Instance().ShowToast(kNoConfiguration, kUntilQuit, 0, ToastType::black, "", 1);
+  if (!usable) {
+    return UIRoot::Instance().ShowToast(NoConfigurationText(), kUntilQuit, 0, ToastType::black, "", 1);
+  }
   Launch::Instance().isConfigFinish = true;
   StartRoutine(StartGame());
 }
@@ -139,12 +151,12 @@ void GameMain::EnterGame() {
 
 void GameMain::WatchTheSave() {
   Preferences& save = Shared<Preferences>();
-  save.onWriteFailed.Bind(this, [] { Warn("save_failed"); });
-  if (save.Failing()) Warn("save_failed");
+  save.onWriteFailed.Bind(this, [&save] { WarnUnkept(save); });
+  if (save.Failing()) WarnUnkept(save);
   // Coins spent or earned and songs or skins unlocked while the disk is full are shown but exist only in
   // memory: each is told at once, not only the first failure of the run.
   const auto warnIfUnkept = [&save] {
-    if (save.Failing()) Warn("save_failed");
+    if (save.Failing()) WarnUnkept(save);
   };
   RecordStore& records = RecordDataMgr::Instance();
   records.OnCoinUpdate.Bind(this, warnIfUnkept);

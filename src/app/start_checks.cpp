@@ -6,9 +6,12 @@
 #include <pugixml.hpp>
 
 #include "core/const.h"
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 #include "platform/folders.h"
+#include "resources/version/local_version.h"
+#include "resources/version_mgr.h"
 
 namespace lanefall::inline app {
 namespace fs = std::filesystem;
@@ -54,6 +57,18 @@ std::optional<std::string> MissingFromPackage(const fs::path& package) {
     }
   }
   return std::nullopt;
+}
+
+void PrepareDataFolder(const fs::path& data, bool held) {
+  const int drafts = held ? RemoveStaleDrafts(data) : 0;
+  if (drafts > 0) LogInfo("{} drafts of earlier runs were removed", drafts);
+  // The save, its log and the lock see to their own names as they are opened, and the other files take the
+  // place of a link or a pipe as they are written.
+  const fs::path cache = data / LocalVersion::kFolder;
+  if (!KeepKind(cache, EntryKind::Folder)) LogWarning("{} cannot be made a folder", cache.string());
+  for (const std::string& file : LocalVersion::FileNames(VersionMgr::Instance().resGroup)) {
+    KeepKind(cache / file, EntryKind::File);
+  }
 }
 
 std::string AlreadyRunning(const fs::path& data) {

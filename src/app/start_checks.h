@@ -18,6 +18,12 @@ std::optional<std::string> MissingFromPackage(const std::filesystem::path& packa
 // copy alone. Nothing when it may.
 std::optional<std::string> ReasonNotToStart(const Settings& settings);
 
+// Puts right what a kill or another program left in the data folder: drafts of files that were being
+// replaced, once this copy holds the folder (`held`), since another copy's drafts may be on their way; and
+// entries of the wrong kind at the game's own names (a file where its version cache's folder must stand, a
+// folder or link in place of one of its lists), which are removed and made again.
+void PrepareDataFolder(const std::filesystem::path& data, bool held);
+
 // The line for a data folder that another copy holds.
 std::string AlreadyRunning(const std::filesystem::path& data);
 

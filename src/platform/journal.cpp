@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/registry.h"
+#include "engine/storage/files.h"
 
 namespace lanefall::inline platform {
 namespace {
@@ -35,7 +36,8 @@ Journal::Journal(std::filesystem::path file, std::uintmax_t limitBytes)
 void Journal::Open() {
   std::error_code error;
   std::filesystem::create_directories(path_.parent_path(), error);
-  stream_ = std::ofstream(path_, std::ios::app);
+  // Never through a link, which would have it write outside the data folder.
+  stream_ = OpenOwnOutput(path_, std::ios::app);
   size_ = std::filesystem::file_size(path_, error);
   if (error) size_ = 0;
 }

@@ -51,6 +51,10 @@ void Apply(const toml::table& table, const std::string& prefix, Settings& settin
     const std::string key = prefix + std::string(name.str());
     if (value.is_table()) {
       Apply(*value.as_table(), key + '.', settings);
+    } else if (value.is_array()) {
+      // Every setting is one value. A list is named, not printed: the reader's printer cannot be trusted
+      // with every list.
+      throw SettingError(fmt::format("bad value for the setting '{}': a list, where one value belongs", key));
     } else {
       settings.Set(key, TextOf(value));
     }

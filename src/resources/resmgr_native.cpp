@@ -22,7 +22,7 @@ namespace lanefall::inline resources {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr auto kCacheFolder = "vercache";
+constexpr std::string_view kCacheFolder = LocalVersion::kFolder;
 constexpr std::string_view kPathPlaceholder = "{0}";
 
 // No text of ours begins with a tag. One that does is a network's sign-in page, and must not be kept.

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "core/en_us.h"
+#include "core/language/language_manager.h"
 #include "core/ports.h"
 #include "core/records/record_data_mgr.h"
 #include "core/round/game_data_mgr.h"
@@ -107,6 +108,34 @@ TEST_F(ShopJourney, ASkinBoughtOnAFullDiskSaysItIsNotKeptAndIsStoredOnceThereIsR
   StartAtHome();
   EXPECT_EQ(Records().Game_Coin(), 500);
   EXPECT_EQ(Records().SelectedSkinId(), kOcean);
+}
+
+// A pack of props bought for coins unlocks nothing: only its change of coins tells that the save is not kept.
+TEST_F(ShopJourney, APropPackBoughtOnAFullDiskSaysItIsNotKeptAndIsStoredOnceThereIsRoom) {
+  Arrive(500, 3);
+  OpenShop();
+  Tap("PropsTab");
+  auto full = std::make_optional<FullDisk>();
+  Save().SetInt("probe", 1);
+  EXPECT_EQ(TextOf("Toast"), LanguageManager::GetString("save_failed"));
+  Step(7);
+  ASSERT_FALSE(Shown("Toast"));
+
+  const std::string stock = RecordStore::GetKey(RecordKey::kGetPropsItemList, 1);
+  const int held = Records().GetRecordDataInt(stock);
+  Tap("Prop1/Card/UnlockRoot/BuyBtn");
+  const int coins = Records().Game_Coin();
+  EXPECT_LT(coins, 500);
+  EXPECT_GT(Records().GetRecordDataInt(stock), held);
+  EXPECT_EQ(TextOf("Toast"), LanguageManager::GetString("save_failed"));
+
+  full.reset();
+  Step(6);
+  const int bought = Records().GetRecordDataInt(stock);
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(Records().Game_Coin(), coins);
+  EXPECT_EQ(Records().GetRecordDataInt(stock), bought);
 }
 
 TEST_F(ShopJourney, OneCoinShortSpendsNothingAndTheExactPriceIsEnough) {

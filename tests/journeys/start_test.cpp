@@ -75,6 +75,15 @@ TEST_F(StartUp, WithoutAConfigurationTheGameSaysSoAndTheNextStartFetchesIt) {
   StartAtHome();
 }
 
+// The language table could be read, so the loading screen and its one message speak the player's language.
+TEST_F(StartUp, WithoutATableTheGameSaysSoInThePlayersLanguage) {
+  UseCopy(settings.package);
+  ReplaceFile(settings.package / Const::RES_GROUP_CONFIG / "Tables/GlobalData.txt", "");
+  settings.device.network = Reachability::None;
+  settings.device.language = "French";
+  WaitForText("Impossible de charger les données du jeu. Vérifiez la connexion et relancez.");
+}
+
 TEST_F(StartUp, ATableChangedOnTheServerIsInUseAfterTheNextStartAndThenOffline) {
   UseCopy(settings.serverTree);
   StartAtHome();
@@ -252,7 +261,11 @@ TEST_F(StartUp, ADamagedSaveIsReportedAndTheGameStartsAnew) {
   const fs::path save = ListFiles(settings.data, {".db", ".sqlite"}).at(0);
   const std::pair<std::string_view, std::function<void()>> damages[] = {
       {"garbage", [&] { ReplaceFile(save, std::string(5000, 'x')); }},
-      {"an empty file", [&] { ReplaceFile(save, ""); }},
+      {"an empty file beside its log",
+       [&] {
+         ReplaceFile(save, "");
+         ReplaceFile(fs::path(save) += "-wal", std::string(5000, 'w'));
+       }},
       {"a folder", [&] {
          fs::remove(save);
          fs::create_directory(save);

@@ -30,7 +30,8 @@ TEST_F(Storage, WithNowhereToWriteThePlayerIsToldAndCanStillPlay) {
   settings.data = temp.Path() / "file" / "data";
   settings.ads = AdsSetting::Empty;
   StartAtHome();
-  EXPECT_THAT(TextOf("Toast"), HasSubstr("cannot be saved"));
+  // Room would not help.
+  EXPECT_EQ(TextOf("Toast"), LanguageManager::GetString("save_unkept"));
 
   LevelManager::Instance().LoadLevel(kSongToDownload);
   // The song cannot be stored: that is no failure of the connection.

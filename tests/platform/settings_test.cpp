@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/temp_folder.h"
@@ -117,6 +118,20 @@ TEST_F(SettingsTest, AFileThatIsNotTomlNamesItsLine) {
     ReplaceFile(UserSettingsFile(), text);
     EXPECT_EQ(Read({}), 2) << text;
     EXPECT_THAT(errors, HasSubstr(where)) << text;
+  }
+}
+
+// Every setting is one value: a list is refused by its kind, whatever key it stands at.
+TEST_F(SettingsTest, AListIsNamedAndRefused) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"seed = [0.1]", "'seed'"},
+      {"data = [\"a\", \"b\"]", "'data'"},
+      {"[device]\ncountry = [[], [1]]", "'device.country'"},
+  };
+  for (const auto& [text, key] : cases) {
+    ReplaceFile(UserSettingsFile(), text);
+    EXPECT_EQ(Read({}), 2) << text;
+    EXPECT_THAT(errors, HasSubstr(fmt::format("bad value for the setting {}: a list", key))) << text;
   }
 }
 

@@ -92,10 +92,10 @@ TEST_F(Download, AStalledTransferIsResumedTwiceAndThenGivenUp) {
 }
 
 TEST_F(Download, AFailedWriteFailsTheDownloadAndTellsThePlayer) {
-  const fs::path tempFile = Cached(kChart) += ".temp";
-  fs::create_directories(tempFile.parent_path());
-  fs::create_symlink("/dev/full", tempFile);
-  EXPECT_EQ(TryChart(Fault::None), "(none)");
+  {
+    const FullDisk full;
+    EXPECT_EQ(TryChart(Fault::None), "(none)");
+  }
   EXPECT_THAT(toasts, ElementsAre(testing::HasSubstr("disk_full")));
   EXPECT_EQ(TryChart(Fault::None), chart);
 }

@@ -105,6 +105,24 @@ std::string LanguageManager::GetValidatedString(std::string_view key) {
   return Launch::Instance().isConfigFinish ? ValidateText(GetString(key)) : std::string();
 }
 
+std::optional<std::string> LanguageManager::GetTextWithoutConfiguration(std::string_view key) {
+  auto* source = FindShared<TextSource>();
+  const std::string* file = source ? source->LoadText(Const::GetLanguagePath()) : nullptr;
+  const auto rows = file ? TableParser::ParseValue<LanguageData>(*file) : std::nullopt;
+  if (!rows) return std::nullopt;
+  const auto row = std::ranges::find(*rows, key, &LanguageData::Key);
+  if (row == rows->end()) return std::nullopt;
+  const std::string stored = Shared<Preferences>().GetString(RecordKey::kUsedLanguage);
+  for (const std::string& language :
+       {LanguageNameOf(stored.empty() ? SystemLanguage() : stored), std::string(kEnglish)}) {
+    const int index = GetLangIndex(language);
+    if (index < 0 || row->texts[index].empty()) continue;
+    std::string marked(language == "Arabic" ? kRightToLeftMark : kLeftToRightMark);
+    return ToVisualOrder(marked.append(row->texts[index]));
+  }
+  return std::nullopt;
+}
+
 std::string LanguageManager::ValidateText(std::string_view text) {
   std::string marked(RightToLeft() ? kRightToLeftMark : kLeftToRightMark);
   return ToVisualOrder(marked.append(text));

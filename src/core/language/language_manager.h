@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ class LanguageManager {
   // The key's text, ready for display; empty until the configuration is loaded. Do not validate it again: to
   // fill in a placeholder, use `GetString` and validate the result.
   static std::string GetValidatedString(std::string_view key);
+  // The key's text, ready for display, while the configuration could not be loaded: in the player's language,
+  // or else in English, as far as the language table can be read. The language is not settled by it. Nothing
+  // when the table cannot be read or lacks the key.
+  static std::optional<std::string> GetTextWithoutConfiguration(std::string_view key);
   // Puts a text into visual order for the language's direction, with Arabic letters in their joined forms.
   static std::string ValidateText(std::string_view text);
 

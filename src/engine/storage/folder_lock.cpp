@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 
 namespace lanefall::inline engine {
 namespace {
@@ -22,7 +23,7 @@ enum class Taken { Yes, Busy, Failed };
 
 // A lock of the open file, not of the process, so that a second holder in this same process is refused too.
 Taken Lock(int descriptor) {
-  while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+  while (FolderLock::lockCall(descriptor, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     return errno == EWOULDBLOCK ? Taken::Busy : Taken::Failed;
   }
@@ -34,6 +35,8 @@ void Close(int& descriptor) {
 }
 
 }  // namespace
+
+FolderLock::LockCall FolderLock::lockCall = ::flock;
 
 // Not inherited, so that a process that this one starts does not keep the folder after it ends.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -54,12 +57,17 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     const int error = errno;
     Close(folder_);
     if (taken == Taken::Busy) throw Busy(folder);
-    throw std::runtime_error(fmt::format("{} cannot be locked: {}", folder.string(), std::strerror(error)));
+    // Only another copy is a reason not to play; where nothing can be locked, it cannot be told.
+    LogWarning("{} cannot be locked, and another copy of the game could run on it: {}", folder.string(),
+               std::strerror(error));
+    return;
   }
 
-  // And the file, for an earlier version of the game that may be running on the same folder.
+  // And the file, for an earlier version of the game that may be running on the same folder. Held, the
+  // folder is ours to put right.
   const std::filesystem::path file = folder / kLockFile;
-  file_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  KeepKind(file, EntryKind::File);
+  file_ = OpenOwnFile(file, O_RDONLY | O_CREAT);
   if (file_ < 0) {
     LogWarning("{} cannot be opened: {}", file.string(), std::strerror(errno));
     return;

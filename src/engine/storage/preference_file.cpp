@@ -1,6 +1,7 @@
 #include "engine/storage/preference_file.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -50,10 +51,14 @@ void PreferenceFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3
 PreferenceFile::PreferenceFile(const std::filesystem::path& file, Access access) {
   const bool snapshot = access == Access::Snapshot;
   const std::string address = FileUrl(file) + (snapshot ? "?immutable=1" : "");
-  const int mode = snapshot ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // A link at its name would have the game write its save outside the data folder.
+  const int mode =
+      SQLITE_OPEN_NOFOLLOW | (snapshot ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   sqlite3* opened = nullptr;
   const int status = sqlite3_open_v2(address.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
   database_.reset(opened);
+  // So that a failed write can be told from other failures.
+  sqlite3_extended_result_codes(opened, 1);
   Check(status);
   CheckOwner();
   if (snapshot) return;
@@ -127,11 +132,19 @@ void PreferenceFile::WriteOne(const std::string& key, const Preferences::Value* 
 
 int PreferenceFile::Check(int status) {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
+  const int primary = status & 0xFF;
   // Our statements are fixed, so a plain error means that the table is not ours.
-  const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
   // A damaged file and its log are left exactly as they were found.
   if (damaged) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  throw Failure(sqlite3_errstr(status), damaged);
+  // SQLite names a full disk as such only when the system says so of a write; a write refused for a size
+  // limit, or a file that could not be made for want of room, are told by the kind of failure or the
+  // system's error.
+  const int cause = sqlite3_system_errno(database_.get());
+  const bool noRoom = primary == SQLITE_FULL || status == SQLITE_IOERR_WRITE ||
+                      ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+                       (cause == ENOSPC || cause == EDQUOT || cause == EFBIG));
+  throw Failure(sqlite3_errstr(status), damaged, noRoom);
 }
 
 void PreferenceFile::Execute(const char* sql) {
@@ -176,6 +189,10 @@ Sums StoredSums(std::string_view bytes, std::size_t at) {
   return {BigEndian(bytes, at), BigEndian(bytes, at + 4)};
 }
 
+bool FrameOfThisRunAt(std::string_view log, std::size_t at, std::string_view salts) {
+  return at + kFrameHeader <= log.size() && log.substr(at + 8, 8) == salts;
+}
+
 }  // namespace
 
 bool LogLosesWrites(std::string_view log) {
@@ -190,6 +207,8 @@ bool LogLosesWrites(std::string_view log) {
     return log.size() > kLogHeader;
   }
   const std::string_view salts = log.substr(16, 8);
+  // How often the log has started again from the top.
+  const bool restarted = BigEndian(log, 12) > 0;
   Sums sums = StoredSums(log, 24);
   for (std::size_t at = kLogHeader; at + kFrameHeader + pageSize <= log.size();
        at += kFrameHeader + pageSize) {
@@ -198,7 +217,11 @@ bool LogLosesWrites(std::string_view log) {
     const Sums expected =
         Carry(Carry(sums, log.substr(at, 8), bigEndian), log.substr(at + kFrameHeader, pageSize), bigEndian);
     sums = StoredSums(log, at + 16);
-    if (expected != sums) return true;
+    // A frame is written as its header and then its page, and a kill between the two leaves the last frame
+    // of a log that had started again from the top over an earlier run with that run's page. A log that
+    // never started again has nothing under its end, and such a frame is damage. Otherwise what follows
+    // tells whether it was the last of its run: a frame of this run after it means a finished write lost.
+    if (expected != sums) return !restarted || FrameOfThisRunAt(log, at + kFrameHeader + pageSize, salts);
   }
   return false;
 }

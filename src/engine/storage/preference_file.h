@@ -19,9 +19,12 @@ namespace lanefall::inline engine {
 class PreferenceFile {
  public:
   struct Failure : std::runtime_error {
-    Failure(const char* reason, bool damaged) : std::runtime_error(reason), damaged(damaged) {}
+    Failure(const char* reason, bool damaged, bool noRoom = false)
+        : std::runtime_error(reason), damaged(damaged), noRoom(noRoom) {}
     // The file itself is at fault, not the disk.
     bool damaged;
+    // The disk has no room for what was written.
+    bool noRoom;
   };
 
   // A snapshot only reads, and needs no right to write in the file's folder.
@@ -56,8 +59,8 @@ class PreferenceFile {
 };
 
 // Whether a write-ahead log holds a frame that the database will pass over although it belongs to the log's
-// present run: a write that was finished and is lost. A log that only stops short, as a kill leaves it, loses
-// nothing that was finished.
+// present run: a write that was finished and is lost. A log that only stops short, or whose last frame of the
+// run is torn, as a kill leaves it, loses nothing that was finished.
 bool LogLosesWrites(std::string_view log);
 
 }  // namespace lanefall::inline engine

@@ -30,16 +30,21 @@ fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suf
 }  // namespace
 
 Preferences::Preferences(fs::path file) : path_(std::move(file)) {
+  // The log and its index are the database's own: a link or a folder there is none of them.
+  for (const char* part : {"-wal", "-shm"}) KeepKind(WithSuffix(path_, part), EntryKind::File);
   std::error_code error;
-  const fs::file_status status = fs::status(path_, error);
+  const fs::file_status status = fs::symlink_status(path_, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    LogError("The stored settings in {} are a folder, or another thing that is not a file", path_.string());
+    LogError("The stored settings in {} are a folder, a link or another thing that is not a file",
+             path_.string());
     SetAside();
-  } else if (fs::exists(status) && fs::file_size(path_, error) == 0 && !error) {
-    // A database is never empty once it has been begun; this one was cut short.
-    LogError("The stored settings in {} are an empty file", path_.string());
+  } else if (fs::exists(status) && fs::file_size(path_, error) == 0 && !error &&
+             HasBytes(WithSuffix(path_, "-wal"))) {
+    // A database is never empty once its first write is through; this one was cut short.
+    LogError("The stored settings in {} are an empty file beside a log", path_.string());
     SetAside();
   } else {
+    // An empty file alone is a first start that could write nothing, and held no save.
     CheckTheLog();
   }
   if (!unread_) Read();
@@ -47,7 +52,7 @@ Preferences::Preferences(fs::path file) : path_(std::move(file)) {
 
 void Preferences::CheckTheLog() {
   const fs::path log = WithSuffix(path_, "-wal");
-  const std::optional<std::string> bytes = ReadFile(log);
+  const std::optional<std::string> bytes = ReadOwnFile(log);
   if (!bytes || !LogLosesWrites(*bytes)) return;
   // The database reads what comes before the damage; the log is kept as it was, to be looked into.
   const fs::path aside = FreeAsideName();
@@ -191,6 +196,7 @@ void Preferences::Store() {
       onCaughtUp.Raise();
     }
   } catch (const PreferenceFile::Failure& failure) {
+    wantsRoom_ = failure.noRoom;
     if (std::exchange(failing_, true)) return;
     LogError("The settings cannot be stored in {}: {}", path_.string(), failure.what());
     onWriteFailed.Raise(failure.what());

@@ -26,7 +26,8 @@ class Preferences {
   using Values = std::map<std::string, Value, std::less<>>;
 
   // Opens or creates the database. A damaged one is renamed, never deleted, and a new one is begun: a file
-  // that is not a database, an empty one, another program's, or a folder in its place. When only some of it
+  // that is not a database, an empty one beside a log, another program's, or a folder or link in its place.
+  // An empty file alone held no save: a first start left it, with no room to write. When only some of it
   // is lost (values of a kind never written, the last writes behind a damaged log) a copy is set aside as it
   // was, and the rest is kept.
   explicit Preferences(std::filesystem::path file);
@@ -77,6 +78,9 @@ class Preferences {
   mutable Event<> onDamageFound;
   // True while some write exists only in memory.
   bool Failing() const { return failing_; }
+  // True while the last write failed for want of room on the disk, which the player can make. Not when the
+  // database that is there could not be read, which no room brings back in this run.
+  bool WantsRoom() const { return failing_ && wantsRoom_; }
   // Raised with the reason when writes begin to fail; not again until one has succeeded.
   Event<const std::string&> onWriteFailed;
   // Tries once more to store what exists only in memory, unless a transaction is under way.
@@ -109,6 +113,7 @@ class Preferences {
   mutable std::optional<std::filesystem::path> setAside_;
   int transactions_ = 0;
   bool failing_ = false;
+  bool wantsRoom_ = false;
   // A database is there that could not be read. What this run begins afresh must not be written over it.
   bool unread_ = false;
 };

@@ -17,6 +17,7 @@
 #include "engine/base/registry.h"
 #include "engine/base/workers.h"
 #include "engine/net/web_request.h"
+#include "engine/storage/files.h"
 #include "resources/resource_events.h"
 
 namespace lanefall::inline resources {
@@ -80,7 +81,7 @@ void DownloadTaskHandler::HashHeldBytes() {
     GameLog::Debug("(DownTaskHandler) {} is longer than its file", temp_.string());
     return CleanTemp();
   }
-  std::ifstream in(temp_, std::ios::binary);
+  std::ifstream in = OpenOwnInput(temp_);
   std::string piece(kReadPiece, '\0');
   while (in && curFileSize_ < held) {
     in.read(piece.data(), std::ssize(piece));
@@ -130,7 +131,8 @@ void DownloadTaskHandler::OnHeaders() {
 
   std::error_code shownByOpen;
   fs::create_directories(temp_.parent_path(), shownByOpen);
-  mFileStream_.open(temp_, std::ios::binary | (curFileSize_ == 0 ? std::ios::trunc : std::ios::app));
+  mFileStream_ =
+      OpenOwnOutput(temp_, std::ios::binary | (curFileSize_ == 0 ? std::ios::trunc : std::ios::app));
   if (!mFileStream_) return FailToWrite();
   GameLog::Debug("(ResmgrNative)Total File Size  {} {} {}", TotalFileSize(), mLocalFileSize_,
                  length.value_or(0));

@@ -17,7 +17,7 @@ constexpr auto kCacheIndex = "vercache.ver.txt";
 constexpr float kStorageToastSeconds = 2;
 
 std::optional<GroupIndex> ReadIndex(const fs::path& file) {
-  const auto text = ReadFile(file);
+  const auto text = ReadOwnFile(file);
   return text && !text->empty() ? GroupIndex::Parse(*text) : std::nullopt;
 }
 
@@ -67,6 +67,15 @@ void MergeServerList(const std::vector<RemoteVersion::FileInfo>& files, VerInfo&
 }
 
 }  // namespace
+
+std::vector<std::string> LocalVersion::FileNames(const std::vector<std::string>& groups) {
+  std::vector<std::string> names = {kCacheIndex};
+  for (const std::string& group : groups) {
+    names.push_back(GroupFileName(group));
+    names.push_back(ServedListName(group));
+  }
+  return names;
+}
 
 void LocalVersion::BeginInit(const fs::path& package, fs::path cache, std::vector<std::string> groups) {
   *this = LocalVersion();
@@ -140,7 +149,7 @@ bool LocalVersion::ReadLocalVer(const fs::path& path, std::string_view filename)
     // A list that came from the server, and that may have been taken whole from a list of groups that
     // announced another (cut short in its last line, say), stands only with the list it was read from.
     if (cached.listverid > builtIn->second.listverid) {
-      if (IsAnnounced(ReadFile(path / ServedListName(line.group)), line, cached.listverid)) {
+      if (IsAnnounced(ReadOwnFile(path / ServedListName(line.group)), line, cached.listverid)) {
         takenHashes_[line.group] = line.hash;
       } else {
         GameLog::Debug("(ver) the cached list of {} is not the one announced, and is asked for again",

@@ -15,6 +15,11 @@ namespace lanefall::inline resources {
 // server has announced and what has been downloaded.
 class LocalVersion {
  public:
+  // The folder of the version cache in the data folder.
+  static constexpr std::string_view kFolder = "vercache";
+  // The files that the cache keeps in its folder for these groups.
+  static std::vector<std::string> FileNames(const std::vector<std::string>& groups);
+
   // Forgets what the set held and reads these groups anew from both folders, writing the cache if there is no
   // readable one. A group whose built-in list is missing or malformed is left out.
   void BeginInit(const std::filesystem::path& package, std::filesystem::path cache,

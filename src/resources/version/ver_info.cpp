@@ -77,7 +77,7 @@ std::string VerInfo::CacheText() const {
 }
 
 bool VerInfo::ReadLocal(const std::filesystem::path& filename) {
-  const auto text = ReadFile(filename);
+  const auto text = ReadOwnFile(filename);
   const auto list = text ? FileList::Parse(*text, FileList::Format::Cached) : std::nullopt;
   if (!list) return false;
   Read(*list, FileList::Format::Cached);

@@ -1,6 +1,12 @@
 #include "engine/storage/files.h"
 
+#include <functional>
+
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "engine/base/temp_folder.h"
@@ -10,6 +16,7 @@
 namespace lanefall {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 TEST(Files, ReplacingLeavesNoDraftBehind) {
@@ -22,6 +29,91 @@ TEST(Files, ReplacingLeavesNoDraftBehind) {
   EXPECT_FALSE(ReadFile(temp.Path() / "a"));
   EXPECT_EQ(ReadFile(file), "short");
   EXPECT_THAT(ListFiles(temp.Path()), ElementsAre(file));
+}
+
+// What lies at one of the game's own names that it did not put there: the game neither follows it out of its
+// folder nor waits on it.
+TEST(Files, OwnFilesAreNeverLinksOrPipes) {
+  const TempFolder temp;
+  const fs::path outside = temp.Path() / "outside", inside = temp.Path() / "inside", name = inside / "file";
+  const struct {
+    const char* obstacle;
+    std::function<void()> make;
+    bool replaced;
+  } cases[] = {
+      {"a link to a file outside", [&] { fs::create_symlink(outside / "theirs", name); }, true},
+      {"a link to nowhere outside", [&] { fs::create_symlink(outside / "none", name); }, true},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); }, true},
+      {"a folder", [&] { fs::create_directories(name / "below"); }, false},
+  };
+  for (const auto& [obstacle, make, replaced] : cases) {
+    SCOPED_TRACE(obstacle);
+    fs::remove_all(temp.Path());
+    ASSERT_TRUE(ReplaceFile(outside / "theirs", "theirs"));
+    fs::create_directories(inside);
+    make();
+    EXPECT_FALSE(ReadOwnFile(name));
+    EXPECT_FALSE(OpenOwnInput(name).is_open());
+    EXPECT_EQ(OpenOwnFile(name, O_RDONLY), -1);
+    EXPECT_EQ(static_cast<bool>(OpenOwnOutput(name, std::ios::app) << "ours"), replaced);
+    EXPECT_EQ(ReadOwnFile(name), replaced ? std::optional<std::string>("ours") : std::nullopt);
+    EXPECT_THAT(ListFiles(outside), ElementsAre(outside / "theirs"));
+    EXPECT_EQ(ReadFile(outside / "theirs"), "theirs");
+  }
+}
+
+TEST(Files, AReplacedFileTakesThePlaceOfALinkAndLeavesWhatItPointedTo) {
+  const TempFolder temp;
+  const fs::path theirs = temp.Path() / "theirs", link = temp.Path() / "mine";
+  ReplaceFile(theirs, "theirs");
+  fs::create_symlink(theirs, link);
+  fs::create_symlink(theirs, fs::path(fmt::format("{}.{}.new", link.string(), gettid())));
+  EXPECT_TRUE(ReplaceFile(link, "mine"));
+  EXPECT_EQ(ReadOwnFile(link), "mine");
+  EXPECT_EQ(ReadFile(theirs), "theirs");
+}
+
+TEST(Files, OnlyDraftsAreRemovedAsStale) {
+  const TempFolder temp;
+  const std::vector<fs::path> kept = {temp.Path() / "a.txt", temp.Path() / "b/1001.mp3.new",
+                                      temp.Path() / "b/x.12a.new", temp.Path() / "b/.5.new"};
+  for (const fs::path& file : kept) ReplaceFile(file, "kept");
+  for (const char* draft : {"a.txt.4242.new", "b/1001.mp3.17.new", "b/c/list.ver.txt.9.new"}) {
+    ReplaceFile(temp.Path() / draft, "draft");
+  }
+  EXPECT_EQ(RemoveStaleDrafts(temp.Path()), 3);
+  EXPECT_EQ(ListFiles(temp.Path()), (std::vector<fs::path>{kept[0], kept[3], kept[1], kept[2]}));
+}
+
+TEST(Files, AnEntryOfTheWrongKindIsRemovedAndMadeAgain) {
+  const TempFolder temp;
+  const fs::path outside = temp.Path() / "outside", name = temp.Path() / "inside/name";
+  const struct {
+    const char* found;
+    std::function<void()> make;
+    EntryKind kind;
+    bool left;
+  } cases[] = {
+      {"a file where a folder must be", [&] { ReplaceFile(name, "x"); }, EntryKind::Folder, true},
+      {"a link to a folder outside", [&] { fs::create_symlink(outside, name); }, EntryKind::Folder, true},
+      {"a folder where a file must be", [&] { ReplaceFile(name / "in/it", "x"); }, EntryKind::File, false},
+      {"a link to a file outside", [&] { fs::create_symlink(outside / "f", name); }, EntryKind::File, false},
+      {"a file where a file must be", [&] { ReplaceFile(name, "x"); }, EntryKind::File, true},
+  };
+  for (const auto& [found, make, kind, left] : cases) {
+    SCOPED_TRACE(found);
+    fs::remove_all(temp.Path());
+    ReplaceFile(outside / "f", "theirs");
+    fs::create_directories(name.parent_path());
+    make();
+    EXPECT_TRUE(KeepKind(name, kind));
+    const fs::file_status status = fs::symlink_status(name);
+    EXPECT_EQ(fs::exists(status), left);
+    if (left) {
+      EXPECT_EQ(fs::is_directory(status), kind == EntryKind::Folder);
+    }
+    EXPECT_THAT(ListFiles(outside), ElementsAre(outside / "f"));
+  }
 }
 
 TEST(Files, OnlyPathsThatStayInsideAreSafe) {

@@ -1,5 +1,6 @@
 #include "engine/storage/folder_lock.h"
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -45,7 +46,22 @@ TEST(FolderLock, NothingInTheFolderKeepsItFromBeingHeldOnce) {
     make();
     const FolderLock first(folder);
     EXPECT_THROW(FolderLock{folder}, FolderLock::Busy);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "lock")));
   }
+}
+
+// Some network mounts answer every lock with ENOLCK: there the game plays, as it cannot tell a second copy.
+TEST(FolderLock, AFolderThatCannotBeLockedIsPlayedUnheld) {
+  const TempFolder temp;
+  const FolderLock::LockCall before = FolderLock::lockCall;
+  FolderLock::lockCall = [](int, int) {
+    errno = ENOLCK;
+    return -1;
+  };
+  EXPECT_NO_THROW(FolderLock{temp.Path()});
+  FolderLock::lockCall = before;
+  const FolderLock held(temp.Path());
+  EXPECT_THROW(FolderLock{temp.Path()}, FolderLock::Busy);
 }
 
 TEST(FolderLock, AKilledHolderLetsGo) {

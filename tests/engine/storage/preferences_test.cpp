@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
 #include <csignal>
 #include <deque>
 
@@ -127,12 +128,16 @@ TEST_F(PreferencesTest, WhatIsNotADatabaseOfOursIsSetAsideAsItWas) {
   const auto ourOwnTableTwice = [](const std::filesystem::path& file) {
     Execute(file, "CREATE TABLE preferences (key TEXT, value); CREATE TABLE preferences2 (key TEXT)");
   };
-  const auto emptyFile = [](const std::filesystem::path& file) { ReplaceFile(file, ""); };
+  const auto emptyFileBesideALog = [](const std::filesystem::path& file) {
+    ReplaceFile(file, "");
+    ReplaceFile(std::filesystem::path(file) += "-wal", std::string(600, 'w'));
+  };
   const auto folder = [](const std::filesystem::path& file) {
     ReplaceFile(file / "something of the player's", "kept");
   };
   using Make = std::function<void(const std::filesystem::path&)>;
-  for (const Make& make : {Make(anotherProgram), Make(ourOwnTableTwice), Make(emptyFile), Make(folder)}) {
+  for (const Make& make :
+       {Make(anotherProgram), Make(ourOwnTableTwice), Make(emptyFileBesideALog), Make(folder)}) {
     std::filesystem::remove_all(file.parent_path());
     std::filesystem::create_directories(file.parent_path());
     make(file);
@@ -152,6 +157,81 @@ TEST_F(PreferencesTest, WhatIsNotADatabaseOfOursIsSetAsideAsItWas) {
     preferences.SetInt("coins", 3);
     EXPECT_FALSE(preferences.Failing());
     EXPECT_EQ(Preferences(file).GetInt("coins"), 3);
+  }
+}
+
+TEST_F(PreferencesTest, AnEmptyFileThatAFullDiskLeftHeldNoSave) {
+  {
+    const FullDisk full;
+    Preferences first(file);
+    first.SetInt("coins", 1);
+    EXPECT_TRUE(first.WantsRoom());
+  }
+  ASSERT_EQ(std::filesystem::file_size(file), 0u);
+  Preferences second(file);
+  EXPECT_FALSE(second.SetAsideFile());
+  second.SetInt("coins", 2);
+  EXPECT_FALSE(second.Failing());
+  EXPECT_EQ(Preferences(file).GetInt("coins"), 2);
+}
+
+// The frames of a log: where each begins, and whether it belongs to the log's present run.
+std::vector<std::pair<std::size_t, bool>> Frames(std::string_view log) {
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(log[at + i]);
+    return value;
+  };
+  const std::size_t frame = 24 + word(8);
+  std::vector<std::pair<std::size_t, bool>> frames;
+  for (std::size_t at = 32; at + frame <= log.size(); at += frame) {
+    frames.emplace_back(at, log.substr(at + 8, 8) == log.substr(16, 8));
+  }
+  return frames;
+}
+
+TEST_F(PreferencesTest, ATornLastEntryOfALogThatStartedAgainLosesNothing) {
+  // Enough writes for the log to be taken into the database and begun again from the top, over its old
+  // frames.
+  const auto die = [&] {
+    Preferences preferences(file);
+    for (int coins = 0; coins < 1500; ++coins) preferences.SetInt("coins", coins);
+    preferences.SetInt("coins", 777);
+    preferences.SetInt("stars", 5);
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(die(), testing::KilledBySignal(SIGKILL), "");
+  const std::string whole = *ReadFile(log);
+  const auto frames = Frames(whole);
+  const auto end = std::ranges::find(frames, false, &std::pair<std::size_t, bool>::second);
+  ASSERT_NE(end, frames.end()) << "the log did not start again";
+  ASSERT_GE(end - frames.begin(), 2);
+  const std::size_t page = end->first - (end - 1)->first - 24;
+
+  // A kill between the header of an entry and its page leaves the page of the earlier run under it.
+  const struct {
+    const char* torn;
+    std::size_t frame;
+    bool damaged;
+  } cases[] = {
+      {"the last entry", (end - 1)->first, false},
+      {"an entry before the last", (end - 2)->first, true},
+  };
+  const TempFolder before;
+  std::filesystem::copy(file.parent_path(), before.Path(), std::filesystem::copy_options::recursive);
+  for (const auto& [torn, frame, damaged] : cases) {
+    SCOPED_TRACE(torn);
+    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::copy(before.Path(), file.parent_path(), std::filesystem::copy_options::recursive);
+    std::string bytes = whole;
+    bytes.replace(frame + 24, page, whole, end->first + 24, page);
+    ReplaceFile(log, bytes);
+    Preferences preferences(file);
+    EXPECT_EQ(preferences.SetAsideFile().has_value(), damaged);
+    if (!damaged) {
+      EXPECT_EQ(preferences.GetInt("coins"), 777);
+    }
+    EXPECT_EQ(preferences.Find("stars"), nullptr);
   }
 }
 
@@ -210,6 +290,7 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndCaughtUpWith) {
   }
   EXPECT_EQ(reports, 1);
   EXPECT_TRUE(preferences.Failing());
+  EXPECT_TRUE(preferences.WantsRoom());
   EXPECT_EQ(preferences.GetInt("stars"), 2);
 
   preferences.SetInt("crowns", 3);
@@ -245,6 +326,8 @@ TEST_F(PreferencesTest, WorksFromMemoryWhereNoFolderCanBeMade) {
   Preferences preferences(file);
   preferences.SetInt("coins", 1);
   EXPECT_TRUE(preferences.Failing());
+  // No room would bring it back.
+  EXPECT_FALSE(preferences.WantsRoom());
   EXPECT_FALSE(preferences.SetAsideFile());
   EXPECT_EQ(preferences.GetInt("coins"), 1);
 }
