@@ -9,6 +9,7 @@
 #include "play/round/auto_move.h"
 #include "play/round/game_logic.h"
 #include "play/round/scoring.h"
+#include "play/tile/front_row.h"
 #include "play/tile/hold_fill.h"
 #include "play/tile/path_item.h"
 #include "play/tile/vague_area.h"
@@ -65,12 +66,45 @@ class Tiles : public Journey {
     });
   }
 
+  // Plays every tile of the front row as its bottom reaches the line, and every hold to its end, with fingers
+  // of its own, until `done` holds.
+  void PlayAtTheLine(const std::function<bool()>& done) {
+    WaitUntil([&] {
+      for (const int finger : std::exchange(tapping_, {})) Shared<Input>().FingerUp(finger);
+      std::erase_if(holding_, [](const std::pair<int, Ref<PathItem>>& touch) {
+        const auto& [finger, hold] = touch;
+        if (hold && hold->Held() && !hold->Fill().CheckPressIsOver()) {
+          Shared<Input>().FingerMove(finger, drive::AimAt(*hold));
+          return false;
+        }
+        Shared<Input>().FingerUp(finger);
+        return true;
+      });
+      if (done()) return true;
+      for (const Ref<PathItem>& tile : FrontRow::Tiles()) {
+        if (!tile || !tile->Untouched() || tile->Y() > Round().touchLinePos) continue;
+        Shared<Input>().FingerDown(++lastFinger_, drive::AimAt(*tile));
+        if (tile->IsHold()) {
+          holding_.emplace_back(lastFinger_, tile);
+        } else {
+          tapping_.push_back(lastFinger_);
+        }
+      }
+      return false;
+    });
+  }
+
   // Lets the first tile fall, and waits for the offer on it.
   PathItem& Die() {
     WaitForStage(GameStage::GameRevive);
     Step(0.5);
     return *Round().ItemQueue.front().front();
   }
+
+ private:
+  std::vector<int> tapping_;
+  std::vector<std::pair<int, Ref<PathItem>>> holding_;
+  int lastFinger_ = 100;
 };
 
 TEST_F(Tiles, TwoFingersTakeAHoldAndATap) {
@@ -263,6 +297,62 @@ TEST_F(Tiles, AFingerThatLiftsStartsNoHold) {
   EXPECT_EQ(Round().Score(), 2 + 14);
   EXPECT_EQ(Round().Combo(), 2);
 }
+
+// A thumb taps a tile and stays where it came down, while the bottom of the screen plays on and the pool
+// hands that tile's node out to the notes that follow. Shifted a little, and then lifted, it takes nothing.
+struct RestingThumb {
+  int song = 0;
+  // The tap that it plays, and for how long it rests.
+  int start = 0, lane = 0;
+  double seconds = 0;
+};
+
+class ThumbAtRest : public Tiles, public testing::WithParamInterface<RestingThumb> {};
+
+TEST_P(ThumbAtRest, TakesNothingWhenItShiftsOrLifts) {
+  constexpr int kThumb = 1;
+  constexpr float kShift = 12;
+  const RestingThumb& rest = GetParam();
+  StartSong(rest.song);
+  PathItem* tapped = nullptr;
+  PlayAtTheLine([&] {
+    for (const Ref<PathItem>& tile : FrontRow::Tiles()) {
+      const NoteData& note = tile->noteData;
+      if (tile->Untouched() && note.StartTime == rest.start && note.Line == rest.lane &&
+          tile->Y() <= Round().touchLinePos)
+        tapped = tile.Get();
+    }
+    return tapped != nullptr;
+  });
+  const Vec2 at = drive::AimAt(*tapped);
+  Down(kThumb, at);
+  ASSERT_EQ(tapped->pressState, FullPressed);
+  const double tappedAt = GameLogic::Instance().FieldTime();
+  PlayAtTheLine([&] { return GameLogic::Instance().FieldTime() >= tappedAt + rest.seconds; });
+  ASSERT_EQ(Stage(), GameStage::GamePlaying);
+
+  // What the tiles now on the field have come to, and what the round has counted.
+  const std::vector<Ref<PathItem>> onField(PathItem::OnField().begin(), PathItem::OnField().end());
+  const auto look = [&] {
+    std::vector<int> states;
+    for (const Ref<PathItem>& tile : onField) states.push_back(static_cast<int>(tile->pressState));
+    return std::tuple(states, Round().Score(), Round().Combo());
+  };
+  const auto before = look();
+  Shared<Input>().FingerMove(kThumb, at + Vec2(0, kShift));
+  Game().Frame();
+  EXPECT_EQ(look(), before);
+  Up(kThumb);
+  EXPECT_EQ(look(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, ThumbAtRest,
+                         testing::Values(RestingThumb{1012, 9857, 1, 4}, RestingThumb{1012, 2786, 4, 3},
+                                         RestingThumb{2003, 7286, 4, 5}),
+                         [](const auto& info) {
+                           const RestingThumb& rest = info.param;
+                           return fmt::format("Song{}At{}For{}", rest.song, rest.start, rest.seconds);
+                         });
 
 // Some skins push their holds down instead of filling them. Lifting the finger as soon as each hold is
 // done, short holds and long, must pay the same on either.
