@@ -444,6 +444,29 @@ TEST_P(HoldThroughAPause, GoesOnWhileTheFingerStays) {
 INSTANTIATE_TEST_SUITE_P(Tiles, HoldThroughAPause, testing::Bool(),
                          [](const auto& info) { return info.param ? "Stays" : "Moves"; });
 
+// Losing the focus brings up the pause page and lifts every finger. The player puts the finger back on the
+// hold meanwhile, and goes on with another: the hold is still held, and pays in full.
+TEST_F(Tiles, AHoldOutlivesAFocusLoss) {
+  const NoteData note = HoldNote(3, 1000, 1934);
+  StartSong(1002, {note});
+  PathItem& hold = Due(3);
+  Down(1, drive::AimAt(hold));
+  Step(0.2);
+  Engine::Current().SetFocused(false);
+  Step(0.5);
+  EXPECT_FALSE(Shared<Input>().AnyFinger());
+  Down(2, drive::AimAt(hold));
+  Engine::Current().SetFocused(true);
+  Tap("PauseRoot/Menu/PlayBtn");
+  Step(0.1);
+  EXPECT_EQ(hold.pressState, Pressing);
+  FollowToTheEnd(2, hold);
+  Step(0.1);
+  Up(2);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_EQ(Round().Score(), NotePoints(note, /*perfect=*/true));
+}
+
 TEST_F(Tiles, TheSongWaitsForAHoldThatOutlastsItsLastTile) {
   StartSong(kFirstSong, {HoldNote(1, 500, 3000), TapNote(3, 500)});
   Game().Play(8);

@@ -106,6 +106,18 @@ TEST_F(Touches, ANodeHandedOutAgainStartsWithNoFinger) {
   }
 }
 
+// As on a phone, where the fingers that were down when the focus went are not heard of again.
+TEST_F(Touches, LosingTheFocusLiftsEveryFingerWithoutAClick) {
+  Show(R"(<Image name="Floor"><TouchLog/></Image>)");
+  input.FingerDown(0, {200, 200});
+  input.FingerDown(1, {700, 700});
+  Step();
+  engine.SetFocused(false);
+  Step();
+  EXPECT_EQ(Get<TouchLog>("Floor").Take(), "enter0 down0 enter1 down1 up0 exit0 up1 exit1 ");
+  engine.SetFocused(true);
+}
+
 TEST_F(Touches, SortingGroupsAndScaleDecideWhatIsHit) {
   Show(R"(<RectMask name="Tiny" size="1">
             <Image name="High" size="1000"><Canvas layer="1" order="-5"/><CanvasGroup alpha="0"/></Image>
