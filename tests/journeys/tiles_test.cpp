@@ -567,18 +567,23 @@ TEST_P(ReviveOnAHold, GoesOnFromATapOrAPress) {
 INSTANTIATE_TEST_SUITE_P(Tiles, ReviveOnAHold, testing::Bool(),
                          [](const auto& info) { return info.param ? "Held" : "Tapped"; });
 
-// A hold that is held while its row's tap falls on the last life is let go by the roll-back: it pays for what
-// was held until then, once, however the finger lifts and whatever the revive brings back.
-class HoldHeldAtTheRollBack : public Tiles, public testing::WithParamInterface<bool> {};
+// A hold that is held while a tap falls on the last life, the tap of its own row or of a later one, is let go
+// by the roll-back: it pays for what was held until then, once, however the finger lifts and whatever the
+// revive brings back.
+struct HeldAtTheRollBack {
+  bool sameRow = false;
+  bool liftsDuringTheOffer = false;
+};
+
+class HoldHeldAtTheRollBack : public Tiles, public testing::WithParamInterface<HeldAtTheRollBack> {};
 
 TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
-  const bool liftsDuringTheOffer = GetParam();
-  StartSong(kFirstSong, {HoldNote(1, 500, 4000), TapNote(3, 500), TapNote(2, 5000)});
+  const auto [sameRow, liftsDuringTheOffer] = GetParam();
+  StartSong(kFirstSong, {HoldNote(1, 500, 4000), TapNote(3, sameRow ? 500 : 1500), TapNote(2, 5000)});
   PathItem& hold = Due(1);
   const double pressedAt = GameLogic::Instance().FieldTime();
   Down(1, drive::AimAt(hold));
   ASSERT_EQ(hold.pressState, Pressing);
-
   WaitForStage(GameStage::GameRollback);
   const double held = GameLogic::Instance().FieldTime() - pressedAt;
   ASSERT_GT(held, 0.5);
@@ -611,9 +616,13 @@ TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
   EXPECT_EQ(Round().perfectCount, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiles, HoldHeldAtTheRollBack, testing::Bool(), [](const auto& info) {
-  return info.param ? "LiftedDuringTheOffer" : "LiftedAfter";
-});
+INSTANTIATE_TEST_SUITE_P(Tiles, HoldHeldAtTheRollBack,
+                         testing::Values(HeldAtTheRollBack{true, true}, HeldAtTheRollBack{true, false},
+                                         HeldAtTheRollBack{false, true}, HeldAtTheRollBack{false, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.sameRow ? "SameRow" : "EarlierRow") +
+                                  (info.param.liftsDuringTheOffer ? "LiftedDuringTheOffer" : "LiftedAfter");
+                         });
 
 TEST_F(Tiles, APauseWhileTheMissedTileFlashesTakesNoSecondLife) {
   StartSong(kFirstSong, {TapNote(2, 500), TapNote(3, 20'000)});
