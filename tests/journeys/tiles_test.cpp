@@ -26,6 +26,8 @@ class Tiles : public Journey {
  protected:
   static GameDataMgr& Round() { return GameDataMgr::Instance(); }
   static double SongTime() { return AudioMgr::Instance().GetMusicPlayedTime(); }
+  // What a note pays when it is hit and, if a hold, held to its end.
+  static int Pays(const NoteData& note, bool perfect = true) { return NotePoints(note, perfect); }
 
   static NoteData TurningNote(int lane, int start, int end, std::vector<int> lanes, std::vector<int> times) {
     NoteData note = HoldNote(lane, start, end);
@@ -108,7 +110,8 @@ class Tiles : public Journey {
 };
 
 TEST_F(Tiles, TwoFingersTakeAHoldAndATap) {
-  StartSong(kFirstSong, {HoldNote(1, 500, 2000), TapNote(3, 500), TapNote(4, 1200)});
+  const std::vector<NoteData> chart{HoldNote(1, 500, 2000), TapNote(3, 500), TapNote(4, 1200)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(1);
   Down(1, drive::AimAt(hold));
   EXPECT_EQ(hold.pressState, Pressing);
@@ -118,13 +121,13 @@ TEST_F(Tiles, TwoFingersTakeAHoldAndATap) {
   Game().TapAt(drive::AimAt(Due(3)));
   EXPECT_EQ(Round().ItemQueue.size(), 1u);
   Game().TapAt(drive::AimAt(Due(4)));
-  EXPECT_EQ(Round().Score(), 4);
+  EXPECT_EQ(Round().Score(), Pays(chart[1]) + Pays(chart[2]));
 
   FollowToTheEnd(1, hold);
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
-  EXPECT_TRUE(TextShown("+18"));
-  EXPECT_EQ(Round().Score(), 22);
+  EXPECT_TRUE(TextShown(fmt::format("+{}", Pays(chart[0]))));
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]) + Pays(chart[2]));
   EXPECT_EQ(Round().Combo(), 3);
 }
 
@@ -156,7 +159,8 @@ TEST_F(Tiles, ATileCloseBehindDoesNotStealATouch) {
 }
 
 TEST_F(Tiles, ATurningHoldIsFollowedToBothSides) {
-  StartSong(kFirstSong, {TurningNote(2, 500, 4000, {1, 3}, {1100, 2800})});
+  const NoteData note = TurningNote(2, 500, 4000, {1, 3}, {1100, 2800});
+  StartSong(kFirstSong, {note});
   PathItem& hold = Due(2);
   Down(1, drive::AimAt(hold));
   EXPECT_TRUE(Shown("TurningFill"));
@@ -164,7 +168,7 @@ TEST_F(Tiles, ATurningHoldIsFollowedToBothSides) {
   EXPECT_NEAR(drive::AimAt(hold).x, Engine::Current().ScreenSize().x * 2.5 / 4, 1);
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(note));
 }
 
 TEST_F(Tiles, AFingerThatStaysPutSlidesOffATurn) {
@@ -183,24 +187,26 @@ TEST_F(Tiles, AFingerThatStaysPutSlidesOffATurn) {
 
 // A player keeps the finger where it came down, and the hold slides away from under it.
 TEST_F(Tiles, AHoldHeldPastItsEndIsJudgedOnce) {
-  StartSong(kFirstSong, {HoldNote(2, 500, 2000), TapNote(3, 2600)});
+  const std::vector<NoteData> chart{HoldNote(2, 500, 2000), TapNote(3, 2600)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(2);
   Down(1, drive::AimAt(hold));
   WaitUntil([&] { return !hold.Held(); });
   EXPECT_EQ(hold.pressState, FullPressed);
   Step(0.5);
   Up(1);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]));
   EXPECT_EQ(Round().Combo(), 1);
 
   Game().TapAt(drive::AimAt(Due(3)));
   EXPECT_EQ(Round().Combo(), 2);
   EXPECT_EQ(std::pair(Round().perfectCount, Round().greatCount), std::pair(2, 0));
-  EXPECT_EQ(Round().Score(), 20);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
 }
 
 TEST_F(Tiles, AGreatHoldThatSlidesOffKeepsTheCombosOfTheTapsMeanwhile) {
-  StartSong(kFirstSong, {HoldNote(1, 500, 3000), TapNote(3, 1200), TapNote(4, 1800)});
+  const std::vector<NoteData> chart{HoldNote(1, 500, 3000), TapNote(3, 1200), TapNote(4, 1800)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(1);
   const float great = ConfigValue(ConfigEntry::kPerfectDistance) + 60;
   Down(1, hold.GetNode().ToWorld({0, Round().touchLinePos + great - hold.Y()}));
@@ -215,11 +221,12 @@ TEST_F(Tiles, AGreatHoldThatSlidesOffKeepsTheCombosOfTheTapsMeanwhile) {
   EXPECT_EQ(hold.pressState, FullPressed);
   EXPECT_EQ(Round().Combo(), 2);
   EXPECT_EQ(std::pair(Round().perfectCount, Round().greatCount), std::pair(2, 1));
-  EXPECT_EQ(Round().Score(), 9 + 2 + 2);
+  EXPECT_EQ(Round().Score(), Pays(chart[0], /*perfect=*/false) + Pays(chart[1]) + Pays(chart[2]));
 }
 
 TEST_F(Tiles, ASecondFingerOnAHoldNeitherJudgesItAgainNorLetsItGo) {
-  StartSong(kFirstSong, {HoldNote(2, 500, 2500)});
+  const NoteData note = HoldNote(2, 500, 2500);
+  StartSong(kFirstSong, {note});
   PathItem& hold = Due(2);
   Down(1, drive::AimAt(hold));
   Step(0.3);
@@ -232,7 +239,7 @@ TEST_F(Tiles, ASecondFingerOnAHoldNeitherJudgesItAgainNorLetsItGo) {
   EXPECT_EQ(hold.pressState, FullPressed);
   EXPECT_EQ(Round().Combo(), 1);
   EXPECT_EQ(Round().perfectCount, 1);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(note));
 }
 
 // On song 2001 a tap follows close behind a long hold in the same lane, and the hit area of each reaches over
@@ -243,7 +250,8 @@ class TapBehindAHeldHold : public Tiles, public testing::WithParamInterface<bool
 TEST_P(TapBehindAHeldHold, IsPlayedByANewFinger) {
   const bool held = GetParam();
   constexpr float kAboveTheTop = 21;
-  StartSong(2001, {HoldNote(1, 3462, 4435), TapNote(1, 4615)});
+  const std::vector<NoteData> chart{HoldNote(1, 3462, 4435), TapNote(1, 4615)};
+  StartSong(2001, chart);
   PathItem& hold = Due(1);
   Down(1, drive::AimAt(hold));
   ASSERT_EQ(hold.pressState, Pressing);
@@ -266,7 +274,8 @@ TEST_P(TapBehindAHeldHold, IsPlayedByANewFinger) {
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
   Up(2);
-  EXPECT_EQ(Round().Score(), 14 + 1);
+  // The tap is played well above the line.
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1], /*perfect=*/false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TapBehindAHeldHold, testing::Bool(),
@@ -276,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Tiles, TapBehindAHeldHold, testing::Bool(),
 // (it came down before the hold's turn), and lifting it takes nothing either: the hold waits for its press,
 // and pays in full.
 TEST_F(Tiles, AFingerThatLiftsStartsNoHold) {
-  StartSong(1002, {TapNote(4, 7800), HoldNote(3, 8400, 9334)});
+  const std::vector<NoteData> chart{TapNote(4, 7800), HoldNote(3, 8400, 9334)};
+  StartSong(1002, chart);
   PathItem& tap = Due(4);
   PathItem& hold = *PathItem::OnField().back();
   ASSERT_TRUE(hold.IsHold());
@@ -286,7 +296,7 @@ TEST_F(Tiles, AFingerThatLiftsStartsNoHold) {
   Up(2);
   Step(0.1);
   EXPECT_EQ(hold.pressState, Init);
-  EXPECT_EQ(Round().Score(), 2);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]));
 
   Down(1, drive::AimAt(Due(3)));
   EXPECT_EQ(hold.pressState, Pressing);
@@ -294,7 +304,7 @@ TEST_F(Tiles, AFingerThatLiftsStartsNoHold) {
   Step(0.1);
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
-  EXPECT_EQ(Round().Score(), 2 + 14);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
   EXPECT_EQ(Round().Combo(), 2);
 }
 
@@ -383,7 +393,8 @@ class EarlyPress : public Tiles, public testing::WithParamInterface<bool> {};
 
 TEST_P(EarlyPress, StartsAHoldAsItArrives) {
   const bool turning = GetParam();
-  StartSong(kFirstSong, {turning ? TurningNote(2, 1000, 3500, {3}, {2200}) : HoldNote(2, 1000, 3500)});
+  const NoteData note = turning ? TurningNote(2, 1000, 3500, {3}, {2200}) : HoldNote(2, 1000, 3500);
+  StartSong(kFirstSong, {note});
   PathItem* hold = nullptr;
   WaitUntil([&] {
     for (const Ref<PathItem>& tile : PathItem::OnField()) hold = tile.Get();
@@ -398,7 +409,7 @@ TEST_P(EarlyPress, StartsAHoldAsItArrives) {
   FollowToTheEnd(1, *hold);
   Up(1);
   EXPECT_EQ(hold->pressState, FullPressed);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(note));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, EarlyPress, testing::Bool(),
@@ -420,7 +431,8 @@ class HoldThroughAPause : public Tiles, public testing::WithParamInterface<bool>
 
 TEST_P(HoldThroughAPause, GoesOnWhileTheFingerStays) {
   const bool stays = GetParam();
-  StartSong(kFirstSong, {HoldNote(2, 500, 3000)});
+  const NoteData note = HoldNote(2, 500, 3000);
+  StartSong(kFirstSong, {note});
   PathItem& hold = Due(2);
   Down(1, drive::AimAt(hold));
   Step(0.3);
@@ -438,7 +450,7 @@ TEST_P(HoldThroughAPause, GoesOnWhileTheFingerStays) {
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
   EXPECT_EQ(Round().Combo(), 1);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(note));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, HoldThroughAPause, testing::Bool(),
@@ -464,20 +476,22 @@ TEST_F(Tiles, AHoldOutlivesAFocusLoss) {
   Step(0.1);
   Up(2);
   EXPECT_EQ(hold.pressState, FullPressed);
-  EXPECT_EQ(Round().Score(), NotePoints(note, /*perfect=*/true));
+  EXPECT_EQ(Round().Score(), Pays(note));
 }
 
 TEST_F(Tiles, TheSongWaitsForAHoldThatOutlastsItsLastTile) {
-  StartSong(kFirstSong, {HoldNote(1, 500, 3000), TapNote(3, 500)});
+  const std::vector<NoteData> chart{HoldNote(1, 500, 3000), TapNote(3, 500)};
+  StartSong(kFirstSong, chart);
   Game().Play(8);
-  EXPECT_EQ(Round().Score(), 20);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
   EXPECT_EQ(Round().GameStar(), 3);
 }
 
 // The last tile by its start is a tap, and a hold that began earlier outlasts it: the round goes on while a
 // finger holds the hold, and ends, with the hold paid in full, once it is done.
 TEST_F(Tiles, ARoundEndsWithTheHoldThatOutlastsItsLastTap) {
-  StartSong(kFirstSong, {HoldNote(1, 500, 4000), TapNote(3, 1500)});
+  const std::vector<NoteData> chart{HoldNote(1, 500, 4000), TapNote(3, 1500)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(1);
   Down(1, drive::AimAt(hold));
   PathItem& tap = Due(3);
@@ -493,7 +507,7 @@ TEST_F(Tiles, ARoundEndsWithTheHoldThatOutlastsItsLastTap) {
   EXPECT_EQ(Stage(), GameStage::GamePlaying);
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
-  EXPECT_EQ(Round().Score(), 2 + 18);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
   WaitForStage(GameStage::GameEnding);
   EXPECT_EQ(Round().GameStar(), 3);
 }
@@ -503,20 +517,24 @@ TEST_F(Tiles, ASpareLifePaysForAWholeRow) {
   Round().SetHp(2);
   Game().TapAt(drive::AimAt(Due(2)));
   EXPECT_EQ(Round().Hp(), 1);
-  EXPECT_EQ(Round().Score(), 2);
+  EXPECT_EQ(Round().Score(), Pays(TapNote(2, 1500)));
   EXPECT_EQ(Journaled("show_miss").size(), 1u);
 }
 
 TEST_F(Tiles, InAutoPlayTheyPressThemselves) {
-  LoadSong(kFirstSong, {TapNote(1, 500), HoldNote(2, 1000, 2500), TapNote(3, 1500)});
+  const std::vector<NoteData> chart{TapNote(1, 500), HoldNote(2, 1000, 2500), TapNote(3, 1500)};
+  LoadSong(kFirstSong, chart);
   AutoMove::Instance().useAutoMove = true;
   TapStartTile();
   WaitForStage(GameStage::GameEnding);
-  EXPECT_EQ(Round().Score(), 2 + 6 + 2);
+  // Every press is perfect, and a hold is paid as it is taken, held for no time.
+  EXPECT_EQ(Round().Score(),
+            Pays(chart[0]) + HitPoints(ItemType::press, 0, /*perfect=*/true) + Pays(chart[2]));
 }
 
 TEST_F(Tiles, TheFirstReviveIsFreeAndPlayGoesOnFromTheMissedTile) {
-  StartSong(kFirstSong, {TapNote(2, 1000), TapNote(3, 2000)});
+  const NoteData first = TapNote(2, 1000);
+  StartSong(kFirstSong, {first, TapNote(3, 2000)});
   PathItem& missed = Die();
   EXPECT_NEAR(missed.Y(), Round().touchLinePos - missed.GetPassLineOffset(), 1);
   const double pausedAt = SongTime();
@@ -530,7 +548,7 @@ TEST_F(Tiles, TheFirstReviveIsFreeAndPlayGoesOnFromTheMissedTile) {
 
   Game().TapAt(drive::AimAt(missed));
   EXPECT_EQ(Stage(), GameStage::GamePlaying);
-  EXPECT_EQ(Round().Score(), 2);
+  EXPECT_EQ(Round().Score(), Pays(first));
   EXPECT_LT(SongTime(), pausedAt - 0.3);
 
   Die();
@@ -543,7 +561,8 @@ class ReviveOnAHold : public Tiles, public testing::WithParamInterface<bool> {};
 
 TEST_P(ReviveOnAHold, GoesOnFromATapOrAPress) {
   const bool held = GetParam();
-  StartSong(kFirstSong, {HoldNote(2, 1000, 2500), TapNote(3, 3500)});
+  const NoteData note = HoldNote(2, 1000, 2500);
+  StartSong(kFirstSong, {note, TapNote(3, 3500)});
   PathItem& missed = Die();
   ASSERT_TRUE(missed.IsHold());
   TapText("Free");
@@ -557,7 +576,8 @@ TEST_P(ReviveOnAHold, GoesOnFromATapOrAPress) {
   }
   EXPECT_EQ(Stage(), GameStage::GamePlaying);
   EXPECT_EQ(missed.pressState, held ? FullPressed : NofullPressed);
-  EXPECT_EQ(Round().Score(), held ? 18 : 6);
+  // Tapped, it was held for no time at all.
+  EXPECT_EQ(Round().Score(), held ? Pays(note) : HitPoints(ItemType::press, 0, /*perfect=*/true));
 
   Game().TapAt(drive::AimAt(Due(3)));
   WaitForStage(GameStage::GameEnding);
@@ -579,11 +599,14 @@ class HoldHeldAtTheRollBack : public Tiles, public testing::WithParamInterface<H
 
 TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
   const auto [sameRow, liftsDuringTheOffer] = GetParam();
-  StartSong(kFirstSong, {HoldNote(1, 500, 4000), TapNote(3, sameRow ? 500 : 1500), TapNote(2, 5000)});
+  const std::vector<NoteData> chart{HoldNote(1, 500, 4000), TapNote(3, sameRow ? 500 : 1500),
+                                    TapNote(2, 5000)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(1);
   const double pressedAt = GameLogic::Instance().FieldTime();
   Down(1, drive::AimAt(hold));
   ASSERT_EQ(hold.pressState, Pressing);
+
   WaitForStage(GameStage::GameRollback);
   const double held = GameLogic::Instance().FieldTime() - pressedAt;
   ASSERT_GT(held, 0.5);
@@ -603,7 +626,7 @@ TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
   TapText("Free");
   Game().TapAt(drive::AimAt(missed));
   ASSERT_EQ(Stage(), GameStage::GamePlaying);
-  EXPECT_EQ(Round().Score(), points + 2);
+  EXPECT_EQ(Round().Score(), points + Pays(chart[1]));
   if (!liftsDuringTheOffer) Up(1);
   // Pressed again, the hold that was let go earns nothing more.
   Down(2, drive::AimAt(hold));
@@ -612,7 +635,7 @@ TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
 
   Game().TapAt(drive::AimAt(Due(2)));
   WaitForStage(GameStage::GameEnding);
-  EXPECT_EQ(Round().Score(), points + 2 + 2);
+  EXPECT_EQ(Round().Score(), points + Pays(chart[1]) + Pays(chart[2]));
   EXPECT_EQ(Round().perfectCount, 3);
 }
 
