@@ -171,6 +171,22 @@ TEST_F(Tiles, ATurningHoldIsFollowedToBothSides) {
   EXPECT_EQ(Round().Score(), Pays(note));
 }
 
+// A tap that starts where the hold before it in its lane ends comes right on top of it, and is played by the
+// next finger as the hold is let go.
+TEST_F(Tiles, ATapOnTopOfAHoldIsPlayedToo) {
+  const std::vector<NoteData> chart{HoldNote(2, 500, 1500), TapNote(2, 1500)};
+  StartSong(kFirstSong, chart);
+  PathItem& hold = Due(2);
+  Down(1, drive::AimAt(hold));
+  FollowToTheEnd(1, hold);
+  Up(1);
+  PathItem& tap = Due(2);
+  EXPECT_NEAR(tap.Y(), hold.Y() + hold.Height(), 1);
+  Game().TapAt(drive::AimAt(tap));
+  EXPECT_EQ(tap.pressState, FullPressed);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
+}
+
 TEST_F(Tiles, AFingerThatStaysPutSlidesOffATurn) {
   StartSong(kFirstSong, {TurningNote(2, 500, 3000, {3}, {1100})});
   PathItem& hold = Due(2);
