@@ -53,8 +53,8 @@ void ReportWindowChange(const SDL_WindowEvent& change) {
   Engine& engine = Engine::Current();
   switch (change.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      engine.SetFocused(false);
-      return Shared<Input>().CancelFingers();
+      // Which lifts every finger.
+      return engine.SetFocused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return engine.SetFocused(true);
     case SDL_WINDOWEVENT_MINIMIZED:

@@ -1,4 +1,7 @@
 // A chart from anywhere, loaded and mended: what comes out keeps every promise of `PlayableChart`.
+#include <array>
+#include <utility>
+
 #include "core/launch.h"
 #include "core/ports.h"
 #include "core/tables/table_parser.h"
@@ -28,6 +31,8 @@ bool IsLane(int lane) { return lane >= 1 && lane <= kLaneCount; }
 constexpr int kSongMs = 300'000;
 
 void Check(const std::vector<NoteData>& chart) {
+  // The last tile of each lane so far.
+  std::array<const NoteData*, kLaneCount + 1> lastInLane{};
   for (std::size_t i = 0; i < chart.size(); ++i) {
     const NoteData& note = chart[i];
     fuzz::Require(note.Id == kTapTileId || note.Id == kHoldTileId, "every tile is of a known kind");
@@ -41,6 +46,11 @@ void Check(const std::vector<NoteData>& chart) {
     for (const int time : note.TurningTime)
       fuzz::Require(time >= note.StartTime && time <= note.EndTime, "a turn lies within its hold");
     fuzz::Require(note.isEndNote == (i + 1 == chart.size()), "the last tile alone ends the chart");
+    if (!IsLane(note.Line)) continue;
+    if (const NoteData* last = std::exchange(lastInLane[note.Line], &note)) {
+      fuzz::Require(note.StartTime >= last->EndTime && note.StartTime != last->StartTime,
+                    "a tile starts once the one before it in its lane has ended, or on top of a hold");
+    }
   }
 }
 

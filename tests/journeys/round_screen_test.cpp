@@ -161,6 +161,18 @@ TEST_F(RoundScreen, LosingFocusPausesOnlyARoundInPlayAndOnlyOnce) {
   EXPECT_EQ(Stage(), GameStage::GamePlaying);
 }
 
+// Losing the focus lifts the finger that was on the start block, which does not start the round.
+TEST_F(RoundScreen, AFingerThatTheFocusTakesAwayDoesNotStartTheRound) {
+  LoadSong(kFirstSong, QuietChart());
+  Shared<Input>().FingerDown(1, Game().UntilShown(Const::gameStart).WorldRect().Center());
+  Step(0.2);
+  Engine::Current().SetFocused(false);
+  Step(2);
+  EXPECT_EQ(Stage(), GameStage::WaitPlaying);
+  Engine::Current().SetFocused(true);
+  TapStartTile();
+}
+
 TEST_F(RoundScreen, APauseAfterAReviveDoesNotStartTheMusic) {
   StartSong(kFirstSong, {TapNote(2, 1000), TapNote(3, 20'000)});
   WaitFor("ReviveWnd");

@@ -9,6 +9,7 @@
 #include "play/round/auto_move.h"
 #include "play/round/game_logic.h"
 #include "play/round/scoring.h"
+#include "play/tile/front_row.h"
 #include "play/tile/hold_fill.h"
 #include "play/tile/path_item.h"
 #include "play/tile/vague_area.h"
@@ -25,6 +26,8 @@ class Tiles : public Journey {
  protected:
   static GameDataMgr& Round() { return GameDataMgr::Instance(); }
   static double SongTime() { return AudioMgr::Instance().GetMusicPlayedTime(); }
+  // What a note pays when it is hit and, if a hold, held to its end.
+  static int Pays(const NoteData& note, bool perfect = true) { return NotePoints(note, perfect); }
 
   static NoteData TurningNote(int lane, int start, int end, std::vector<int> lanes, std::vector<int> times) {
     NoteData note = HoldNote(lane, start, end);
@@ -65,16 +68,50 @@ class Tiles : public Journey {
     });
   }
 
+  // Plays every tile of the front row as its bottom reaches the line, and every hold to its end, with fingers
+  // of its own, until `done` holds.
+  void PlayAtTheLine(const std::function<bool()>& done) {
+    WaitUntil([&] {
+      for (const int finger : std::exchange(tapping_, {})) Shared<Input>().FingerUp(finger);
+      std::erase_if(holding_, [](const std::pair<int, Ref<PathItem>>& touch) {
+        const auto& [finger, hold] = touch;
+        if (hold && hold->Held() && !hold->Fill().CheckPressIsOver()) {
+          Shared<Input>().FingerMove(finger, drive::AimAt(*hold));
+          return false;
+        }
+        Shared<Input>().FingerUp(finger);
+        return true;
+      });
+      if (done()) return true;
+      for (const Ref<PathItem>& tile : FrontRow::Tiles()) {
+        if (!tile || !tile->Untouched() || tile->Y() > Round().touchLinePos) continue;
+        Shared<Input>().FingerDown(++lastFinger_, drive::AimAt(*tile));
+        if (tile->IsHold()) {
+          holding_.emplace_back(lastFinger_, tile);
+        } else {
+          tapping_.push_back(lastFinger_);
+        }
+      }
+      return false;
+    });
+  }
+
   // Lets the first tile fall, and waits for the offer on it.
   PathItem& Die() {
     WaitForStage(GameStage::GameRevive);
     Step(0.5);
     return *Round().ItemQueue.front().front();
   }
+
+ private:
+  std::vector<int> tapping_;
+  std::vector<std::pair<int, Ref<PathItem>>> holding_;
+  int lastFinger_ = 100;
 };
 
 TEST_F(Tiles, TwoFingersTakeAHoldAndATap) {
-  StartSong(kFirstSong, {HoldNote(1, 500, 2000), TapNote(3, 500), TapNote(4, 1200)});
+  const std::vector<NoteData> chart{HoldNote(1, 500, 2000), TapNote(3, 500), TapNote(4, 1200)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(1);
   Down(1, drive::AimAt(hold));
   EXPECT_EQ(hold.pressState, Pressing);
@@ -84,13 +121,13 @@ TEST_F(Tiles, TwoFingersTakeAHoldAndATap) {
   Game().TapAt(drive::AimAt(Due(3)));
   EXPECT_EQ(Round().ItemQueue.size(), 1u);
   Game().TapAt(drive::AimAt(Due(4)));
-  EXPECT_EQ(Round().Score(), 4);
+  EXPECT_EQ(Round().Score(), Pays(chart[1]) + Pays(chart[2]));
 
   FollowToTheEnd(1, hold);
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
-  EXPECT_TRUE(TextShown("+18"));
-  EXPECT_EQ(Round().Score(), 22);
+  EXPECT_TRUE(TextShown(fmt::format("+{}", Pays(chart[0]))));
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]) + Pays(chart[2]));
   EXPECT_EQ(Round().Combo(), 3);
 }
 
@@ -122,7 +159,8 @@ TEST_F(Tiles, ATileCloseBehindDoesNotStealATouch) {
 }
 
 TEST_F(Tiles, ATurningHoldIsFollowedToBothSides) {
-  StartSong(kFirstSong, {TurningNote(2, 500, 4000, {1, 3}, {1100, 2800})});
+  const NoteData note = TurningNote(2, 500, 4000, {1, 3}, {1100, 2800});
+  StartSong(kFirstSong, {note});
   PathItem& hold = Due(2);
   Down(1, drive::AimAt(hold));
   EXPECT_TRUE(Shown("TurningFill"));
@@ -130,7 +168,23 @@ TEST_F(Tiles, ATurningHoldIsFollowedToBothSides) {
   EXPECT_NEAR(drive::AimAt(hold).x, Engine::Current().ScreenSize().x * 2.5 / 4, 1);
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(note));
+}
+
+// A tap that starts where the hold before it in its lane ends comes right on top of it, and is played by the
+// next finger as the hold is let go.
+TEST_F(Tiles, ATapOnTopOfAHoldIsPlayedToo) {
+  const std::vector<NoteData> chart{HoldNote(2, 500, 1500), TapNote(2, 1500)};
+  StartSong(kFirstSong, chart);
+  PathItem& hold = Due(2);
+  Down(1, drive::AimAt(hold));
+  FollowToTheEnd(1, hold);
+  Up(1);
+  PathItem& tap = Due(2);
+  EXPECT_NEAR(tap.Y(), hold.Y() + hold.Height(), 1);
+  Game().TapAt(drive::AimAt(tap));
+  EXPECT_EQ(tap.pressState, FullPressed);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
 }
 
 TEST_F(Tiles, AFingerThatStaysPutSlidesOffATurn) {
@@ -149,24 +203,26 @@ TEST_F(Tiles, AFingerThatStaysPutSlidesOffATurn) {
 
 // A player keeps the finger where it came down, and the hold slides away from under it.
 TEST_F(Tiles, AHoldHeldPastItsEndIsJudgedOnce) {
-  StartSong(kFirstSong, {HoldNote(2, 500, 2000), TapNote(3, 2600)});
+  const std::vector<NoteData> chart{HoldNote(2, 500, 2000), TapNote(3, 2600)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(2);
   Down(1, drive::AimAt(hold));
   WaitUntil([&] { return !hold.Held(); });
   EXPECT_EQ(hold.pressState, FullPressed);
   Step(0.5);
   Up(1);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]));
   EXPECT_EQ(Round().Combo(), 1);
 
   Game().TapAt(drive::AimAt(Due(3)));
   EXPECT_EQ(Round().Combo(), 2);
   EXPECT_EQ(std::pair(Round().perfectCount, Round().greatCount), std::pair(2, 0));
-  EXPECT_EQ(Round().Score(), 20);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
 }
 
 TEST_F(Tiles, AGreatHoldThatSlidesOffKeepsTheCombosOfTheTapsMeanwhile) {
-  StartSong(kFirstSong, {HoldNote(1, 500, 3000), TapNote(3, 1200), TapNote(4, 1800)});
+  const std::vector<NoteData> chart{HoldNote(1, 500, 3000), TapNote(3, 1200), TapNote(4, 1800)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(1);
   const float great = ConfigValue(ConfigEntry::kPerfectDistance) + 60;
   Down(1, hold.GetNode().ToWorld({0, Round().touchLinePos + great - hold.Y()}));
@@ -181,11 +237,12 @@ TEST_F(Tiles, AGreatHoldThatSlidesOffKeepsTheCombosOfTheTapsMeanwhile) {
   EXPECT_EQ(hold.pressState, FullPressed);
   EXPECT_EQ(Round().Combo(), 2);
   EXPECT_EQ(std::pair(Round().perfectCount, Round().greatCount), std::pair(2, 1));
-  EXPECT_EQ(Round().Score(), 9 + 2 + 2);
+  EXPECT_EQ(Round().Score(), Pays(chart[0], /*perfect=*/false) + Pays(chart[1]) + Pays(chart[2]));
 }
 
 TEST_F(Tiles, ASecondFingerOnAHoldNeitherJudgesItAgainNorLetsItGo) {
-  StartSong(kFirstSong, {HoldNote(2, 500, 2500)});
+  const NoteData note = HoldNote(2, 500, 2500);
+  StartSong(kFirstSong, {note});
   PathItem& hold = Due(2);
   Down(1, drive::AimAt(hold));
   Step(0.3);
@@ -198,7 +255,7 @@ TEST_F(Tiles, ASecondFingerOnAHoldNeitherJudgesItAgainNorLetsItGo) {
   EXPECT_EQ(hold.pressState, FullPressed);
   EXPECT_EQ(Round().Combo(), 1);
   EXPECT_EQ(Round().perfectCount, 1);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(note));
 }
 
 // On song 2001 a tap follows close behind a long hold in the same lane, and the hit area of each reaches over
@@ -209,7 +266,8 @@ class TapBehindAHeldHold : public Tiles, public testing::WithParamInterface<bool
 TEST_P(TapBehindAHeldHold, IsPlayedByANewFinger) {
   const bool held = GetParam();
   constexpr float kAboveTheTop = 21;
-  StartSong(2001, {HoldNote(1, 3462, 4435), TapNote(1, 4615)});
+  const std::vector<NoteData> chart{HoldNote(1, 3462, 4435), TapNote(1, 4615)};
+  StartSong(2001, chart);
   PathItem& hold = Due(1);
   Down(1, drive::AimAt(hold));
   ASSERT_EQ(hold.pressState, Pressing);
@@ -232,7 +290,8 @@ TEST_P(TapBehindAHeldHold, IsPlayedByANewFinger) {
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
   Up(2);
-  EXPECT_EQ(Round().Score(), 14 + 1);
+  // The tap is played well above the line.
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1], /*perfect=*/false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TapBehindAHeldHold, testing::Bool(),
@@ -242,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Tiles, TapBehindAHeldHold, testing::Bool(),
 // (it came down before the hold's turn), and lifting it takes nothing either: the hold waits for its press,
 // and pays in full.
 TEST_F(Tiles, AFingerThatLiftsStartsNoHold) {
-  StartSong(1002, {TapNote(4, 7800), HoldNote(3, 8400, 9334)});
+  const std::vector<NoteData> chart{TapNote(4, 7800), HoldNote(3, 8400, 9334)};
+  StartSong(1002, chart);
   PathItem& tap = Due(4);
   PathItem& hold = *PathItem::OnField().back();
   ASSERT_TRUE(hold.IsHold());
@@ -252,7 +312,7 @@ TEST_F(Tiles, AFingerThatLiftsStartsNoHold) {
   Up(2);
   Step(0.1);
   EXPECT_EQ(hold.pressState, Init);
-  EXPECT_EQ(Round().Score(), 2);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]));
 
   Down(1, drive::AimAt(Due(3)));
   EXPECT_EQ(hold.pressState, Pressing);
@@ -260,9 +320,65 @@ TEST_F(Tiles, AFingerThatLiftsStartsNoHold) {
   Step(0.1);
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
-  EXPECT_EQ(Round().Score(), 2 + 14);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
   EXPECT_EQ(Round().Combo(), 2);
 }
+
+// A thumb taps a tile and stays where it came down, while the bottom of the screen plays on and the pool
+// hands that tile's node out to the notes that follow. Shifted a little, and then lifted, it takes nothing.
+struct RestingThumb {
+  int song = 0;
+  // The tap that it plays, and for how long it rests.
+  int start = 0, lane = 0;
+  double seconds = 0;
+};
+
+class ThumbAtRest : public Tiles, public testing::WithParamInterface<RestingThumb> {};
+
+TEST_P(ThumbAtRest, TakesNothingWhenItShiftsOrLifts) {
+  constexpr int kThumb = 1;
+  constexpr float kShift = 12;
+  const RestingThumb& rest = GetParam();
+  StartSong(rest.song);
+  PathItem* tapped = nullptr;
+  PlayAtTheLine([&] {
+    for (const Ref<PathItem>& tile : FrontRow::Tiles()) {
+      const NoteData& note = tile->noteData;
+      if (tile->Untouched() && note.StartTime == rest.start && note.Line == rest.lane &&
+          tile->Y() <= Round().touchLinePos)
+        tapped = tile.Get();
+    }
+    return tapped != nullptr;
+  });
+  const Vec2 at = drive::AimAt(*tapped);
+  Down(kThumb, at);
+  ASSERT_EQ(tapped->pressState, FullPressed);
+  const double tappedAt = GameLogic::Instance().FieldTime();
+  PlayAtTheLine([&] { return GameLogic::Instance().FieldTime() >= tappedAt + rest.seconds; });
+  ASSERT_EQ(Stage(), GameStage::GamePlaying);
+
+  // What the tiles now on the field have come to, and what the round has counted.
+  const std::vector<Ref<PathItem>> onField(PathItem::OnField().begin(), PathItem::OnField().end());
+  const auto look = [&] {
+    std::vector<int> states;
+    for (const Ref<PathItem>& tile : onField) states.push_back(static_cast<int>(tile->pressState));
+    return std::tuple(states, Round().Score(), Round().Combo());
+  };
+  const auto before = look();
+  Shared<Input>().FingerMove(kThumb, at + Vec2(0, kShift));
+  Game().Frame();
+  EXPECT_EQ(look(), before);
+  Up(kThumb);
+  EXPECT_EQ(look(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, ThumbAtRest,
+                         testing::Values(RestingThumb{1012, 9857, 1, 4}, RestingThumb{1012, 2786, 4, 3},
+                                         RestingThumb{2003, 7286, 4, 5}),
+                         [](const auto& info) {
+                           const RestingThumb& rest = info.param;
+                           return fmt::format("Song{}At{}For{}", rest.song, rest.start, rest.seconds);
+                         });
 
 // Some skins push their holds down instead of filling them. Lifting the finger as soon as each hold is
 // done, short holds and long, must pay the same on either.
@@ -293,7 +409,8 @@ class EarlyPress : public Tiles, public testing::WithParamInterface<bool> {};
 
 TEST_P(EarlyPress, StartsAHoldAsItArrives) {
   const bool turning = GetParam();
-  StartSong(kFirstSong, {turning ? TurningNote(2, 1000, 3500, {3}, {2200}) : HoldNote(2, 1000, 3500)});
+  const NoteData note = turning ? TurningNote(2, 1000, 3500, {3}, {2200}) : HoldNote(2, 1000, 3500);
+  StartSong(kFirstSong, {note});
   PathItem* hold = nullptr;
   WaitUntil([&] {
     for (const Ref<PathItem>& tile : PathItem::OnField()) hold = tile.Get();
@@ -308,7 +425,7 @@ TEST_P(EarlyPress, StartsAHoldAsItArrives) {
   FollowToTheEnd(1, *hold);
   Up(1);
   EXPECT_EQ(hold->pressState, FullPressed);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(note));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, EarlyPress, testing::Bool(),
@@ -330,7 +447,8 @@ class HoldThroughAPause : public Tiles, public testing::WithParamInterface<bool>
 
 TEST_P(HoldThroughAPause, GoesOnWhileTheFingerStays) {
   const bool stays = GetParam();
-  StartSong(kFirstSong, {HoldNote(2, 500, 3000)});
+  const NoteData note = HoldNote(2, 500, 3000);
+  StartSong(kFirstSong, {note});
   PathItem& hold = Due(2);
   Down(1, drive::AimAt(hold));
   Step(0.3);
@@ -348,23 +466,48 @@ TEST_P(HoldThroughAPause, GoesOnWhileTheFingerStays) {
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
   EXPECT_EQ(Round().Combo(), 1);
-  EXPECT_EQ(Round().Score(), 18);
+  EXPECT_EQ(Round().Score(), Pays(note));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, HoldThroughAPause, testing::Bool(),
                          [](const auto& info) { return info.param ? "Stays" : "Moves"; });
 
+// Losing the focus brings up the pause page and lifts every finger. The player puts the finger back on the
+// hold meanwhile, and goes on with another: the hold is still held, and pays in full.
+TEST_F(Tiles, AHoldOutlivesAFocusLoss) {
+  const NoteData note = HoldNote(3, 1000, 1934);
+  StartSong(1002, {note});
+  PathItem& hold = Due(3);
+  Down(1, drive::AimAt(hold));
+  Step(0.2);
+  Engine::Current().SetFocused(false);
+  Step(0.5);
+  EXPECT_FALSE(Shared<Input>().AnyFinger());
+  Down(2, drive::AimAt(hold));
+  Engine::Current().SetFocused(true);
+  Tap("PauseRoot/Menu/PlayBtn");
+  Step(0.1);
+  EXPECT_EQ(hold.pressState, Pressing);
+  FollowToTheEnd(2, hold);
+  Step(0.1);
+  Up(2);
+  EXPECT_EQ(hold.pressState, FullPressed);
+  EXPECT_EQ(Round().Score(), Pays(note));
+}
+
 TEST_F(Tiles, TheSongWaitsForAHoldThatOutlastsItsLastTile) {
-  StartSong(kFirstSong, {HoldNote(1, 500, 3000), TapNote(3, 500)});
+  const std::vector<NoteData> chart{HoldNote(1, 500, 3000), TapNote(3, 500)};
+  StartSong(kFirstSong, chart);
   Game().Play(8);
-  EXPECT_EQ(Round().Score(), 20);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
   EXPECT_EQ(Round().GameStar(), 3);
 }
 
 // The last tile by its start is a tap, and a hold that began earlier outlasts it: the round goes on while a
 // finger holds the hold, and ends, with the hold paid in full, once it is done.
 TEST_F(Tiles, ARoundEndsWithTheHoldThatOutlastsItsLastTap) {
-  StartSong(kFirstSong, {HoldNote(1, 500, 4000), TapNote(3, 1500)});
+  const std::vector<NoteData> chart{HoldNote(1, 500, 4000), TapNote(3, 1500)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(1);
   Down(1, drive::AimAt(hold));
   PathItem& tap = Due(3);
@@ -380,7 +523,7 @@ TEST_F(Tiles, ARoundEndsWithTheHoldThatOutlastsItsLastTap) {
   EXPECT_EQ(Stage(), GameStage::GamePlaying);
   Up(1);
   EXPECT_EQ(hold.pressState, FullPressed);
-  EXPECT_EQ(Round().Score(), 2 + 18);
+  EXPECT_EQ(Round().Score(), Pays(chart[0]) + Pays(chart[1]));
   WaitForStage(GameStage::GameEnding);
   EXPECT_EQ(Round().GameStar(), 3);
 }
@@ -390,20 +533,24 @@ TEST_F(Tiles, ASpareLifePaysForAWholeRow) {
   Round().SetHp(2);
   Game().TapAt(drive::AimAt(Due(2)));
   EXPECT_EQ(Round().Hp(), 1);
-  EXPECT_EQ(Round().Score(), 2);
+  EXPECT_EQ(Round().Score(), Pays(TapNote(2, 1500)));
   EXPECT_EQ(Journaled("show_miss").size(), 1u);
 }
 
 TEST_F(Tiles, InAutoPlayTheyPressThemselves) {
-  LoadSong(kFirstSong, {TapNote(1, 500), HoldNote(2, 1000, 2500), TapNote(3, 1500)});
+  const std::vector<NoteData> chart{TapNote(1, 500), HoldNote(2, 1000, 2500), TapNote(3, 1500)};
+  LoadSong(kFirstSong, chart);
   AutoMove::Instance().useAutoMove = true;
   TapStartTile();
   WaitForStage(GameStage::GameEnding);
-  EXPECT_EQ(Round().Score(), 2 + 6 + 2);
+  // Every press is perfect, and a hold is paid as it is taken, held for no time.
+  EXPECT_EQ(Round().Score(),
+            Pays(chart[0]) + HitPoints(ItemType::press, 0, /*perfect=*/true) + Pays(chart[2]));
 }
 
 TEST_F(Tiles, TheFirstReviveIsFreeAndPlayGoesOnFromTheMissedTile) {
-  StartSong(kFirstSong, {TapNote(2, 1000), TapNote(3, 2000)});
+  const NoteData first = TapNote(2, 1000);
+  StartSong(kFirstSong, {first, TapNote(3, 2000)});
   PathItem& missed = Die();
   EXPECT_NEAR(missed.Y(), Round().touchLinePos - missed.GetPassLineOffset(), 1);
   const double pausedAt = SongTime();
@@ -417,7 +564,7 @@ TEST_F(Tiles, TheFirstReviveIsFreeAndPlayGoesOnFromTheMissedTile) {
 
   Game().TapAt(drive::AimAt(missed));
   EXPECT_EQ(Stage(), GameStage::GamePlaying);
-  EXPECT_EQ(Round().Score(), 2);
+  EXPECT_EQ(Round().Score(), Pays(first));
   EXPECT_LT(SongTime(), pausedAt - 0.3);
 
   Die();
@@ -430,7 +577,8 @@ class ReviveOnAHold : public Tiles, public testing::WithParamInterface<bool> {};
 
 TEST_P(ReviveOnAHold, GoesOnFromATapOrAPress) {
   const bool held = GetParam();
-  StartSong(kFirstSong, {HoldNote(2, 1000, 2500), TapNote(3, 3500)});
+  const NoteData note = HoldNote(2, 1000, 2500);
+  StartSong(kFirstSong, {note, TapNote(3, 3500)});
   PathItem& missed = Die();
   ASSERT_TRUE(missed.IsHold());
   TapText("Free");
@@ -444,7 +592,8 @@ TEST_P(ReviveOnAHold, GoesOnFromATapOrAPress) {
   }
   EXPECT_EQ(Stage(), GameStage::GamePlaying);
   EXPECT_EQ(missed.pressState, held ? FullPressed : NofullPressed);
-  EXPECT_EQ(Round().Score(), held ? 18 : 6);
+  // Tapped, it was held for no time at all.
+  EXPECT_EQ(Round().Score(), held ? Pays(note) : HitPoints(ItemType::press, 0, /*perfect=*/true));
 
   Game().TapAt(drive::AimAt(Due(3)));
   WaitForStage(GameStage::GameEnding);
@@ -454,13 +603,21 @@ TEST_P(ReviveOnAHold, GoesOnFromATapOrAPress) {
 INSTANTIATE_TEST_SUITE_P(Tiles, ReviveOnAHold, testing::Bool(),
                          [](const auto& info) { return info.param ? "Held" : "Tapped"; });
 
-// A hold that is held while its row's tap falls on the last life is let go by the roll-back: it pays for what
-// was held until then, once, however the finger lifts and whatever the revive brings back.
-class HoldHeldAtTheRollBack : public Tiles, public testing::WithParamInterface<bool> {};
+// A hold that is held while a tap falls on the last life, the tap of its own row or of a later one, is let go
+// by the roll-back: it pays for what was held until then, once, however the finger lifts and whatever the
+// revive brings back.
+struct HeldAtTheRollBack {
+  bool sameRow = false;
+  bool liftsDuringTheOffer = false;
+};
+
+class HoldHeldAtTheRollBack : public Tiles, public testing::WithParamInterface<HeldAtTheRollBack> {};
 
 TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
-  const bool liftsDuringTheOffer = GetParam();
-  StartSong(kFirstSong, {HoldNote(1, 500, 4000), TapNote(3, 500), TapNote(2, 5000)});
+  const auto [sameRow, liftsDuringTheOffer] = GetParam();
+  const std::vector<NoteData> chart{HoldNote(1, 500, 4000), TapNote(3, sameRow ? 500 : 1500),
+                                    TapNote(2, 5000)};
+  StartSong(kFirstSong, chart);
   PathItem& hold = Due(1);
   const double pressedAt = GameLogic::Instance().FieldTime();
   Down(1, drive::AimAt(hold));
@@ -485,7 +642,7 @@ TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
   TapText("Free");
   Game().TapAt(drive::AimAt(missed));
   ASSERT_EQ(Stage(), GameStage::GamePlaying);
-  EXPECT_EQ(Round().Score(), points + 2);
+  EXPECT_EQ(Round().Score(), points + Pays(chart[1]));
   if (!liftsDuringTheOffer) Up(1);
   // Pressed again, the hold that was let go earns nothing more.
   Down(2, drive::AimAt(hold));
@@ -494,13 +651,17 @@ TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
 
   Game().TapAt(drive::AimAt(Due(2)));
   WaitForStage(GameStage::GameEnding);
-  EXPECT_EQ(Round().Score(), points + 2 + 2);
+  EXPECT_EQ(Round().Score(), points + Pays(chart[1]) + Pays(chart[2]));
   EXPECT_EQ(Round().perfectCount, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiles, HoldHeldAtTheRollBack, testing::Bool(), [](const auto& info) {
-  return info.param ? "LiftedDuringTheOffer" : "LiftedAfter";
-});
+INSTANTIATE_TEST_SUITE_P(Tiles, HoldHeldAtTheRollBack,
+                         testing::Values(HeldAtTheRollBack{true, true}, HeldAtTheRollBack{true, false},
+                                         HeldAtTheRollBack{false, true}, HeldAtTheRollBack{false, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.sameRow ? "SameRow" : "EarlierRow") +
+                                  (info.param.liftsDuringTheOffer ? "LiftedDuringTheOffer" : "LiftedAfter");
+                         });
 
 TEST_F(Tiles, APauseWhileTheMissedTileFlashesTakesNoSecondLife) {
   StartSong(kFirstSong, {TapNote(2, 500), TapNote(3, 20'000)});

@@ -61,6 +61,7 @@ void Node::RefreshActivity() {
 void Node::MarkActivity(std::vector<Component*>& affected) {
   const bool active = activeSelf_ && !ending_ && (!parent_ || parent_->activeInHierarchy_);
   if (std::exchange(activeInHierarchy_, active) == active) return;
+  if (active) ++life_;
   for (const auto& component : components_) affected.push_back(component.get());
   for (Node* child : children_) child->MarkActivity(affected);
 }

@@ -45,6 +45,9 @@ class Node final : public Object {
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  // Counts the times that the node has become active in the scene. A node that a pool or a list hides and
+  // hands out again starts a new life, and what was kept for its last one is not for this one.
+  int Life() const { return life_; }
 
   // The tree. A top node's parent is the world's root, which covers the screen.
 
@@ -223,6 +226,7 @@ class Node final : public Object {
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
+  int life_ = 0;
   bool keptAcrossScenes_ = false;
   bool ending_ = false;
 };

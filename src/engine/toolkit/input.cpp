@@ -20,6 +20,11 @@ Input::Input() {
   replaying_.reserve(kUsualReports);
   fingers_.reserve(2 * PointerRouter::kMostFingers);
   Engine::Current().On(FramePhase::Input).Bind(this, &Input::Replay);
+  Engine::Current().onFocus.Bind(this, &Input::OnFocus);
+}
+
+void Input::OnFocus(bool focused) {
+  if (!focused) CancelFingers();
 }
 
 void Input::FingerDown(int id, Vec2 position) { waiting_.push_back({Kind::Down, id, position}); }

@@ -36,7 +36,7 @@ class Input : public Object {
   void FingerDown(int id, Vec2 position);
   void FingerMove(int id, Vec2 position);
   void FingerUp(int id);
-  // Lifts every finger without a click, as when the window loses the focus.
+  // Lifts every finger without a click. Losing the focus does this, as it does on a phone.
   void CancelFingers();
   // In notches; y is positive away from the user.
   void Wheel(Vec2 position, Vec2 notches);
@@ -65,6 +65,7 @@ class Input : public Object {
   };
 
   void Replay();
+  void OnFocus(bool focused);
   void Apply(const Report& report);
   void Lift(Finger& finger, bool mayClick);
   Finger* Held(int id);

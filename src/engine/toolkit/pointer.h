@@ -23,7 +23,9 @@ struct PointerEvent {
 };
 
 // The node that got the down gets the up, wherever the finger is by then, and a click after it if the finger
-// is still on it. A drag that another node takes ends the press early, with an up and no click.
+// is still on it. A drag that another node takes ends the press early, with an up and no click. A node that
+// is hidden meanwhile hears no more of that finger, even once it is shown again: a pool or a list may have
+// handed it out for something else.
 class PressHandler {
  public:
   virtual void OnPointerDown(const PointerEvent&) {}

@@ -42,6 +42,11 @@ Node* HitAt(const PointerEvent& finger) { return Shared<CanvasStack>().HitTest(f
 
 }  // namespace
 
+Node* PointerRouter::Touched::Get() const {
+  Node* node = node_.Get();
+  return node && node->ActiveInHierarchy() && node->Life() == life_ ? node : nullptr;
+}
+
 PointerRouter::PointerRouter() {
   for (Pointer& pointer : pointers_) pointer.hovered.reserve(kUsualHovered);
 }
@@ -127,13 +132,15 @@ void PointerRouter::RefreshHovers() {
 
 void PointerRouter::Hover(Pointer& pointer, Node* hit) {
   pointer.event.hit = hit;
-  std::erase_if(pointer.hovered, [&](const Ref<Node>& node) {
+  // One that began another life meanwhile is forgotten without a word: the finger never came onto that.
+  std::erase_if(pointer.hovered, [&](const Touched& touched) {
+    Node* node = touched.Get();
     if (node && hit && (node == hit || hit->IsUnder(*node))) return false;
-    Tell(node.Get(), &HoverHandler::OnPointerExit, pointer.event);
+    Tell(node, &HoverHandler::OnPointerExit, pointer.event);
     return true;
   });
   for (Node* node = Nearest<HoverHandler>(hit); node; node = Nearest<HoverHandler>(node->Parent())) {
-    if (std::ranges::count(pointer.hovered, node, &Ref<Node>::Get) > 0) continue;
+    if (std::ranges::count(pointer.hovered, node, &Touched::Get) > 0) continue;
     pointer.hovered.emplace_back(node);
     Tell(node, &HoverHandler::OnPointerEnter, pointer.event);
   }

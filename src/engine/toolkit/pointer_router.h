@@ -26,11 +26,25 @@ class PointerRouter {
   bool Key(std::string_view name);
 
  private:
+  // A node in the life in which the finger found it. A pool or a list may hide a node under a resting finger
+  // and hand it out again for something else: the finger is not on that.
+  class Touched {
+   public:
+    Touched() = default;
+    Touched(Node* node) : node_(node), life_(node ? node->Life() : 0) {}
+    Node* Get() const;
+    bool operator==(const Node* node) const { return Get() == node; }
+
+   private:
+    Ref<Node> node_;
+    int life_ = 0;
+  };
+
   struct Pointer {
     bool held = false;
     PointerEvent event;
-    Ref<Node> pressHit, pressed, dragged;
-    std::vector<Ref<Node>> hovered;
+    Touched pressHit, pressed, dragged;
+    std::vector<Touched> hovered;
   };
 
   Pointer* Held(int id);

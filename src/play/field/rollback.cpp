@@ -13,14 +13,19 @@ namespace {
 
 float Duration() { return ConfigValue(ConfigEntry::kRollbackSeconds); }
 
-// Takes the row out of play, and answers the last of its tiles that nobody touched.
+// Lets go of every hold still held on the field, each paid for what was held: one of an earlier row has left
+// the queue already. Then takes the front row out of play, and answers the last of its tiles that nobody
+// touched.
 PathItem* Freeze(const TileRow& row) {
+  const std::vector<Ref<PathItem>> onField(PathItem::OnField().begin(), PathItem::OnField().end());
+  for (const Ref<PathItem>& tile : onField) {
+    if (tile && tile->Held()) tile->Judge().LetGoForRollback();
+  }
   PathItem* missed = nullptr;
   for (const Ref<PathItem>& tile : row) {
     if (!tile) continue;
     tile->rolling = true;
     if (tile->Untouched()) missed = tile.Get();
-    tile->Judge().LetGoForRollback();
   }
   return missed;
 }

@@ -82,8 +82,11 @@ std::vector<NoteData> PlayableChart(std::span<const NoteData> chart, double song
                                     std::string_view name) {
   const int songEnd = SongEndMs(songSeconds);
   std::vector<NoteData> playable;
-  // When the last tile of each lane ends.
-  std::array<std::optional<int>, kLaneCount + 1> laneEnds;
+  // When the last tile of each lane starts and ends.
+  struct Span {
+    int start = 0, end = 0;
+  };
+  std::array<std::optional<Span>, kLaneCount + 1> lanes;
   int overlaps = 0;
   int outside = 0;
   // The cue of a row that is left out passes to the next.
@@ -100,12 +103,13 @@ std::vector<NoteData> PlayableChart(std::span<const NoteData> chart, double song
       continue;
     }
     Mend(note, kind->Type, songEnd, name);
-    std::optional<int>& laneEnd = laneEnds[note.Line];
-    if (laneEnd && note.StartTime <= *laneEnd) {
+    // A tile may start where a hold ends, on top of it, but not where another tile starts.
+    std::optional<Span>& last = lanes[note.Line];
+    if (last && (note.StartTime < last->end || note.StartTime == last->start)) {
       ++overlaps;
       continue;
     }
-    laneEnd = note.EndTime;
+    last = Span{note.StartTime, note.EndTime};
     note.Background = std::exchange(cue, 0);
     note.isEndNote = false;
     playable.push_back(std::move(note));

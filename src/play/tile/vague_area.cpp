@@ -68,8 +68,12 @@ void VagueArea::OnPointerUp(const PointerEvent& event) {
   if (LetGo(event.id)) item_->Judge().OnPointerUp();
 }
 
+// A held hold that no finger holds is waiting for play to go on, which lets it go unless a finger is on it
+// by then: one that comes onto it meanwhile, or as the pause page goes, holds it on. The window loses the
+// focus, for one, and lifts every finger, and the player puts one back.
 void VagueArea::OnPointerEnter(const PointerEvent& event) {
-  if (std::erase(away_, event.id) > 0) fingers_.push_back(event.id);
+  const bool unheld = item_ && item_->Held() && fingers_.empty();
+  if (std::erase(away_, event.id) > 0 || unheld) fingers_.push_back(event.id);
 }
 
 void VagueArea::OnPointerExit(const PointerEvent& event) {

@@ -31,7 +31,8 @@ class VagueArea : public Component, public PressHandler, public HoverHandler, pu
   void OnBeginDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   // While play stands still, a finger that something covers, or that moves away, is not lifted: it holds
-  // again if it is back on the area when play goes on.
+  // again if it is back on the area when play goes on. So does any finger that comes onto a held hold that
+  // no finger holds.
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
 

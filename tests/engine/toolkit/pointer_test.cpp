@@ -71,6 +71,53 @@ TEST_F(Touches, ANodeThatMovesFromUnderARestingFingerIsLeft) {
   EXPECT_EQ(Get<TouchLog>("Tile").Take(), "enter0 down0 exit0 ");
 }
 
+class DragLog : public TouchLog, public DragHandler {
+  void OnBeginDrag(const PointerEvent&) override { ++drags; }
+  void OnDrag(const PointerEvent&) override { ++drags; }
+  void OnEndDrag(const PointerEvent&) override { ++drags; }
+
+ public:
+  int drags = 0;
+};
+LANEFALL_COMPONENT(DragLog);
+
+// A pool or a list hides a node under a resting finger and hands it out again, at once or later. The finger
+// was not on what the node has become: moving it on or lifting it tells that nothing but where it is.
+TEST_F(Touches, ANodeHandedOutAgainStartsWithNoFinger) {
+  for (const int framesHidden : {0, 1}) {
+    SCOPED_TRACE(framesHidden);
+    Show(R"(<Image name="Tile" size="100"><DragLog/></Image>)");
+    DragLog& log = Get<DragLog>("Tile");
+    input.FingerDown(0, {500, 500});
+    Step();
+    EXPECT_EQ(log.Take(), "enter0 down0 ");
+
+    Node& tile = root->Get("Tile");
+    tile.SetActive(false);
+    Step(framesHidden);
+    tile.SetActive(true);
+    input.FingerMove(0, {500, 530});
+    Step();
+    input.FingerUp(0);
+    Step();
+    EXPECT_EQ(log.Take(), "enter0 exit0 ");
+    EXPECT_EQ(log.drags, 0);
+    root->Destroy();
+  }
+}
+
+// As on a phone, where the fingers that were down when the focus went are not heard of again.
+TEST_F(Touches, LosingTheFocusLiftsEveryFingerWithoutAClick) {
+  Show(R"(<Image name="Floor"><TouchLog/></Image>)");
+  input.FingerDown(0, {200, 200});
+  input.FingerDown(1, {700, 700});
+  Step();
+  engine.SetFocused(false);
+  Step();
+  EXPECT_EQ(Get<TouchLog>("Floor").Take(), "enter0 down0 enter1 down1 up0 exit0 up1 exit1 ");
+  engine.SetFocused(true);
+}
+
 TEST_F(Touches, SortingGroupsAndScaleDecideWhatIsHit) {
   Show(R"(<RectMask name="Tiny" size="1">
             <Image name="High" size="1000"><Canvas layer="1" order="-5"/><CanvasGroup alpha="0"/></Image>

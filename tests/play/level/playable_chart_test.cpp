@@ -51,12 +51,31 @@ TEST_F(PlayableChartTest, ATileThatWouldOverlapTheOneBeforeItInItsLaneIsLeftOutA
   const auto chart = Playable(
       "1101|1|100\n1101|1|100||2\n1101|2|100\n1201|1|200|600\n1101|1|400\n1101|1|600\n1101|1|601\n1101|3|"
       "500");
-  EXPECT_THAT(Starts(chart), ElementsAre(100, 100, 200, 500, 601));
+  EXPECT_THAT(Starts(chart), ElementsAre(100, 100, 200, 500, 600, 601));
   EXPECT_THAT(StyleCuesOf(chart), ElementsAre(StyleCue{0.1, 2}));
   EXPECT_TRUE(chart.back().isEndNote);
   EXPECT_EQ(LogLineBack(0),
-            "[ERROR]--Notes/test: 3 tiles would overlap the one before them in their lane, and are "
+            "[ERROR]--Notes/test: 2 tiles would overlap the one before them in their lane, and are "
             "left out");
+}
+
+// A tile that starts exactly where a hold ends sits on top of it; one that starts with the tile before it
+// lies over it.
+TEST_F(PlayableChartTest, ATileMayStartWhereAHoldEndsButNotWhereATileStarts) {
+  struct Case {
+    const char* rows;
+    std::vector<int> starts;
+  };
+  for (const Case& each : std::initializer_list<Case>{
+           {"1201|1|200|600\n1101|1|600", {200, 600}},
+           {"1201|1|200|600\n1201|1|600|900\n1101|1|900", {200, 600, 900}},
+           {"1201|1|200|600\n1101|1|600\n1101|1|600", {200, 600}},
+           {"1101|1|600\n1201|1|600|900", {600}},
+           {"1201|1|200|600\n1201|1|200|400", {200}},
+       }) {
+    SCOPED_TRACE(each.rows);
+    EXPECT_EQ(Starts(Playable(each.rows)), each.starts);
+  }
 }
 
 TEST_F(PlayableChartTest, ThousandsOfTilesAtOneInstantLeaveOnePerLaneAndAChartTooBusyToPlayIsRefused) {

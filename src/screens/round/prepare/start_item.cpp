@@ -6,6 +6,7 @@
 #include "core/tables/style_data.h"
 #include "core/util/strings.h"
 #include "economy/skins/role_skin_mgr.h"
+#include "engine/engine.h"
 #include "engine/scene/fields.h"
 #include "engine/storage/preferences.h"
 #include "engine/toolkit/canvas.h"
@@ -77,8 +78,12 @@ void StartItem::SetState(PressState state) {
 
 void StartItem::OnPointerDown(const PointerEvent&) { SetState(PressState::Pressed); }
 
-// A finger that slid off has released the block already.
-void StartItem::OnPointerUp(const PointerEvent& event) { OnPointerExit(event); }
+// A finger that slid off has released the block already. One that the loss of the focus lifted has not: the
+// round would start while the player is away.
+void StartItem::OnPointerUp(const PointerEvent& event) {
+  if (!Engine::Current().Focused()) return SetState(PressState::Idle);
+  OnPointerExit(event);
+}
 
 void StartItem::OnPointerExit(const PointerEvent&) {
   if (state_ == PressState::Pressed) SetState(PressState::Released);
