@@ -149,6 +149,38 @@ TEST_F(RewardedAd, ALateRewardOfAResultsSongCardUnlocksItAtHomeAndIsReportedAsTh
   EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(2)) << "the coins' and the card's";
 }
 
+// The player watches a second ad for the same thing, which pays it, before the first one's reward comes:
+// that late reward finds nothing left to give, and reports no reward and no unlock.
+TEST_F(RewardedAd, ALateRewardOfTheDailyAdCoinsThatASecondAdPaidPaysAndReportsNothing) {
+  StartAsRegular();
+  Tap("BottomToggleGroup/Coins");
+  if (Shown("HouseAd/Close")) CloseAd();
+  const int coins = Records().Game_Coin();
+  EXPECT_EQ(RewardAfterLeaving([&] { Tap("AddCoinBtn"); },
+                               [&] {
+                                 Tap("AddCoinBtn");
+                                 CloseAd();
+                                 ASSERT_EQ(Records().Game_Coin(), coins + DailyAdCoins());
+                               }),
+            0u);
+  EXPECT_EQ(Records().Game_Coin(), coins + DailyAdCoins());
+  EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(1));
+}
+
+TEST_F(RewardedAd, ALateRewardOfASongCardThatASecondAdUnlockedReportsNothing) {
+  FinishFirstSong(1004);
+  EXPECT_EQ(RewardAfterLeaving([&] { Tap("Song1006/Card/Buttons/UnlockByAdBtn"); },
+                               [&] {
+                                 Tap("Song1006/Card/Buttons/UnlockByAdBtn");
+                                 CloseAd();
+                                 WaitForRound();
+                               }),
+            0u);
+  EXPECT_FALSE(IsLocked(kAdSong));
+  EXPECT_EQ(SongId(), kAdSong);
+  EXPECT_THAT(Journaled("advunlock_sucess"), testing::SizeIs(1));
+}
+
 TEST_F(RewardedAd, ALateRewardOfTheStartBlocksSkinUnlocksItAfterTheRoundIsLeft) {
   StartAsRegular();
   LoadSong(kFirstSong, ShortChart());
