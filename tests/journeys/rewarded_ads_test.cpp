@@ -31,7 +31,8 @@ class RewardedAd : public ResultJourney {
   }
 
   // The ad that `ask` brings is closed with its reward held back, `leave` takes the player away from the
-  // window that asked, and then the reward comes. Answers the rewards that the journal has for it.
+  // window that asked, and then the reward comes, and is repeated, as a network may. Answers the rewards that
+  // the journal has for it.
   std::size_t RewardAfterLeaving(const std::function<void()>& ask, const std::function<void()>& leave) {
     WaitForRewardedAds();
     HoldReward();
@@ -39,8 +40,10 @@ class RewardedAd : public ResultJourney {
     CloseAd();
     leave();
     const std::size_t before = Journaled("adv_reward_success").size();
-    GiveReward();
-    Step(0.5);
+    for (int report = 0; report < 2; ++report) {
+      GiveReward();
+      Step(0.5);
+    }
     return Journaled("adv_reward_success").size() - before;
   }
 
