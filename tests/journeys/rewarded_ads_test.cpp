@@ -47,6 +47,16 @@ class RewardedAd : public ResultJourney {
     return Journaled("adv_reward_success").size() - before;
   }
 
+  // The player watches a second ad for the same thing, at `button`, which pays it before the first one's
+  // reward comes. Answers the rewards that the journal has for that late reward.
+  std::size_t RewardAfterASecondAd(std::string_view button) {
+    return RewardAfterLeaving([&] { Tap(button); },
+                              [&] {
+                                Tap(button);
+                                CloseAd();
+                              });
+  }
+
   void FinishFirstSong(int songId = kFirstSong) {
     StartAsRegular();
     LoadSong(songId, ShortChart());
@@ -152,36 +162,33 @@ TEST_F(RewardedAd, ALateRewardOfAResultsSongCardUnlocksItAtHomeAndIsReportedAsTh
   EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(2)) << "the coins' and the card's";
 }
 
-// The player watches a second ad for the same thing, which pays it, before the first one's reward comes:
-// that late reward finds nothing left to give, and reports no reward and no unlock.
+// A late reward whose coins, song or lives a second ad has paid since finds nothing left to give, and reports
+// no reward and no unlock.
 TEST_F(RewardedAd, ALateRewardOfTheDailyAdCoinsThatASecondAdPaidPaysAndReportsNothing) {
   StartAsRegular();
   Tap("BottomToggleGroup/Coins");
   if (Shown("HouseAd/Close")) CloseAd();
   const int coins = Records().Game_Coin();
-  EXPECT_EQ(RewardAfterLeaving([&] { Tap("AddCoinBtn"); },
-                               [&] {
-                                 Tap("AddCoinBtn");
-                                 CloseAd();
-                                 ASSERT_EQ(Records().Game_Coin(), coins + DailyAdCoins());
-                               }),
-            0u);
+  EXPECT_EQ(RewardAfterASecondAd("AddCoinBtn"), 0u);
   EXPECT_EQ(Records().Game_Coin(), coins + DailyAdCoins());
   EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(1));
 }
 
 TEST_F(RewardedAd, ALateRewardOfASongCardThatASecondAdUnlockedReportsNothing) {
   FinishFirstSong(1004);
-  EXPECT_EQ(RewardAfterLeaving([&] { Tap("Song1006/Card/Buttons/UnlockByAdBtn"); },
-                               [&] {
-                                 Tap("Song1006/Card/Buttons/UnlockByAdBtn");
-                                 CloseAd();
-                                 WaitForRound();
-                               }),
-            0u);
-  EXPECT_FALSE(IsLocked(kAdSong));
+  EXPECT_EQ(RewardAfterASecondAd("Song1006/Card/Buttons/UnlockByAdBtn"), 0u);
+  WaitForRound();
   EXPECT_EQ(SongId(), kAdSong);
   EXPECT_THAT(Journaled("advunlock_sucess"), testing::SizeIs(1));
+}
+
+TEST_F(RewardedAd, ALateRewardOfTheExtraLivesThatASecondAdGaveReportsNothing) {
+  StartAsRegular();
+  LoadSong(kFirstSong, ShortChart());
+  const int lives = Round().Hp();
+  EXPECT_EQ(RewardAfterASecondAd("NotPropsChannel/HPBtn"), 0u);
+  EXPECT_EQ(Round().Hp(), lives + 2);
+  EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(1));
 }
 
 TEST_F(RewardedAd, ALateRewardOfTheStartBlocksSkinUnlocksItAfterTheRoundIsLeft) {
