@@ -191,6 +191,17 @@ TEST_F(RewardedAd, ALateRewardOfTheExtraLivesThatASecondAdGaveReportsNothing) {
   EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(1));
 }
 
+TEST_F(RewardedAd, ALateRewardOfTheReviveThatASecondAdGaveReportsNothing) {
+  Save().SetInt(RecordKey::kIsFirstDeath, 1);
+  StartAsRegular();
+  StartSong(kFirstSong, {TapNote(2, 1000), TapNote(3, 20'000)});
+  WaitFor("ReviveWnd");
+  EXPECT_EQ(RewardAfterASecondAd("AdReviveBtn"), 0u);
+  EXPECT_EQ(Round().Hp(), 1);
+  EXPECT_THAT(Journaled("click_revive_success"), testing::SizeIs(1));
+  EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(1));
+}
+
 TEST_F(RewardedAd, ALateRewardOfTheStartBlocksSkinUnlocksItAfterTheRoundIsLeft) {
   StartAsRegular();
   LoadSong(kFirstSong, ShortChart());
