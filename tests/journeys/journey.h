@@ -54,7 +54,7 @@ class Journey : public testing::Test {
   // reward, and the reward is reported whenever, and as often as, the test calls what this returns.
   std::function<void()> TakeReward();
   // The driver's `reward hold`: the next rewarded ad can be closed with no reward, which is held back until
-  // `GiveReward`, the driver's `reward give`.
+  // `GiveReward`, the driver's `reward give`, which a second call repeats.
   void HoldReward();
   void GiveReward();
 

@@ -31,7 +31,8 @@ class RewardedAd : public ResultJourney {
   }
 
   // The ad that `ask` brings is closed with its reward held back, `leave` takes the player away from the
-  // window that asked, and then the reward comes. Answers the rewards that the journal has for it.
+  // window that asked, and then the reward comes, and is repeated, as a network may. Answers the rewards that
+  // the journal has for it.
   std::size_t RewardAfterLeaving(const std::function<void()>& ask, const std::function<void()>& leave) {
     WaitForRewardedAds();
     HoldReward();
@@ -39,9 +40,21 @@ class RewardedAd : public ResultJourney {
     CloseAd();
     leave();
     const std::size_t before = Journaled("adv_reward_success").size();
-    GiveReward();
-    Step(0.5);
+    for (int report = 0; report < 2; ++report) {
+      GiveReward();
+      Step(0.5);
+    }
     return Journaled("adv_reward_success").size() - before;
+  }
+
+  // The player watches a second ad for the same thing, at `button`, which pays it before the first one's
+  // reward comes. Answers the rewards that the journal has for that late reward.
+  std::size_t RewardAfterASecondAd(std::string_view button) {
+    return RewardAfterLeaving([&] { Tap(button); },
+                              [&] {
+                                Tap(button);
+                                CloseAd();
+                              });
   }
 
   void FinishFirstSong(int songId = kFirstSong) {
@@ -147,6 +160,46 @@ TEST_F(RewardedAd, ALateRewardOfAResultsSongCardUnlocksItAtHomeAndIsReportedAsTh
   EXPECT_THAT(Journaled("advunlock_sucess"),
               ElementsAre(HasSubstr(R"("page":"result","event_situation":1,)")));
   EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(2)) << "the coins' and the card's";
+}
+
+// A late reward whose coins, song or lives a second ad has paid since finds nothing left to give, and reports
+// no reward and no unlock.
+TEST_F(RewardedAd, ALateRewardOfTheDailyAdCoinsThatASecondAdPaidPaysAndReportsNothing) {
+  StartAsRegular();
+  Tap("BottomToggleGroup/Coins");
+  if (Shown("HouseAd/Close")) CloseAd();
+  const int coins = Records().Game_Coin();
+  EXPECT_EQ(RewardAfterASecondAd("AddCoinBtn"), 0u);
+  EXPECT_EQ(Records().Game_Coin(), coins + DailyAdCoins());
+  EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(1));
+}
+
+TEST_F(RewardedAd, ALateRewardOfASongCardThatASecondAdUnlockedReportsNothing) {
+  FinishFirstSong(1004);
+  EXPECT_EQ(RewardAfterASecondAd("Song1006/Card/Buttons/UnlockByAdBtn"), 0u);
+  WaitForRound();
+  EXPECT_EQ(SongId(), kAdSong);
+  EXPECT_THAT(Journaled("advunlock_sucess"), testing::SizeIs(1));
+}
+
+TEST_F(RewardedAd, ALateRewardOfTheExtraLivesThatASecondAdGaveReportsNothing) {
+  StartAsRegular();
+  LoadSong(kFirstSong, ShortChart());
+  const int lives = Round().Hp();
+  EXPECT_EQ(RewardAfterASecondAd("NotPropsChannel/HPBtn"), 0u);
+  EXPECT_EQ(Round().Hp(), lives + 2);
+  EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(1));
+}
+
+TEST_F(RewardedAd, ALateRewardOfTheReviveThatASecondAdGaveReportsNothing) {
+  Save().SetInt(RecordKey::kIsFirstDeath, 1);
+  StartAsRegular();
+  StartSong(kFirstSong, {TapNote(2, 1000), TapNote(3, 20'000)});
+  WaitFor("ReviveWnd");
+  EXPECT_EQ(RewardAfterASecondAd("AdReviveBtn"), 0u);
+  EXPECT_EQ(Round().Hp(), 1);
+  EXPECT_THAT(Journaled("click_revive_success"), testing::SizeIs(1));
+  EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(1));
 }
 
 TEST_F(RewardedAd, ALateRewardOfTheStartBlocksSkinUnlocksItAfterTheRoundIsLeft) {

@@ -218,22 +218,27 @@ TEST_F(AdRules, ALateRewardOfARequesterThatIsGonePaysNobodyElse) {
 
 // A window that asks for a song and is closed before the reward comes, as the shortfall and result windows
 // are: the grant travels with the request and pays all the same, once, under its own request's page, though
-// another page has asked since. With no grant and no window, the reward pays nothing and is not reported.
+// another page has asked since. With no grant and no window, the reward pays nothing and is not reported; nor
+// is a late one whose grant finds its item the player's already, as a later ad or coins made it.
 TEST_F(AdRules, AGrantIsGivenWhateverBecameOfTheWindowThatAskedForIt) {
   struct Closing : Requester {
     using Requester::Retire;
   };
   const struct {
     bool withGrant;
+    // Whether the grant finds anything left to give.
+    bool gives;
     // "r" the reward, "h" the close, "x" the window closes, "2" another page asks for an ad.
     const char* steps;
     int granted, reported;
-  } cases[] = {{true, "rxh", 1, 1},   {true, "hxr", 1, 1},   {true, "hx2r", 1, 1},
-               {true, "hx2rr", 1, 1}, {false, "hx2r", 0, 0}, {false, "hxr", 0, 0}};
-  for (const auto& [withGrant, steps, granted, reported] : cases) {
-    SCOPED_TRACE(fmt::format("{} {}", withGrant ? "grant" : "no grant", steps));
+  } cases[] = {{true, true, "rxh", 1, 1},   {true, true, "hxr", 1, 1},   {true, true, "hx2r", 1, 1},
+               {true, true, "hx2rr", 1, 1}, {false, true, "hx2r", 0, 0}, {false, true, "hxr", 0, 0},
+               {true, false, "hx2r", 0, 0}, {true, false, "hr", 0, 0}};
+  for (const auto& [withGrant, gives, steps, granted, reported] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", withGrant ? (gives ? "grant" : "spent grant") : "no grant", steps));
     int grants = 0;
-    const AdGrant grant = [&](const AdAnalticData& request) {
+    const AdGrant grant = [&, gives](const AdAnalticData& request) {
+      if (!gives) return false;
       ++grants;
       ReportAdUnlock(request);
       return true;

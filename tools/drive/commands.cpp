@@ -242,7 +242,8 @@ const Command kCommands[] = {
     {"set KEY int|float|text VALUE", "stores one", SetRecord},
     {"clock TIME", "moves the local time", MoveClock},
     {"reward hold|give",
-     "hold: the next rewarded ad closes without paying, its reward held back; give: that reward arrives now",
+     "hold: the next rewarded ad closes without paying, its reward held back; give: that reward arrives now, "
+     "and a further give repeats it",
      Reward},
     {"shot FILE", "draws the frame to a PNG", [](Call& call) { call.driver.Shot(call.Text()); }},
     {"show TEMPLATE", "builds a template over everything, to look at it", ShowTemplate},

@@ -63,9 +63,10 @@ void Driver::TakeHeldReward() {
   holdingReward_ = false;
 }
 
+// It is kept, so that a further give repeats the report, as a network may.
 bool Driver::GiveReward() {
-  const std::function<void()> reward = std::exchange(heldReward_, nullptr);
-  if (!reward) return false;
+  if (!heldReward_) return false;
+  const std::function<void()> reward = heldReward_;
   reward();
   return true;
 }

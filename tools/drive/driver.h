@@ -50,8 +50,8 @@ class Driver {
   // The next rewarded house ad closes without paying: its reward is held back, as a network may send it late,
   // until `GiveReward`.
   void HoldReward();
-  // The held reward arrives now, once. False when there is none: no rewarded ad has come since the hold, or
-  // its reward was given.
+  // The held reward arrives now; each further call reports it again, as a network may repeat a report. False
+  // when there is none: no rewarded ad has come since the hold.
   bool GiveReward();
 
   // Where the frames are drawn; opened on first use.

@@ -139,17 +139,19 @@ void TileRevive::AskForAd() {
   SdkMgr::SendShuShuEvent(Event_DataType::click_revive, {.songId = SongId(), .process = true});
   // However the request ends, even when it is declined, `OnAdvClosed` lets the count-down go on.
   inAd_ = true;
-  RequestRewardedAd(this,
+  // A revive is the offer's: it is lost with the round, and a late reward that finds the offer taken since,
+  // by another ad, gives and reports nothing.
+  const AdGrant revive = [self = Ref<TileRevive>(this)](const AdAnalticData&) {
+    if (!self || !self->deathItemObj_ || !self->deathItemObj_->ActiveSelf()) return false;
+    self->OnSKipAd();
+    SdkMgr::SendShuShuEvent(Event_DataType::click_revive_success, {.songId = SongId()});
+    return true;
+  };
+  RequestRewardedAd({this, revive},
                     {AdType::Revive, Event_DataPage::revive, AdSituation::Revive, UMengHelper::kRevive});
 }
 
-// A revive is the round's: with no grant of its own, it is lost with the round.
-void TileRevive::OnAdRewarded(bool) {
-  inAd_ = false;
-  if (!deathItemObj_->ActiveSelf()) return;
-  OnSKipAd();
-  SdkMgr::SendShuShuEvent(Event_DataType::click_revive_success, {.songId = SongId()});
-}
+void TileRevive::OnAdRewarded(bool) { inAd_ = false; }
 
 void TileRevive::OnSKipAd() {
   GameDataMgr::Instance().SetHp(1);

@@ -136,21 +136,23 @@ void PlayGameWnd::ShowSpeedUpAction() { mWndObject->Require<RoundProgress>().Run
 
 // Before play
 
+// Once a round: a late reward of an ad closed before its reward came, when another ad has taken the offer
+// since, gives nothing more, and so does one that comes after the round's window has gone, since the lives
+// are the round's.
 void PlayGameWnd::OnHpBtnClick() {
-  RequestRewardedAd(this,
+  const AdGrant lives = [offer = Ref<Node>(Get("NotPropsChannel/HPBtn"))](const AdAnalticData&) {
+    if (!offer || !offer->ActiveSelf()) return false;
+    GameDataMgr& round = GameDataMgr::Instance();
+    round.SetHp(round.Hp() + kLivesForAd);
+    offer->SetActive(false);
+    return true;
+  };
+  RequestRewardedAd({this, lives},
                     {AdType::AdHp, Event_DataPage::prepare, AdSituation::ExtraLife, UMengHelper::kExtraLife});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);
 }
 
-// Once a round: a late reward of an ad closed before its reward came, when another ad has taken the offer
-// since, gives nothing more. The lives are the round's, so they have no grant apart from this window.
-void PlayGameWnd::OnAdRewarded(bool) {
-  Node& offer = Get("NotPropsChannel/HPBtn");
-  if (!offer.ActiveSelf()) return;
-  GameDataMgr& round = GameDataMgr::Instance();
-  round.SetHp(round.Hp() + kLivesForAd);
-  offer.SetActive(false);
-}
+void PlayGameWnd::OnAdRewarded(bool) {}
 
 void PlayGameWnd::OnUploadBtnClick() {
   // It would cover the shop's title.

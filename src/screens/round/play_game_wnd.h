@@ -32,7 +32,7 @@ class PlayGameWnd : public Window<PlayGameWnd>, public IAdRewarded {
   // Runs the bar ahead, for the speed-up prop.
   void ShowSpeedUpAction();
 
-  // The extra lives of the ad.
+  // The extra lives of the ad are its grant's: nothing is left to do after it.
   void OnAdRewarded(bool latest) override;
 
  protected:

@@ -116,8 +116,9 @@ void ShopPage::OnAdBtnClick() {
   const SkinData* skin = RoleSkinMgr::Instance().PreviewSkin();
   if (!skin) return;
   const AdGrant unlock = [skinId = skin->SkinId](const AdAnalticData& request) {
+    // Another ad, or coins, may have unlocked it since: that reward pays nothing more.
     const SkinData* unlocked = SkinDataManager::Instance().GetItem(skinId);
-    if (!unlocked) return false;
+    if (!unlocked || !RoleSkinMgr::Instance().IsLocked(*unlocked)) return false;
     RoleSkinMgr::Instance().Unlock(*unlocked);
     ReportAdUnlock(request);
     return true;

@@ -24,8 +24,8 @@ enum class AdType {
 
 // What a rewarded ad was watched for: a song, a skin, coins, a prop. It is granted when the reward comes,
 // whatever has become of the window that asked for it, so it holds values, never the window. It is handed the
-// record of its own request, for its reports, and answers false when it found nothing left to give (another
-// ad took the offer since).
+// record of its own request, for its reports, and answers false when it found nothing left to give: the song
+// or skin is the player's already, or another ad took the offer since. Such a reward reports nothing.
 using AdGrant = std::function<bool(const AdAnalticData& request)>;
 
 // Whoever asks for a rewarded ad, and takes the player on once it has paid: starts the round, wears the skin,
@@ -72,10 +72,13 @@ class AdRequester {
   void SetRequest(const AdAnalticData& request) { request_ = request; }
 
   // Gives the grant, and tells the requester, if it is still there, unless the grant found nothing to give.
-  void Reward(bool latest) const {
-    if (grant_ && !grant_(request_)) return;
+  // Answers whether anything was given: what the grant answered, or with no grant, whether a requester was
+  // there to take the reward.
+  bool Reward(bool latest) const {
+    if (grant_ ? !grant_(request_) : !rewarded_ && !rewardedItem_) return false;
     if (IAdRewarded* requester = rewarded_.Get()) requester->OnAdRewarded(latest);
     if (IAdRewardedItem* requester = rewardedItem_.Get()) requester->OnAdRewarded(latest, item_);
+    return true;
   }
 
  private:

@@ -135,8 +135,10 @@ Routine AdsManager::AskAgain() {
 // The pending request is always the player's latest.
 void AdsManager::PayReward() { Pay(std::exchange(source, {}), /*latest=*/true); }
 
-void AdsManager::Pay(const AdRequester& requester, bool latest) {
-  Guarded([&] { requester.Reward(latest); });
+bool AdsManager::Pay(const AdRequester& requester, bool latest) {
+  bool paid = false;
+  Guarded([&] { paid = requester.Reward(latest); });
+  return paid;
 }
 
 double AdsManager::Now() { return Shared<Clock>().UnscaledTime(); }
@@ -155,18 +157,23 @@ bool AdsManager::AwaitsReward(std::string_view adUnit) const {
 }
 
 // Only a reward that comes while its ad is on screen counts towards the day's cap.
-void AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
-  if (!AwaitsReward(adUnit))
-    return LogInfo("[AdManager] A reward of {} that no ad waits for: a repeated or a belated report", adUnit);
+bool AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
+  if (!AwaitsReward(adUnit)) {
+    LogInfo("[AdManager] A reward of {} that no ad waits for: a repeated or a belated report", adUnit);
+    return false;
+  }
   const auto show = rewardedShows_.find(adUnit);
   RewardedShow& ad = show->second;
   ad.rewarded = true;
-  if (!ad.closedAt) return CountToday(RecordKey::kADVDailyCount);
+  if (!ad.closedAt) {
+    CountToday(RecordKey::kADVDailyCount);
+    return true;
+  }
 
   const AdRequester requester = std::move(ad.requester);
   const bool latest = !ad.superseded;
   rewardedShows_.erase(show);
-  Pay(requester, latest);
+  return Pay(requester, latest);
 }
 
 void AdsManager::RewardedVideoAdClosedEvent(std::string_view adUnit) {

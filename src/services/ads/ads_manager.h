@@ -66,8 +66,9 @@ class AdsManager : public MonoSingleton<AdsManager> {
   void InterstitialAdClickedEvent();
   void RewardedVideoClickedEvent();
   // The reward of an ad of `adUnit`, and its close, in either order. A reward that comes soon after the close
-  // pays that ad's request, even when another request has come since; see `RewardedShow`.
-  void RewardedVideoAdRewardedEvent(std::string_view adUnit);
+  // pays that ad's request, even when another request has come since; see `RewardedShow`. Answers whether
+  // the report is a reward of its own: one that the ad on screen earned, or a late one that paid something.
+  bool RewardedVideoAdRewardedEvent(std::string_view adUnit);
   // A report of a reward of `adUnit` now would be the reward of an ad, and not a repeat of one, nor one that
   // comes too long after its ad's close, nor one of a unit that has shown nothing, nor one whose request
   // would pay nothing now.
@@ -90,7 +91,8 @@ class AdsManager : public MonoSingleton<AdsManager> {
   Routine PrepareVideo(double delay, bool isFirstLoad);
   void OnNativeClose();
   void PayReward();
-  void Pay(const AdRequester& requester, bool latest);
+  // Whether anything was given.
+  bool Pay(const AdRequester& requester, bool latest);
   static double Now();
   void FailRewardedRequest();
   void OnApplicationChange(bool returned);

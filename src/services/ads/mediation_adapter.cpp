@@ -297,11 +297,10 @@ void AdMax::OnClicked(const AdInfo& ad) {
 
 void AdMax::OnRewarded(const AdInfo& ad) {
   LogInfo("[AdManager] Reward received from {}", ad.adUnitId);
-  AdsManager& ads = AdsManager::Instance();
-  // A repeated report, or one that pays nobody, is no reward of its own.
-  if (ads.AwaitsReward(ad.adUnitId)) SdkMgr::SendShuShuEvent(adv_reward_success);
   OpenAdManager::Instance().pauseOnOther = false;
-  ads.RewardedVideoAdRewardedEvent(ad.adUnitId);
+  // A repeated report, or a late one that finds nothing left to give, is no reward of its own.
+  if (AdsManager::Instance().RewardedVideoAdRewardedEvent(ad.adUnitId))
+    SdkMgr::SendShuShuEvent(adv_reward_success);
 }
 
 void AdMax::OnHidden(const AdInfo& ad) {

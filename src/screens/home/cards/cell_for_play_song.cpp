@@ -145,8 +145,9 @@ void CellForPlaySong::OnUnlockSongByAd() {
        .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
   // The song is the player's also when the card, or its result, has gone before the reward came.
   const AdGrant unlock = [songId = songData_->SongId](const AdAnalticData& request) {
+    // Another ad, or coins, may have unlocked it since: that reward pays nothing more.
     const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song) return false;
+    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
     GlobalFunc::MarkSongUnlocked(song->SongId);
     AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
     ReportAdUnlock(request);

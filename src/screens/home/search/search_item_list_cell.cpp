@@ -68,7 +68,7 @@ void SearchItemListCell::OnCardBtnClick() {
   if (!GlobalFunc::IsSongLocked(*songData_)) return Play(*songData_);
   const AdGrant unlock = [songId = songData_->SongId](const AdAnalticData&) {
     const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song) return false;
+    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
     GlobalFunc::MarkSongUnlocked(song->SongId);
     AudioMgr::Instance().PlayOverlappingFx(Sound::kSongUnlocked);
     return true;

@@ -11,6 +11,7 @@
 #include "resources/audio_mgr.h"
 #include "resources/sprite_mgr.h"
 #include "screens/home/cards/song_preview.h"
+#include "screens/home/cards/unlock_song.h"
 #include "screens/round/result/result_wnd.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/sdk_mgr.h"
@@ -103,13 +104,17 @@ void NoEnoughCoinWnd::OnAdBtnClick() {
   // The song or skin is the player's also when they have left the window before the reward came.
   const int songId = selectSongData_ ? selectSongData_->SongId : 0;
   const int skinId = selectSkinData_ ? selectSkinData_->SkinId : 0;
+  // What is the player's already, by another ad or by coins since, is not given again.
   const AdGrant unlock = [songId, skinId](const AdAnalticData&) {
-    if (const SkinData* skin = SkinDataManager::Instance().GetItem(skinId))
+    const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
+    const SongData* song = GlobalFunc::SongToUnlock(songId);
+    if (skin && RoleSkinMgr::Instance().IsLocked(*skin)) {
       RoleSkinMgr::Instance().Unlock(*skin);
-    if (songId != 0) {
-      GlobalFunc::MarkSongUnlocked(songId);
-      AudioMgr::Instance().PlaySoundFx(Sound::kSongUnlocked);
+      return true;
     }
+    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
+    GlobalFunc::MarkSongUnlocked(songId);
+    AudioMgr::Instance().PlaySoundFx(Sound::kSongUnlocked);
     return true;
   };
   RequestRewardedAd({this, unlock}, {AdType::UnlockSong, kPage,

@@ -146,8 +146,9 @@ void StartItem::ActInShop() {
 // The skin is the player's also when the round has gone on, or is over, before the reward came.
 AdGrant StartItem::UnlockSkin(int skinId) {
   return [skinId](const AdAnalticData& request) {
+    // Another ad, or coins, may have unlocked it since: that reward pays nothing more.
     const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
-    if (!skin) return false;
+    if (!skin || !RoleSkinMgr::Instance().IsLocked(*skin)) return false;
     RoleSkinMgr::Instance().Unlock(*skin);
     ReportAdUnlock(request);
     return true;

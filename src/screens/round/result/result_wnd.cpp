@@ -243,7 +243,8 @@ void ResultWnd::OnBackBtnClick() {
 // The next song is the player's also when they have left the result before the reward came.
 AdGrant ResultWnd::UnlockNextSong(int songId) {
   return [songId](const AdAnalticData&) {
-    if (songId == 0) return false;
+    const SongData* song = GlobalFunc::SongToUnlock(songId);
+    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
     GlobalFunc::MarkSongUnlocked(songId);
     AudioMgr::Instance().StopFxMuisc();
     AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);

@@ -10,6 +10,7 @@
 #include "play/level/level_manager.h"
 #include "resources/audio_mgr.h"
 #include "resources/sprite_mgr.h"
+#include "screens/home/cards/unlock_song.h"
 #include "screens/shop/blind_box/box_progress.h"
 #include "services/ads/ad_requests.h"
 #include "services/ads/ads_manager.h"
@@ -134,6 +135,8 @@ void DailyBlindBoxWnd::OnVideoBtnClick(int slot) {
   const int songId = SongIn(slot)->SongId;
   // The song stays unlocked also when the player has left the window before the reward came.
   const AdGrant unlock = [songId](const AdAnalticData&) {
+    const SongData* song = GlobalFunc::SongToUnlock(songId);
+    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
     GlobalFunc::MarkSongUnlocked(songId);
     return true;
   };
