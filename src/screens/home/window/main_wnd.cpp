@@ -47,6 +47,7 @@ constexpr int kDebugTaps = 10;
 // The free period's badge and its margins.
 constexpr float kFreePeriodBadgeRoom = 140;
 constexpr double kDebugTapGapSeconds = 1;
+constexpr double kFollowSeconds = 1;
 
 template <class Enum>
 int IndexOf(Enum value) {
@@ -86,6 +87,7 @@ void MainWnd::OnOpen(const WindowArg&) {
   Get<Button>("Filter/SearchBtn").onClick.Bind(this, &MainWnd::OnSearchBtnClick);
   Get<Button>("DebugClick").onClick.Bind(this, &MainWnd::OnDebugBtnClick);
   Get<LimitTimeTxtShow>("LimitTimeFree").onEnded.Bind(this, &MainWnd::ShowFreePeriodBadge);
+  StartRoutine(FollowFreePeriod());
   NoticePointManager::Instance().RegisterPoint(NoticeType::ShopTag, Get("BottomToggleGroup/Shop/RedPoint"));
 }
 
@@ -148,6 +150,14 @@ void MainWnd::ShowFreePeriodBadge() {
   Get("LimitTimeFree").SetActive(during);
   Node& list = Get("MainPage/Scroll ViewRoot");
   list.SetOffsets({list.OffsetMin().x, during ? kFreePeriodBadgeRoom : 0}, list.OffsetMax());
+}
+
+// The period that a clock put back has hidden comes back with the clock, even to a window that is open.
+Routine MainWnd::FollowFreePeriod() {
+  for (;;) {
+    if (Get("LimitTimeFree").ActiveSelf() != DataManager::IsLimitTimeDuring()) ShowFreePeriodBadge();
+    co_await Seconds(kFollowSeconds);
+  }
 }
 
 void MainWnd::OnHide() {

@@ -67,6 +67,7 @@ class MainWnd : public Window<MainWnd> {
   void HidePages();
   void ShowDoubleCoinPanel();
   void ShowFreePeriodBadge();
+  Routine FollowFreePeriod();
   void RememberPlace();
   void PlayBGM();
   Routine PopWndLogic();
