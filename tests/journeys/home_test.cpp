@@ -445,6 +445,18 @@ TEST_F(HomeJourney, TheFreePeriodComesBackWithTheClockAfterItWasPutBack) {
   }
 }
 
+TEST_F(HomeJourney, TheDoubleCoinPeriodComesBackWithTheClockAfterItWasPutBack) {
+  Save().SetString(RecordKey::kDailyFinalTime, "6/15/2026 9:45:00 AM");
+  StartAtHome();
+  EXPECT_TRUE(Shown("DailyBlindBoxCountDownPopWnd"));
+  Later(-24h);
+  Step(1.5);
+  EXPECT_FALSE(Shown("DailyBlindBoxCountDownPopWnd"));
+  Later(24h);
+  Step(1.5);
+  EXPECT_THAT(TextOf("DailyBlindBoxCountDownPopWnd/CountDownText"), testing::StartsWith("14:"));
+}
+
 TEST_F(HomeJourney, AnAdPaysCoinsOnceADay) {
   settings.ads = AdsSetting::Fill;
   StartAtHome();

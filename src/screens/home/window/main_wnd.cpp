@@ -87,7 +87,7 @@ void MainWnd::OnOpen(const WindowArg&) {
   Get<Button>("Filter/SearchBtn").onClick.Bind(this, &MainWnd::OnSearchBtnClick);
   Get<Button>("DebugClick").onClick.Bind(this, &MainWnd::OnDebugBtnClick);
   Get<LimitTimeTxtShow>("LimitTimeFree").onEnded.Bind(this, &MainWnd::ShowFreePeriodBadge);
-  StartRoutine(FollowFreePeriod());
+  StartRoutine(FollowThePeriods());
   NoticePointManager::Instance().RegisterPoint(NoticeType::ShopTag, Get("BottomToggleGroup/Shop/RedPoint"));
 }
 
@@ -152,10 +152,11 @@ void MainWnd::ShowFreePeriodBadge() {
   list.SetOffsets({list.OffsetMin().x, during ? kFreePeriodBadgeRoom : 0}, list.OffsetMax());
 }
 
-// The period that a clock put back has hidden comes back with the clock, even to a window that is open.
-Routine MainWnd::FollowFreePeriod() {
+// A period that a clock put back has hidden comes back with the clock, even to a window that is open.
+Routine MainWnd::FollowThePeriods() {
   for (;;) {
     if (Get("LimitTimeFree").ActiveSelf() != DataManager::IsLimitTimeDuring()) ShowFreePeriodBadge();
+    if (Get("DailyBlindBoxCountDownPopWnd").ActiveSelf() != ShowsDoubleCoinPanel()) ShowDoubleCoinPanel();
     co_await Seconds(kFollowSeconds);
   }
 }
@@ -267,10 +268,12 @@ void MainWnd::ShowPageOf(ToggleType type) {
   if (page) page->SetActive(true);
 }
 
-void MainWnd::ShowDoubleCoinPanel() {
+bool MainWnd::ShowsDoubleCoinPanel() const {
   const bool hasRoom = type_ != ToggleType::Search && type_ != ToggleType::Coins;
-  Get("DailyBlindBoxCountDownPopWnd").SetActive(hasRoom && DailyBlindBoxMgr::Instance().IsDoubleTime());
+  return hasRoom && DailyBlindBoxMgr::Instance().IsDoubleTime();
 }
+
+void MainWnd::ShowDoubleCoinPanel() { Get("DailyBlindBoxCountDownPopWnd").SetActive(ShowsDoubleCoinPanel()); }
 
 void MainWnd::OnSettingBtnClick(ToggleType type) {
   if (!settingPage_) settingPage_ = BuildPage("SettingPage", Get("Pages"));

@@ -65,9 +65,10 @@ class MainWnd : public Window<MainWnd> {
   void ShowPageOf(ToggleType type);
   void SelectTab(ToggleType type);
   void HidePages();
+  bool ShowsDoubleCoinPanel() const;
   void ShowDoubleCoinPanel();
   void ShowFreePeriodBadge();
-  Routine FollowFreePeriod();
+  Routine FollowThePeriods();
   void RememberPlace();
   void PlayBGM();
   Routine PopWndLogic();
