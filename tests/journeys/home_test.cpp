@@ -448,6 +448,8 @@ TEST_F(HomeJourney, TheFreePeriodComesBackWithTheClockAfterItWasPutBack) {
 TEST_F(HomeJourney, TheDoubleCoinPeriodComesBackWithTheClockAfterItWasPutBack) {
   Save().SetString(RecordKey::kDailyFinalTime, "6/15/2026 9:45:00 AM");
   StartAtHome();
+  Tap(Card(kFirstSong, "Card"));
+  LeaveRound();
   EXPECT_TRUE(Shown("DailyBlindBoxCountDownPopWnd"));
   Later(-24h);
   Step(1.5);

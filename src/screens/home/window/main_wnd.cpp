@@ -87,7 +87,6 @@ void MainWnd::OnOpen(const WindowArg&) {
   Get<Button>("Filter/SearchBtn").onClick.Bind(this, &MainWnd::OnSearchBtnClick);
   Get<Button>("DebugClick").onClick.Bind(this, &MainWnd::OnDebugBtnClick);
   Get<LimitTimeTxtShow>("LimitTimeFree").onEnded.Bind(this, &MainWnd::ShowFreePeriodBadge);
-  StartRoutine(FollowThePeriods());
   NoticePointManager::Instance().RegisterPoint(NoticeType::ShopTag, Get("BottomToggleGroup/Shop/RedPoint"));
 }
 
@@ -141,6 +140,7 @@ void MainWnd::OnActive() {
   PKMgr::Instance().ResetPk();
   ShowDoubleCoinPanel();
   ShowFreePeriodBadge();
+  if (!periodsFollowed_.Running()) periodsFollowed_ = StartRoutine(FollowThePeriods());
   StartRoutine(PopWndLogic());
 }
 

@@ -73,6 +73,7 @@ class MainWnd : public Window<MainWnd> {
   void PlayBGM();
   Routine PopWndLogic();
 
+  RoutineHandle periodsFollowed_;
   Ref<MainWndList> mainWndList_;
   std::array<Ref<Toggle>, kTabCount> tabs_;
   std::array<Ref<Toggle>, kSongTagCount> tags_;
