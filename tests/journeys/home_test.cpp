@@ -421,6 +421,44 @@ TEST_F(HomeJourney, TheFreePeriodIsOverWhenTheClockGoesBackADay) {
   EXPECT_TRUE(Shown(Card(kCoinSong, "UnlockByCoinBtn")));
 }
 
+// A clock put back before the start hides the period, as a network time that corrects a fast clock does, and
+// the period is the player's again once the clock has caught up: the card on screen shows it all along.
+TEST_F(HomeJourney, TheFreePeriodComesBackWithTheClockAfterItWasPutBack) {
+  StartAtHome();
+  for (const std::chrono::minutes back : {std::chrono::minutes(4min), std::chrono::minutes(24h)}) {
+    SCOPED_TRACE(back.count());
+    DataManager::SetIsLimitTimeStart(true);
+    const std::string card = Card(kCoinSong, "Buttons");
+    Later(2min);
+    Step(0.2);
+    EXPECT_TRUE(Shown(card + "/LimitTimeFreeBtn"));
+    Later(-back);
+    Step(0.5);
+    EXPECT_TRUE(Shown(card + "/UnlockByCoinBtn"));
+    EXPECT_FALSE(Shown("LimitTimeFree"));
+    Later(back);
+    Step(1.5);
+    EXPECT_TRUE(DataManager::IsLimitTimeDuring());
+    EXPECT_THAT(TextOf("LimitTimeFree/Time"), HasSubstr("12m"));
+    EXPECT_TRUE(Shown(card + "/LimitTimeFreeBtn"));
+    EXPECT_FALSE(Shown(card + "/UnlockByCoinBtn"));
+  }
+}
+
+TEST_F(HomeJourney, TheDoubleCoinPeriodComesBackWithTheClockAfterItWasPutBack) {
+  Save().SetString(RecordKey::kDailyFinalTime, "6/15/2026 9:45:00 AM");
+  StartAtHome();
+  Tap(Card(kFirstSong, "Card"));
+  LeaveRound();
+  EXPECT_TRUE(Shown("DailyBlindBoxCountDownPopWnd"));
+  Later(-24h);
+  Step(1.5);
+  EXPECT_FALSE(Shown("DailyBlindBoxCountDownPopWnd"));
+  Later(24h);
+  Step(1.5);
+  EXPECT_THAT(TextOf("DailyBlindBoxCountDownPopWnd/CountDownText"), testing::StartsWith("14:"));
+}
+
 TEST_F(HomeJourney, AnAdPaysCoinsOnceADay) {
   settings.ads = AdsSetting::Fill;
   StartAtHome();

@@ -85,6 +85,10 @@ bool DataManager::IsLimitTimeDuring() {
   return IsLimitTimeStart() && start <= now && now <= start + std::chrono::minutes(LimitTimeMinutes());
 }
 
+bool DataManager::IsLimitTimeOver() {
+  return LocalNow() > DailyLimitTimeFreeSongTime() + std::chrono::minutes(LimitTimeMinutes());
+}
+
 bool DataManager::TodayUsedLimitTimeFree() {
   return Records().GetRecordDataForDayInt(kDailyUsedLimitTimeFree) == 1;
 }

@@ -24,6 +24,9 @@ class DataManager : public Singleton<DataManager> {
   static void SetIsLimitTimeStart(bool started);
   // It has started, and now lies within its minutes from the stored start, never before it.
   static bool IsLimitTimeDuring();
+  // The minutes from the stored start are behind the clock. A period that a clock put back has not reached
+  // yet is not over: it is the player's again once the clock has caught up.
+  static bool IsLimitTimeOver();
   static bool TodayUsedLimitTimeFree();
   // When it last started; 1 January 2000 if it never has. An earlier version stored a time of day alone,
   // which reads as today's.

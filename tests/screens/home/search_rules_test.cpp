@@ -120,6 +120,7 @@ TEST_F(SearchRules, OnlyTwoQuickPullsOfOneStripOpenItsList) {
       {11, Hot, true, false}, {13, Hot, true, false},  // too slow
       {13, Hot, true, false}, {13, Hot, false, false},
       {14, Hot, true, false},  // a rest elsewhere in between
+      {12, Hot, true, false},  // the clock put back since the first
   };
   for (const auto& rest : rests) {
     SetNow(fmt::format("2026-06-15T10:00:{}", rest.second));

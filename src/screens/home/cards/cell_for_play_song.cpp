@@ -1,5 +1,7 @@
 #include "screens/home/cards/cell_for_play_song.h"
 
+#include <utility>
+
 #include "core/global_func.h"
 #include "core/records/data_manager.h"
 #include "core/records/record_data_mgr.h"
@@ -99,13 +101,19 @@ void CellForPlaySong::ShowOffer(const SongData& song) {
 
 Node* CellForPlaySong::LimitTimeFreeHit() const { return limitTimeFreeBtn_->GetNode().Search("Icon"); }
 
+// A clock put back before the start hides the period, and one that comes forward again shows it again: only
+// the end of its minutes ends it.
 Routine CellForPlaySong::WatchFreePeriod() {
-  while (DataManager::IsLimitTimeDuring()) co_await Seconds(kFreePeriodCheckSeconds);
+  bool during = true;
+  while (!DataManager::IsLimitTimeOver()) {
+    if (std::exchange(during, DataManager::IsLimitTimeDuring()) != during) RefreshUI();
+    co_await Seconds(kFreePeriodCheckSeconds);
+  }
   RefreshLimitTimeCountDown();
 }
 
 void CellForPlaySong::RefreshLimitTimeCountDown() {
-  if (DataManager::IsLimitTimeDuring()) return;
+  if (!DataManager::IsLimitTimeOver()) return;
   DataManager::SetIsLimitTimeStart(false);
   RefreshUI();
 }

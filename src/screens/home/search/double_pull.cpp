@@ -1,5 +1,7 @@
 #include "screens/home/search/double_pull.h"
 
+#include <optional>
+
 #include "core/en_us.h"
 #include "core/records/record_data_mgr.h"
 #include "core/time/calendar.h"
@@ -11,8 +13,10 @@ using namespace RecordKey;
 
 constexpr double kSecondsForSecondPull = 2;
 
+// A stored time ahead of the clock is one from before the clock was put back: long past.
 bool IsRecent(std::string_view storedTime) {
-  return !storedTime.empty() && SecondsSince(storedTime).value_or(0) < kSecondsForSecondPull;
+  const std::optional<double> since = SecondsSince(storedTime);
+  return since && *since >= 0 && *since < kSecondsForSecondPull;
 }
 
 }  // namespace

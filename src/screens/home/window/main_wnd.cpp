@@ -47,6 +47,7 @@ constexpr int kDebugTaps = 10;
 // The free period's badge and its margins.
 constexpr float kFreePeriodBadgeRoom = 140;
 constexpr double kDebugTapGapSeconds = 1;
+constexpr double kFollowSeconds = 1;
 
 template <class Enum>
 int IndexOf(Enum value) {
@@ -139,6 +140,7 @@ void MainWnd::OnActive() {
   PKMgr::Instance().ResetPk();
   ShowDoubleCoinPanel();
   ShowFreePeriodBadge();
+  if (!periodsFollowed_.Running()) periodsFollowed_ = StartRoutine(FollowThePeriods());
   StartRoutine(PopWndLogic());
 }
 
@@ -148,6 +150,15 @@ void MainWnd::ShowFreePeriodBadge() {
   Get("LimitTimeFree").SetActive(during);
   Node& list = Get("MainPage/Scroll ViewRoot");
   list.SetOffsets({list.OffsetMin().x, during ? kFreePeriodBadgeRoom : 0}, list.OffsetMax());
+}
+
+// A period that a clock put back has hidden comes back with the clock, even to a window that is open.
+Routine MainWnd::FollowThePeriods() {
+  for (;;) {
+    if (Get("LimitTimeFree").ActiveSelf() != DataManager::IsLimitTimeDuring()) ShowFreePeriodBadge();
+    if (Get("DailyBlindBoxCountDownPopWnd").ActiveSelf() != ShowsDoubleCoinPanel()) ShowDoubleCoinPanel();
+    co_await Seconds(kFollowSeconds);
+  }
 }
 
 void MainWnd::OnHide() {
@@ -257,10 +268,12 @@ void MainWnd::ShowPageOf(ToggleType type) {
   if (page) page->SetActive(true);
 }
 
-void MainWnd::ShowDoubleCoinPanel() {
+bool MainWnd::ShowsDoubleCoinPanel() const {
   const bool hasRoom = type_ != ToggleType::Search && type_ != ToggleType::Coins;
-  Get("DailyBlindBoxCountDownPopWnd").SetActive(hasRoom && DailyBlindBoxMgr::Instance().IsDoubleTime());
+  return hasRoom && DailyBlindBoxMgr::Instance().IsDoubleTime();
 }
+
+void MainWnd::ShowDoubleCoinPanel() { Get("DailyBlindBoxCountDownPopWnd").SetActive(ShowsDoubleCoinPanel()); }
 
 void MainWnd::OnSettingBtnClick(ToggleType type) {
   if (!settingPage_) settingPage_ = BuildPage("SettingPage", Get("Pages"));

@@ -65,12 +65,15 @@ class MainWnd : public Window<MainWnd> {
   void ShowPageOf(ToggleType type);
   void SelectTab(ToggleType type);
   void HidePages();
+  bool ShowsDoubleCoinPanel() const;
   void ShowDoubleCoinPanel();
   void ShowFreePeriodBadge();
+  Routine FollowThePeriods();
   void RememberPlace();
   void PlayBGM();
   Routine PopWndLogic();
 
+  RoutineHandle periodsFollowed_;
   Ref<MainWndList> mainWndList_;
   std::array<Ref<Toggle>, kTabCount> tabs_;
   std::array<Ref<Toggle>, kSongTagCount> tags_;
