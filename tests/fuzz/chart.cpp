@@ -1,6 +1,7 @@
 // A chart from anywhere, loaded and mended: what comes out keeps every promise of `PlayableChart`.
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "core/launch.h"
 #include "core/ports.h"
@@ -30,7 +31,36 @@ bool IsLane(int lane) { return lane >= 1 && lane <= kLaneCount; }
 // A song of five minutes.
 constexpr int kSongMs = 300'000;
 
+// The lanes that a turning hold has turned into, each from its turn until the next turn or the end, as the
+// strip is drawn: a turn into the lane it is in, or too near the end, is none.
+struct Turned {
+  int lane, from, to;
+};
+std::vector<Turned> TurnedInto(const NoteData& hold) {
+  std::vector<Turned> turned;
+  int lane = hold.Line;
+  for (std::size_t turn = 0; turn < hold.TurningTrack.size() && turn < hold.TurningTime.size(); ++turn) {
+    const int time = hold.TurningTime[turn];
+    if (hold.TurningTrack[turn] == lane || hold.EndTime - time <= 300) continue;
+    if (!turned.empty()) turned.back().to = time;
+    lane = hold.TurningTrack[turn];
+    turned.push_back({lane, time, hold.EndTime});
+  }
+  return turned;
+}
+
 void Check(const std::vector<NoteData>& chart) {
+  for (const NoteData& hold : chart) {
+    for (const Turned& turned : TurnedInto(hold)) {
+      for (const NoteData& note : chart) {
+        if (&note == &hold || note.Line != turned.lane) continue;
+        fuzz::Require(
+            note.StartTime >= turned.to || (note.EndTime <= turned.from && note.StartTime != turned.from),
+            "no tile lies in a lane that a turning hold has turned into while it is there");
+      }
+    }
+  }
+
   // The last tile of each lane so far.
   std::array<const NoteData*, kLaneCount + 1> lastInLane{};
   for (std::size_t i = 0; i < chart.size(); ++i) {

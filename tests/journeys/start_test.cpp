@@ -241,8 +241,9 @@ TEST_F(StartUp, TheTestKeysWorkButNotWhileATextBoxHasTheKeyboard) {
   Engine::Current().SetFocused(true);
 
   Press("D");
-  const Node& window = Game().UntilShown("DebugWnd");
-  Shared<PointerRouter>().Select(&window.GetComponentsInChildren<InputField>().front()->GetNode());
+  Game().UntilShown("DebugWnd");
+  Tap("DebugWnd/InputField");
+  ASSERT_NE(Shared<PointerRouter>().Selected(), nullptr);
   Press("S");
   EXPECT_TRUE(AutoMove::Instance().useAutoMove);
 }

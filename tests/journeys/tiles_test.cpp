@@ -604,19 +604,22 @@ INSTANTIATE_TEST_SUITE_P(Tiles, ReviveOnAHold, testing::Bool(),
                          [](const auto& info) { return info.param ? "Held" : "Tapped"; });
 
 // A hold that is held while a tap falls on the last life, the tap of its own row or of a later one, is let go
-// by the roll-back: it pays for what was held until then, once, however the finger lifts and whatever the
-// revive brings back.
+// by the roll-back: it pays for what was held until then, once, however the finger lifts and whether the
+// revive brings play back or runs out to the results.
 struct HeldAtTheRollBack {
   bool sameRow = false;
   bool liftsDuringTheOffer = false;
+  bool revives = true;
 };
 
 class HoldHeldAtTheRollBack : public Tiles, public testing::WithParamInterface<HeldAtTheRollBack> {};
 
 TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
-  const auto [sameRow, liftsDuringTheOffer] = GetParam();
+  const auto [sameRow, liftsDuringTheOffer, revives] = GetParam();
   const std::vector<NoteData> chart{HoldNote(1, 500, 4000), TapNote(3, sameRow ? 500 : 1500),
                                     TapNote(2, 5000)};
+  // A later revive costs an ad, which this player lets pass.
+  if (!revives) Save().SetInt(RecordKey::kIsFirstDeath, 1);
   StartSong(kFirstSong, chart);
   PathItem& hold = Due(1);
   const double pressedAt = GameLogic::Instance().FieldTime();
@@ -639,6 +642,13 @@ TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
   EXPECT_EQ(missed.noteData.Line, 3);
   EXPECT_EQ(Round().Score(), points);
   if (liftsDuringTheOffer) Up(1);
+  if (!revives) {
+    WaitUntil([this] { return Stage() == GameStage::GameResult; },
+              ConfigValue(ConfigEntry::kReviveSeconds) + 4);
+    if (!liftsDuringTheOffer) Up(1);
+    EXPECT_EQ(Round().Score(), points);
+    return;
+  }
   TapText("Free");
   Game().TapAt(drive::AimAt(missed));
   ASSERT_EQ(Stage(), GameStage::GamePlaying);
@@ -657,10 +667,13 @@ TEST_P(HoldHeldAtTheRollBack, PaysForWhatWasHeldOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Tiles, HoldHeldAtTheRollBack,
                          testing::Values(HeldAtTheRollBack{true, true}, HeldAtTheRollBack{true, false},
-                                         HeldAtTheRollBack{false, true}, HeldAtTheRollBack{false, false}),
+                                         HeldAtTheRollBack{false, true}, HeldAtTheRollBack{false, false},
+                                         HeldAtTheRollBack{false, true, false},
+                                         HeldAtTheRollBack{false, false, false}),
                          [](const auto& info) {
                            return std::string(info.param.sameRow ? "SameRow" : "EarlierRow") +
-                                  (info.param.liftsDuringTheOffer ? "LiftedDuringTheOffer" : "LiftedAfter");
+                                  (info.param.liftsDuringTheOffer ? "LiftedDuringTheOffer" : "LiftedAfter") +
+                                  (info.param.revives ? "" : "WithoutARevive");
                          });
 
 TEST_F(Tiles, APauseWhileTheMissedTileFlashesTakesNoSecondLife) {

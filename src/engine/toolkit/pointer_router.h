@@ -20,14 +20,16 @@ class PointerRouter {
   void RefreshHovers();
   void Wheel(Vec2 position, Vec2 notches);
 
+  // The node that has the keyboard, in the life in which it was given it: one that a pool or a list hides
+  // and hands out again, or that was hidden when it was given it, has it no more.
   Node* Selected() const { return selected_.Get(); }
   void Select(Node* node);
   void Type(std::string_view utf8);
   bool Key(std::string_view name);
 
  private:
-  // A node in the life in which the finger found it. A pool or a list may hide a node under a resting finger
-  // and hand it out again for something else: the finger is not on that.
+  // A node in the life in which a finger or the keyboard found it. A pool or a list may hide a node under a
+  // resting finger and hand it out again for something else: the finger is not on that.
   class Touched {
    public:
     Touched() = default;
@@ -52,7 +54,7 @@ class PointerRouter {
   static void TryBeginDrag(Pointer& pointer);
 
   std::array<Pointer, kMostFingers> pointers_;
-  Ref<Node> selected_;
+  Touched selected_;
 };
 
 }  // namespace lanefall::inline engine

@@ -1,14 +1,13 @@
 #include "play/level/playable_chart.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <utility>
 
 #include "core/game_log.h"
+#include "play/turning/turning_path.h"
 
 namespace lanefall::inline play {
 namespace {
@@ -76,17 +75,40 @@ std::vector<NoteData> InTimeOrder(std::span<const NoteData> chart, std::string_v
   return rows;
 }
 
+// Where a tile lies in one lane, from `from` to `to` in milliseconds; a tap's two are equal.
+struct Stretch {
+  int lane = 0, from = 0, to = 0;
+
+  // One that starts with another lies over it; one that starts where a hold ends sits on top of it.
+  bool Meets(const Stretch& other) const {
+    return lane == other.lane && (from == other.from || (from < other.to && other.from < to));
+  }
+};
+
+// A tile takes its own lane from its start to its end. A turning hold also takes each lane that it turns
+// into, from the turn until it turns on or ends: another tile there would lie under its strip, where one
+// finger cannot play both.
+void AddStretches(const NoteData& note, std::vector<Stretch>& stretches) {
+  stretches.push_back({note.Line, note.StartTime, note.EndTime});
+  int lane = note.Line;
+  for (std::size_t turn = 0; turn < note.TurningTrack.size(); ++turn) {
+    const int time = note.TurningTime[turn];
+    // As the strip is drawn: a turn into the same lane, or too near the end, is no turn.
+    if (note.TurningTrack[turn] == lane || note.EndTime - time <= TurningPath::kShortestTail) continue;
+    if (lane != note.Line) stretches.back().to = time;
+    lane = note.TurningTrack[turn];
+    stretches.push_back({lane, time, note.EndTime});
+  }
+}
+
 }  // namespace
 
 std::vector<NoteData> PlayableChart(std::span<const NoteData> chart, double songSeconds,
                                     std::string_view name) {
   const int songEnd = SongEndMs(songSeconds);
   std::vector<NoteData> playable;
-  // When the last tile of each lane starts and ends.
-  struct Span {
-    int start = 0, end = 0;
-  };
-  std::array<std::optional<Span>, kLaneCount + 1> lanes;
+  // Where the tiles kept so far lie, those that may still meet a later one.
+  std::vector<Stretch> taken, stretches;
   int overlaps = 0;
   int outside = 0;
   // The cue of a row that is left out passes to the next.
@@ -103,13 +125,17 @@ std::vector<NoteData> PlayableChart(std::span<const NoteData> chart, double song
       continue;
     }
     Mend(note, kind->Type, songEnd, name);
-    // A tile may start where a hold ends, on top of it, but not where another tile starts.
-    std::optional<Span>& last = lanes[note.Line];
-    if (last && (note.StartTime < last->end || note.StartTime == last->start)) {
+    // The rows come in time order, so what ended before this one starts meets nothing more.
+    std::erase_if(taken, [&](const Stretch& stretch) { return stretch.to < note.StartTime; });
+    stretches.clear();
+    AddStretches(note, stretches);
+    if (std::ranges::any_of(stretches, [&](const Stretch& stretch) {
+          return std::ranges::any_of(taken, [&](const Stretch& other) { return stretch.Meets(other); });
+        })) {
       ++overlaps;
       continue;
     }
-    last = Span{note.StartTime, note.EndTime};
+    taken.insert(taken.end(), stretches.begin(), stretches.end());
     note.Background = std::exchange(cue, 0);
     note.isEndNote = false;
     playable.push_back(std::move(note));

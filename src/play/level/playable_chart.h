@@ -21,8 +21,9 @@ inline constexpr int kMostTilesInASecond = 40;
 // in the order of their start times, every row has a known kind and a lane from 1 to 4, lies within the song
 // (from 0 to its end, a hold included) and has its turns within it, a hold ends after it starts and a tap
 // when it starts, `TurningTrack` and `TurningTime` are equally long and stay on the lanes, a tile starts
-// after the one before it in its lane has ended (or, after a hold, exactly where it ends, on top of it), and
-// the last row alone has `isEndNote`.
+// after the one before it in its lane has ended (or, after a hold, exactly where it ends, on top of it), no
+// tile lies in a lane that a turning hold has turned into while it is there, and the last row alone has
+// `isEndNote`.
 std::vector<NoteData> PlayableChart(std::span<const NoteData> chart, double songSeconds,
                                     std::string_view name = "a chart");
 

@@ -4,6 +4,7 @@
 #include "engine/toolkit/canvas_stack.h"
 #include "engine/toolkit/image.h"
 #include "engine/toolkit/inspect.h"
+#include "engine/toolkit/pointer_router.h"
 #include "engine/toolkit/toolkit_test.h"
 
 namespace lanefall {
@@ -102,6 +103,51 @@ TEST_F(Touches, ANodeHandedOutAgainStartsWithNoFinger) {
     Step();
     EXPECT_EQ(log.Take(), "enter0 exit0 ");
     EXPECT_EQ(log.drags, 0);
+    root->Destroy();
+  }
+}
+
+// Notes what the keyboard brings.
+class KeyLog : public Component, public FocusHandler {
+ public:
+  std::string Take() { return std::exchange(log_, {}); }
+
+ private:
+  void OnSelect() override { log_ += "select "; }
+  void OnDeselect() override { log_ += "deselect "; }
+  void OnTextTyped(std::string_view utf8) override { log_ += "typed " + std::string(utf8) + ' '; }
+  bool OnKey(std::string_view name) override {
+    log_ += "key " + std::string(name) + ' ';
+    return true;
+  }
+
+  std::string log_;
+};
+LANEFALL_COMPONENT(KeyLog);
+
+// The keyboard goes to a node for one life, like a finger. A box that a list hides and hands out again for
+// another row, or that is given the keyboard while it is hidden, takes no letters once it is shown.
+TEST_F(Touches, ANodeHandedOutAgainStartsWithoutTheKeyboard) {
+  for (const bool tapped : {true, false}) {
+    SCOPED_TRACE(tapped ? "tapped" : "given while hidden");
+    Show(R"(<Image name="Box" size="100"><KeyLog/></Image>)");
+    Node& box = root->Get("Box");
+    PointerRouter& router = Shared<PointerRouter>();
+    if (tapped) {
+      Tap("Box");
+      EXPECT_EQ(router.Selected(), &box);
+      box.SetActive(false);
+    } else {
+      box.SetActive(false);
+      router.Select(&box);
+    }
+    Step();
+    box.SetActive(true);
+    input.TypeText("x");
+    input.PressKey("Return");
+    Step();
+    EXPECT_EQ(Get<KeyLog>("Box").Take(), tapped ? "select " : "");
+    EXPECT_EQ(router.Selected(), nullptr);
     root->Destroy();
   }
 }

@@ -78,6 +78,28 @@ TEST_F(PlayableChartTest, ATileMayStartWhereAHoldEndsButNotWhereATileStarts) {
   }
 }
 
+// A turning hold lies in each lane that it turns into, from its turn until it turns on or ends. A tile there
+// would lie under its strip, where the finger that follows it is: the later of the two is left out.
+TEST_F(PlayableChartTest, ATurningHoldTakesTheLanesItTurnsInto) {
+  struct Case {
+    const char* rows;
+    std::vector<int> starts;
+  };
+  for (const Case& each : std::initializer_list<Case>{
+           {"1201|2|1000|3500||3|1500\n1101|3|2500", {1000}},
+           {"1201|2|1000|3500||3|1500\n1101|3|1500", {1000}},
+           {"1201|2|1000|3500||3|1500\n1201|3|2000|3000", {1000}},
+           {"1201|3|500|3000\n1201|2|1000|3500||3|1500", {500}},
+           {"1201|2|1000|3500||4,3|1500,2500\n1101|4|2000\n1101|3|2600", {1000}},
+           {"1201|2|1000|3500||3|1500\n1101|3|1400\n1101|3|3500", {1000, 1400, 3500}},
+           {"1201|2|1000|3500||3,2|1500,2500\n1101|3|3000", {1000, 3000}},
+           {"1201|2|1000|3500||3|3300\n1101|3|3400", {1000, 3400}},
+       }) {
+    SCOPED_TRACE(each.rows);
+    EXPECT_EQ(Starts(Playable(each.rows)), each.starts);
+  }
+}
+
 TEST_F(PlayableChartTest, ThousandsOfTilesAtOneInstantLeaveOnePerLaneAndAChartTooBusyToPlayIsRefused) {
   std::vector<NoteData> chart;
   for (int i = 0; i < 20'000; ++i) chart.push_back({.Line = 1 + i % 4, .StartTime = 5000, .Id = kTapTileId});
