@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kCacheFolder = LocalVersion::kFolder;
+using From = LoadStreamingAssets::From;
 constexpr std::string_view kPathPlaceholder = "{0}";
 
 // No text of ours begins with a tag. One that does is a network's sign-in page, and must not be kept.
@@ -247,7 +248,9 @@ bool ResmgrNative::IsCurrentCopy(const ResInfo& file) {
 void ResmgrNative::CheckPlace(const std::string& group, const std::string& path, const fs::path& place,
                               std::function<void(bool taken)> then) {
   std::error_code error;
-  if (!fs::is_regular_file(place, error)) return then(false);
+  // A link or a pipe at the place is none of ours, whatever it leads to: it goes, and the file is fetched.
+  if (!KeepKind(place, EntryKind::File) || !fs::is_regular_file(fs::symlink_status(place, error)))
+    return then(false);
   const std::uintmax_t size = fs::file_size(place, error);
   if (error) return then(false);
   // The held copy stands in while a new one is due, and is told by its own hash when it is read.
@@ -266,7 +269,7 @@ void ResmgrNative::CheckPlace(const std::string& group, const std::string& path,
   // Those who wait for the downloads wait for this too.
   queue.Hold();
   streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(
-      this, place, hashOf, [=, this](std::optional<std::string> hash) {
+      this, From::Cache, place, hashOf, [=, this](std::optional<std::string> hash) {
         queue.Release();
         const ResInfo* now = verLocal.FindFile(group, path);
         if (!now || IsCurrentCopy(*now) || !hash) return then(false);
@@ -349,7 +352,8 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
     if (lost && !kept) ForgetCopy(*lost, downloaded ? place : fs::path());
     onLoad(std::move(loaded));
   };
-  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, place, std::move(checked), onRead);
+  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, downloaded ? From::Cache : From::Package, place,
+                                                 std::move(checked), onRead);
 }
 
 bool ResmgrNative::IsSameCopy(const std::string& group, const std::string& path, bool downloaded,
@@ -509,13 +513,13 @@ void ResmgrNative::BeginLoadAssetData(const std::string& group, const std::strin
 }
 
 void ResmgrNative::LoadFromStreamingAssets(const std::string& path, OnText onLoad) {
-  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, localurl / path, AsBytes,
-                                                                          std::move(onLoad));
+  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(
+      this, From::Package, localurl / path, AsBytes, std::move(onLoad));
 }
 
 void ResmgrNative::LoadFromStreamingAssetsCache(const std::string& path, OnText onLoad) {
-  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, cacheurl / path, AsBytes,
-                                                                          std::move(onLoad));
+  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, From::Cache, cacheurl / path,
+                                                                          AsBytes, std::move(onLoad));
 }
 
 bool ResmgrNative::SaveToCache(std::string_view path, std::string_view data) const {
@@ -540,7 +544,8 @@ void ResmgrNative::LoadHeldText(const std::string& group, const std::string& pat
       onLoad(std::move(text));
     };
     streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(
-        this, place, Checked<std::optional<std::string>>(std::move(listed), DecodeText), onRead);
+        this, From::Package, place, Checked<std::optional<std::string>>(std::move(listed), DecodeText),
+        onRead);
   });
 }
 

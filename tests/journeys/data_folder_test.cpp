@@ -95,6 +95,46 @@ TEST_F(DataFolder, LinksAndPipesInsideItLeaveEverythingOutsideAsItWas) {
   }
 }
 
+// A downloaded song or chart that was made a link to a copy outside, or a pipe: it is not read through, nor
+// waited on, but fetched again in its place, and the copy outside is left as it was.
+TEST_F(DataFolder, ALinkOrPipeAtADownloadedFileIsFetchedAgainAndNotReadThrough) {
+  const fs::path outside = temp.Path() / "outside";
+  const struct {
+    const char* put;
+    fs::path file;
+    bool pipe;
+  } cases[] = {
+      {"a link at a downloaded song", Cached(Const::GetSongPath("1004")), false},
+      {"a link at a downloaded chart", Cached(Const::GetNotePath("1004")), false},
+      {"a pipe at a downloaded song", Cached(Const::GetSongPath("1004")), true},
+      {"a pipe at a downloaded chart", Cached(Const::GetNotePath("1004")), true},
+  };
+  for (const auto& [put, file, pipe] : cases) {
+    SCOPED_TRACE(put);
+    Quit();
+    fs::remove_all(settings.data);
+    fs::remove_all(outside);
+    StartAtHome();
+    PlayDownloadedSong();
+    Quit();
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    fs::create_directories(outside);
+    fs::copy_file(file, outside / "copy");
+    fs::remove(file);
+    if (pipe) {
+      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    } else {
+      fs::create_symlink(outside / "copy", file);
+    }
+    const auto before = Contents(outside);
+    StartAtHome();
+    PlayDownloadedSong();
+    Quit();
+    EXPECT_EQ(Contents(outside), before);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+  }
+}
+
 // Entries of the wrong kind at the version cache's names would fail every download of every start.
 TEST_F(DataFolder, AnEntryOfTheWrongKindInTheCacheIsMadeAgain) {
   const struct {
