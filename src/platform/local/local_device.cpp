@@ -62,7 +62,7 @@ ScreenArea LocalDevice::SafeArea() const {
 
 std::string LocalDevice::AdvertisingId() {
   const std::filesystem::path file = Shared<Folders>().data / "advertising_id";
-  std::string id = ReadFile(file).value_or("");
+  std::string id = ReadOwnFile(file).value_or("");
   if (id.empty()) {
     id = NewIdentifier(settings_.seed ? Random(*settings_.seed) : Random());
     ReplaceFile(file, id);
