@@ -60,15 +60,17 @@ LoadStreamingAssets::Decoder<T> Checked(std::optional<ResInfo> listed,
 }
 
 // A file that an older list had downloaded where a folder of the cache now stands would fail every download
-// below it, on every start. It is removed; nothing outside the cache is touched.
+// below it, on every start, and a link there would have the download written outside. Either is removed;
+// nothing outside the cache is touched.
 void ClearFoldersOf(const fs::path& cache, std::string_view served) {
   fs::path folder = cache;
   for (const fs::path& part : fs::path(served).parent_path()) {
     folder /= part;
     std::error_code error;
-    if (fs::is_directory(folder, error)) continue;
-    if (fs::is_regular_file(fs::symlink_status(folder, error))) {
-      GameLog::Debug("(ResmgrNative) the file {} stood where a folder must", folder.string());
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (fs::is_directory(status)) continue;
+    if (fs::exists(status)) {
+      GameLog::Debug("(ResmgrNative) {} stood where a folder must", folder.string());
       fs::remove(folder, error);
     }
     return;

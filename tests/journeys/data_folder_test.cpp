@@ -68,6 +68,10 @@ TEST_F(DataFolder, LinksAndPipesInsideItLeaveEverythingOutsideAsItWas) {
       {"a link at the journal", [&] { link(settings.data / "journal.jsonl", outside / "theirs"); }},
       {"a link at the lock", [&] { link(settings.data / "lock", outside / "theirs"); }},
       {"a link at the cache's folder", [&] { link(settings.data / "vercache", outside / "folder"); }},
+      {"a link at a folder in the cache",
+       [&] { link(Cached(Const::GetSongPath("1004")).parent_path(), outside / "folder"); }},
+      {"a link at a group's folder in the cache",
+       [&] { link(settings.data / "vercache/resources", outside / "folder"); }},
       {"a link at a download", [&] { link(SongTemp(), outside / "theirs"); }},
       {"a link to nowhere at a download", [&] { link(SongTemp(), outside / "folder/none.mp3"); }},
       {"a pipe at a download",
@@ -95,21 +99,39 @@ TEST_F(DataFolder, LinksAndPipesInsideItLeaveEverythingOutsideAsItWas) {
   }
 }
 
+// The same for a link that is put at a folder of the cache while the game runs: the download goes below the
+// cache.
+TEST_F(DataFolder, ALinkAtACacheFolderMadeWhileTheGamePlaysIsNotWrittenThrough) {
+  const fs::path outside = temp.Path() / "outside";
+  StartAtHome();
+  const fs::path songs = Cached(Const::GetSongPath("1004")).parent_path();
+  fs::remove_all(songs);
+  fs::create_directories(songs.parent_path());
+  fs::create_directories(outside);
+  fs::create_symlink(outside, songs);
+  PlayDownloadedSong();
+  EXPECT_TRUE(fs::is_empty(outside));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Cached(Const::GetSongPath("1004")))));
+}
+
 // A downloaded song or chart that was made a link to a copy outside, or a pipe: it is not read through, nor
 // waited on, but fetched again in its place, and the copy outside is left as it was.
 TEST_F(DataFolder, ALinkOrPipeAtADownloadedFileIsFetchedAgainAndNotReadThrough) {
   const fs::path outside = temp.Path() / "outside";
+  const fs::path song = Cached(Const::GetSongPath("1004")), chart = Cached(Const::GetNotePath("1004"));
+  enum class Put { Link, Pipe, LinkToItsFolder };
   const struct {
     const char* put;
     fs::path file;
-    bool pipe;
+    Put what;
   } cases[] = {
-      {"a link at a downloaded song", Cached(Const::GetSongPath("1004")), false},
-      {"a link at a downloaded chart", Cached(Const::GetNotePath("1004")), false},
-      {"a pipe at a downloaded song", Cached(Const::GetSongPath("1004")), true},
-      {"a pipe at a downloaded chart", Cached(Const::GetNotePath("1004")), true},
+      {"a link at a downloaded song", song, Put::Link},
+      {"a link at a downloaded chart", chart, Put::Link},
+      {"a pipe at a downloaded song", song, Put::Pipe},
+      {"a pipe at a downloaded chart", chart, Put::Pipe},
+      {"a link at a downloaded song's folder", song, Put::LinkToItsFolder},
   };
-  for (const auto& [put, file, pipe] : cases) {
+  for (const auto& [put, file, what] : cases) {
     SCOPED_TRACE(put);
     Quit();
     fs::remove_all(settings.data);
@@ -119,11 +141,17 @@ TEST_F(DataFolder, ALinkOrPipeAtADownloadedFileIsFetchedAgainAndNotReadThrough) 
     Quit();
     ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     fs::create_directories(outside);
-    fs::copy_file(file, outside / "copy");
-    fs::remove(file);
-    if (pipe) {
-      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    if (what == Put::LinkToItsFolder) {
+      fs::copy(file.parent_path(), outside);
+      fs::remove_all(file.parent_path());
+      fs::create_symlink(outside, file.parent_path());
     } else {
+      fs::copy_file(file, outside / "copy");
+      fs::remove(file);
+    }
+    if (what == Put::Pipe) {
+      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    } else if (what == Put::Link) {
       fs::create_symlink(outside / "copy", file);
     }
     const auto before = Contents(outside);
@@ -131,6 +159,7 @@ TEST_F(DataFolder, ALinkOrPipeAtADownloadedFileIsFetchedAgainAndNotReadThrough) 
     PlayDownloadedSong();
     Quit();
     EXPECT_EQ(Contents(outside), before);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(file.parent_path())));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
   }
 }
