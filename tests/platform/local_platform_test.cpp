@@ -11,6 +11,7 @@
 #include "platform/notifications.h"
 #include "platform/picture_picker.h"
 #include "platform/ping.h"
+#include "support/full_disk.h"
 #include "support/platform_test.h"
 
 namespace lanefall {
@@ -121,6 +122,16 @@ TEST_F(LocalPlatformTest, ALinkAtADeviceFileIsNotReadThrough) {
     Shared<Notifications>().Cancel(Shared<Notifications>().Send({.title = "ours", .fireTime = LocalTime()}));
     EXPECT_EQ(ReadFile(outside), theirs);
   }
+}
+
+// On a full disk the id cannot be stored, and still stays one for the run.
+TEST_F(LocalPlatformTest, TheAdvertisingIdStaysTheSameWhenItCannotBeStored) {
+  settings.seed.reset();
+  Restart();
+  const FullDisk full;
+  const std::string id = Shared<Device>().AdvertisingId();
+  EXPECT_FALSE(id.empty());
+  EXPECT_EQ(Shared<Device>().AdvertisingId(), id);
 }
 
 TEST_F(LocalPlatformTest, TheDeviceReportsToTheJournalAndOpensOnlyWebAddresses) {
