@@ -175,6 +175,8 @@ TEST_F(DataFolder, AnEntryOfTheWrongKindInTheCacheIsMadeAgain) {
        [&] { ReplaceFile(settings.data / "vercache/resources.ver.txt/inside", "a file"); }},
       {"a folder at the cache's index",
        [&] { ReplaceFile(settings.data / "vercache/vercache.ver.txt/inside", "a file"); }},
+      {"a folder at a song's place",
+       [&] { ReplaceFile(Cached(Const::GetSongPath("1004")) / "inside", "a file"); }},
   };
   for (const auto& [put, make] : cases) {
     SCOPED_TRACE(put);
