@@ -62,6 +62,10 @@ std::optional<std::string> MissingFromPackage(const fs::path& package) {
 void PrepareDataFolder(const fs::path& data, bool held) {
   const int drafts = held ? RemoveStaleDrafts(data) : 0;
   if (drafts > 0) LogInfo("{} drafts of earlier runs were removed", drafts);
+  // The game makes no links and no pipes: one in a folder of its own would have it read or write outside, or
+  // wait for good. What a link points to stays as it was.
+  if (const int foreign = RemoveForeignEntries(data); foreign > 0)
+    LogWarning("{} links or special files in the data folder were removed", foreign);
   // The save, its log and the lock see to their own names as they are opened, and the other files take the
   // place of a link or a pipe as they are written.
   const fs::path cache = data / LocalVersion::kFolder;

@@ -158,6 +158,12 @@ void Settings::Set(std::string_view key, std::string_view value) {
   }
 }
 
+bool IsSetting(std::string_view key) {
+  Settings any;
+  const std::vector<Key> keys = KeysOf(any);
+  return std::ranges::find(keys, key, &Key::name) != keys.end();
+}
+
 std::string DescribeSettings() {
   Settings any;
   std::string text;

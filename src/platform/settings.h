@@ -86,6 +86,8 @@ struct SettingError : std::runtime_error {
 
 // Every key with its meaning, one a line.
 std::string DescribeSettings();
+// Whether a key names one setting, rather than a group of them or nothing.
+bool IsSetting(std::string_view key);
 
 // Reads a time written as 2026-06-15T10:00:00.
 std::optional<LocalTime> ParseLocalTime(std::string_view text);

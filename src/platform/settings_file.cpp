@@ -49,12 +49,14 @@ std::string TextOf(const toml::node& value) {
 void Apply(const toml::table& table, const std::string& prefix, Settings& settings) {
   for (const auto& [name, value] : table) {
     const std::string key = prefix + std::string(name.str());
-    if (value.is_table()) {
+    // Every setting is one value. A list or a table at a setting's name is named, not printed: the reader's
+    // printer cannot be trusted with every list.
+    const char* kind = value.is_array() ? "a list" : value.is_table() && IsSetting(key) ? "a table" : nullptr;
+    if (kind) {
+      throw SettingError(
+          fmt::format("bad value for the setting '{}': {}, where one value belongs", key, kind));
+    } else if (value.is_table()) {
       Apply(*value.as_table(), key + '.', settings);
-    } else if (value.is_array()) {
-      // Every setting is one value. A list is named, not printed: the reader's printer cannot be trusted
-      // with every list.
-      throw SettingError(fmt::format("bad value for the setting '{}': a list, where one value belongs", key));
     } else {
       settings.Set(key, TextOf(value));
     }

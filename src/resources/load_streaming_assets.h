@@ -16,17 +16,21 @@ class LoadStreamingAssets {
  public:
   template <class T>
   using Decoder = std::function<T(std::string bytes)>;
+  // The version cache is the game's own: a link or a pipe at one of its names is no copy of ours, and is
+  // neither followed nor waited on.
+  enum class From { Package, Cache };
 
   // Reads and decodes a file, and answers in a later frame unless `owner` has ended. The answer is empty
   // (T()) when either fails.
   template <class T>
-  void LoadFromStreamingAssets(const Object* owner, std::filesystem::path file, Decoder<T> decode,
+  void LoadFromStreamingAssets(const Object* owner, From from, std::filesystem::path file, Decoder<T> decode,
                                std::function<void(T)> callback) const {
     const auto result = std::make_shared<T>();
     Shared<Workers>().Run(
         owner,
-        [result, file = std::move(file), decode = std::move(decode)](std::stop_token) {
-          if (auto bytes = ReadFile(file)) *result = decode(std::move(*bytes));
+        [result, from, file = std::move(file), decode = std::move(decode)](std::stop_token) {
+          auto bytes = from == From::Cache ? ReadOwnFile(file) : ReadFile(file);
+          if (bytes) *result = decode(std::move(*bytes));
         },
         [result, callback = std::move(callback)] { callback(std::move(*result)); });
   }

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kCacheFolder = LocalVersion::kFolder;
+using From = LoadStreamingAssets::From;
 constexpr std::string_view kPathPlaceholder = "{0}";
 
 // No text of ours begins with a tag. One that does is a network's sign-in page, and must not be kept.
@@ -59,15 +60,17 @@ LoadStreamingAssets::Decoder<T> Checked(std::optional<ResInfo> listed,
 }
 
 // A file that an older list had downloaded where a folder of the cache now stands would fail every download
-// below it, on every start. It is removed; nothing outside the cache is touched.
+// below it, on every start, and a link there would have the download written outside. Either is removed;
+// nothing outside the cache is touched.
 void ClearFoldersOf(const fs::path& cache, std::string_view served) {
   fs::path folder = cache;
   for (const fs::path& part : fs::path(served).parent_path()) {
     folder /= part;
     std::error_code error;
-    if (fs::is_directory(folder, error)) continue;
-    if (fs::is_regular_file(fs::symlink_status(folder, error))) {
-      GameLog::Debug("(ResmgrNative) the file {} stood where a folder must", folder.string());
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (fs::is_directory(status)) continue;
+    if (fs::exists(status)) {
+      GameLog::Debug("(ResmgrNative) {} stood where a folder must", folder.string());
       fs::remove(folder, error);
     }
     return;
@@ -247,7 +250,9 @@ bool ResmgrNative::IsCurrentCopy(const ResInfo& file) {
 void ResmgrNative::CheckPlace(const std::string& group, const std::string& path, const fs::path& place,
                               std::function<void(bool taken)> then) {
   std::error_code error;
-  if (!fs::is_regular_file(place, error)) return then(false);
+  // A link or a pipe at the place is none of ours, whatever it leads to: it goes, and the file is fetched.
+  if (!KeepKind(place, EntryKind::File) || !fs::is_regular_file(fs::symlink_status(place, error)))
+    return then(false);
   const std::uintmax_t size = fs::file_size(place, error);
   if (error) return then(false);
   // The held copy stands in while a new one is due, and is told by its own hash when it is read.
@@ -266,7 +271,7 @@ void ResmgrNative::CheckPlace(const std::string& group, const std::string& path,
   // Those who wait for the downloads wait for this too.
   queue.Hold();
   streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(
-      this, place, hashOf, [=, this](std::optional<std::string> hash) {
+      this, From::Cache, place, hashOf, [=, this](std::optional<std::string> hash) {
         queue.Release();
         const ResInfo* now = verLocal.FindFile(group, path);
         if (!now || IsCurrentCopy(*now) || !hash) return then(false);
@@ -349,7 +354,8 @@ void ResmgrNative::Read(const std::string& group, const std::string& path, Decod
     if (lost && !kept) ForgetCopy(*lost, downloaded ? place : fs::path());
     onLoad(std::move(loaded));
   };
-  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, place, std::move(checked), onRead);
+  streamingAssetsMgr_.LoadFromStreamingAssets<T>(this, downloaded ? From::Cache : From::Package, place,
+                                                 std::move(checked), onRead);
 }
 
 bool ResmgrNative::IsSameCopy(const std::string& group, const std::string& path, bool downloaded,
@@ -509,13 +515,13 @@ void ResmgrNative::BeginLoadAssetData(const std::string& group, const std::strin
 }
 
 void ResmgrNative::LoadFromStreamingAssets(const std::string& path, OnText onLoad) {
-  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, localurl / path, AsBytes,
-                                                                          std::move(onLoad));
+  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(
+      this, From::Package, localurl / path, AsBytes, std::move(onLoad));
 }
 
 void ResmgrNative::LoadFromStreamingAssetsCache(const std::string& path, OnText onLoad) {
-  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, cacheurl / path, AsBytes,
-                                                                          std::move(onLoad));
+  streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(this, From::Cache, cacheurl / path,
+                                                                          AsBytes, std::move(onLoad));
 }
 
 bool ResmgrNative::SaveToCache(std::string_view path, std::string_view data) const {
@@ -540,7 +546,8 @@ void ResmgrNative::LoadHeldText(const std::string& group, const std::string& pat
       onLoad(std::move(text));
     };
     streamingAssetsMgr_.LoadFromStreamingAssets<std::optional<std::string>>(
-        this, place, Checked<std::optional<std::string>>(std::move(listed), DecodeText), onRead);
+        this, From::Package, place, Checked<std::optional<std::string>>(std::move(listed), DecodeText),
+        onRead);
   });
 }
 

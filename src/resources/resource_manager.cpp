@@ -131,7 +131,8 @@ const std::string* ResourceManager::LoadGoodText(std::string_view file) {
   const std::string path = TextPath(file);
   auto good = goodTexts_.find(path);
   if (good == goodTexts_.end()) {
-    good = goodTexts_.emplace(path, ReadFile(ResmgrNative::Instance().cacheurl / GoodTextPath(path))).first;
+    good =
+        goodTexts_.emplace(path, ReadOwnFile(ResmgrNative::Instance().cacheurl / GoodTextPath(path))).first;
   }
   return good->second ? &*good->second : nullptr;
 }

@@ -68,6 +68,10 @@ TEST_F(DataFolder, LinksAndPipesInsideItLeaveEverythingOutsideAsItWas) {
       {"a link at the journal", [&] { link(settings.data / "journal.jsonl", outside / "theirs"); }},
       {"a link at the lock", [&] { link(settings.data / "lock", outside / "theirs"); }},
       {"a link at the cache's folder", [&] { link(settings.data / "vercache", outside / "folder"); }},
+      {"a link at a folder in the cache",
+       [&] { link(Cached(Const::GetSongPath("1004")).parent_path(), outside / "folder"); }},
+      {"a link at a group's folder in the cache",
+       [&] { link(settings.data / "vercache/resources", outside / "folder"); }},
       {"a link at a download", [&] { link(SongTemp(), outside / "theirs"); }},
       {"a link to nowhere at a download", [&] { link(SongTemp(), outside / "folder/none.mp3"); }},
       {"a pipe at a download",
@@ -95,6 +99,71 @@ TEST_F(DataFolder, LinksAndPipesInsideItLeaveEverythingOutsideAsItWas) {
   }
 }
 
+// The same for a link that is put at a folder of the cache while the game runs: the download goes below the
+// cache.
+TEST_F(DataFolder, ALinkAtACacheFolderMadeWhileTheGamePlaysIsNotWrittenThrough) {
+  const fs::path outside = temp.Path() / "outside";
+  StartAtHome();
+  const fs::path songs = Cached(Const::GetSongPath("1004")).parent_path();
+  fs::remove_all(songs);
+  fs::create_directories(songs.parent_path());
+  fs::create_directories(outside);
+  fs::create_symlink(outside, songs);
+  PlayDownloadedSong();
+  EXPECT_TRUE(fs::is_empty(outside));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Cached(Const::GetSongPath("1004")))));
+}
+
+// A downloaded song or chart that was made a link to a copy outside, or a pipe: it is not read through, nor
+// waited on, but fetched again in its place, and the copy outside is left as it was.
+TEST_F(DataFolder, ALinkOrPipeAtADownloadedFileIsFetchedAgainAndNotReadThrough) {
+  const fs::path outside = temp.Path() / "outside";
+  const fs::path song = Cached(Const::GetSongPath("1004")), chart = Cached(Const::GetNotePath("1004"));
+  enum class Put { Link, Pipe, LinkToItsFolder };
+  const struct {
+    const char* put;
+    fs::path file;
+    Put what;
+  } cases[] = {
+      {"a link at a downloaded song", song, Put::Link},
+      {"a link at a downloaded chart", chart, Put::Link},
+      {"a pipe at a downloaded song", song, Put::Pipe},
+      {"a pipe at a downloaded chart", chart, Put::Pipe},
+      {"a link at a downloaded song's folder", song, Put::LinkToItsFolder},
+  };
+  for (const auto& [put, file, what] : cases) {
+    SCOPED_TRACE(put);
+    Quit();
+    fs::remove_all(settings.data);
+    fs::remove_all(outside);
+    StartAtHome();
+    PlayDownloadedSong();
+    Quit();
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    fs::create_directories(outside);
+    if (what == Put::LinkToItsFolder) {
+      fs::copy(file.parent_path(), outside);
+      fs::remove_all(file.parent_path());
+      fs::create_symlink(outside, file.parent_path());
+    } else {
+      fs::copy_file(file, outside / "copy");
+      fs::remove(file);
+    }
+    if (what == Put::Pipe) {
+      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    } else if (what == Put::Link) {
+      fs::create_symlink(outside / "copy", file);
+    }
+    const auto before = Contents(outside);
+    StartAtHome();
+    PlayDownloadedSong();
+    Quit();
+    EXPECT_EQ(Contents(outside), before);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(file.parent_path())));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+  }
+}
+
 // Entries of the wrong kind at the version cache's names would fail every download of every start.
 TEST_F(DataFolder, AnEntryOfTheWrongKindInTheCacheIsMadeAgain) {
   const struct {
@@ -106,6 +175,8 @@ TEST_F(DataFolder, AnEntryOfTheWrongKindInTheCacheIsMadeAgain) {
        [&] { ReplaceFile(settings.data / "vercache/resources.ver.txt/inside", "a file"); }},
       {"a folder at the cache's index",
        [&] { ReplaceFile(settings.data / "vercache/vercache.ver.txt/inside", "a file"); }},
+      {"a folder at a song's place",
+       [&] { ReplaceFile(Cached(Const::GetSongPath("1004")) / "inside", "a file"); }},
   };
   for (const auto& [put, make] : cases) {
     SCOPED_TRACE(put);

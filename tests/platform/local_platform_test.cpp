@@ -8,8 +8,10 @@
 #include "platform/journal.h"
 #include "platform/local/file_chooser.h"
 #include "platform/music_library.h"
+#include "platform/notifications.h"
 #include "platform/picture_picker.h"
 #include "platform/ping.h"
+#include "support/full_disk.h"
 #include "support/platform_test.h"
 
 namespace lanefall {
@@ -92,6 +94,44 @@ TEST_F(LocalPlatformTest, ARestartKeepsTheDataAndTakesNewSettings) {
   EXPECT_EQ(Shared<Device>().AdvertisingId(), id);
   EXPECT_EQ(Shared<Device>().SafeArea(), (ScreenArea{0, 0, 1080, 1840}));
   EXPECT_EQ(Shared<Device>().Facts().consentRegion, ConsentRegion::Gdpr);
+}
+
+// A link at one of the device's files in the data folder is not read through: what it points to stays as
+// it was, and the file is made again in its place.
+TEST_F(LocalPlatformTest, ALinkAtADeviceFileIsNotReadThrough) {
+  // A reminder due on 1 January 2100, under the id of its minute.
+  constexpr int kTheirReminder = 68374080;
+  const struct {
+    const char* file;
+    std::string theirs;
+    std::function<bool()> readThrough;
+  } cases[] = {
+      {"advertising_id", "their-id", [] { return Shared<Device>().AdvertisingId() == "their-id"; }},
+      {"reminders.txt", "4102444800000 0 \"theirs\" \"theirs\"\n",
+       [] { return Shared<Notifications>().Status(kTheirReminder) != NotificationStatus::Unknown; }},
+  };
+  const std::filesystem::path outside = temp.Path() / "outside";
+  for (const auto& [file, theirs, readThrough] : cases) {
+    SCOPED_TRACE(file);
+    ReplaceFile(outside, theirs);
+    std::filesystem::remove(settings.data / file);
+    std::filesystem::create_symlink(outside, settings.data / file);
+    Restart();
+    EXPECT_FALSE(readThrough());
+    Shared<Device>().AdvertisingId();
+    Shared<Notifications>().Cancel(Shared<Notifications>().Send({.title = "ours", .fireTime = LocalTime()}));
+    EXPECT_EQ(ReadFile(outside), theirs);
+  }
+}
+
+// On a full disk the id cannot be stored, and still stays one for the run.
+TEST_F(LocalPlatformTest, TheAdvertisingIdStaysTheSameWhenItCannotBeStored) {
+  settings.seed.reset();
+  Restart();
+  const FullDisk full;
+  const std::string id = Shared<Device>().AdvertisingId();
+  EXPECT_FALSE(id.empty());
+  EXPECT_EQ(Shared<Device>().AdvertisingId(), id);
 }
 
 TEST_F(LocalPlatformTest, TheDeviceReportsToTheJournalAndOpensOnlyWebAddresses) {

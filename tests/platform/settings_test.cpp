@@ -135,6 +135,21 @@ TEST_F(SettingsTest, AListIsNamedAndRefused) {
   }
 }
 
+// A table at a setting's name, even an empty one, holds no value of it.
+TEST_F(SettingsTest, ATableAtASettingsNameIsNamedAndRefused) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"[seed]", "'seed'"},
+      {"seed = {}", "'seed'"},
+      {"seed = { a = 1 }", "'seed'"},
+      {"[device.language]\nname = \"English\"", "'device.language'"},
+  };
+  for (const auto& [text, key] : cases) {
+    ReplaceFile(UserSettingsFile(), text);
+    EXPECT_EQ(Read({}), 2) << text;
+    EXPECT_THAT(errors, HasSubstr(fmt::format("bad value for the setting {}: a table", key))) << text;
+  }
+}
+
 TEST_F(SettingsTest, HelpListsTheKeys) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(Read({"--help"}), 0);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "resources/download/down_task_runner.h"
@@ -385,6 +387,30 @@ TEST_F(ListedDownload, ADownloadedCopyThatWentBadIsFetchedAgain) {
     EXPECT_EQ(TryChart(Fault::None), chart);
     EXPECT_EQ(server.Requests(kChart).size(), asked + 1);
     EXPECT_EQ(ReadFile(Cached(kChart)), chart);
+    ASSERT_TRUE(Start());
+  }
+}
+
+// A downloaded chart that was made a link to a right copy outside, or a pipe, is neither read through nor
+// waited on: it is fetched again in its place.
+TEST_F(ListedDownload, ALinkOrAPipeAtADownloadedCopyIsFetchedAgain) {
+  const fs::path outside = temp.Path() / "outside";
+  ReplaceFile(outside, chart);
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "a pipe" : "a link");
+    EXPECT_EQ(TryChart(Fault::None), chart);
+    ASSERT_TRUE(Start());
+    fs::remove(Cached(kChart));
+    if (pipe) {
+      ASSERT_EQ(mkfifo(Cached(kChart).c_str(), 0644), 0);
+    } else {
+      fs::create_symlink(outside, Cached(kChart));
+    }
+    const size_t asked = server.Requests(kChart).size();
+    EXPECT_EQ(TryChart(Fault::None), chart);
+    EXPECT_EQ(server.Requests(kChart).size(), asked + 1);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Cached(kChart))));
+    EXPECT_EQ(ReadFile(outside), chart);
     ASSERT_TRUE(Start());
   }
 }

@@ -231,7 +231,7 @@ void DIYMgr::ScanningSongs() {
 
 void DIYMgr::PreLoadDIY() {
   for (const std::filesystem::path& file : GetSpecifyFilesInFolder(DIYNotePath()))
-    if (auto text = ReadFile(file)) chartTexts_[file.filename()] = std::move(*text);
+    if (auto text = ReadOwnFile(file)) chartTexts_[file.filename()] = std::move(*text);
 }
 
 const std::string* DIYMgr::LoadDIY(std::string_view name) const {

@@ -40,7 +40,7 @@ bool StoreAnalysis(const std::filesystem::path& folder, const DIYSongData& song)
 
 std::optional<DIYSongData> RestoreAnalysis(const std::filesystem::path& folder, std::string_view name,
                                            int totalFrames) {
-  const std::optional<std::string> bytes = ReadFile(CacheFile(folder, name));
+  const std::optional<std::string> bytes = ReadOwnFile(CacheFile(folder, name));
   if (!bytes) return std::nullopt;
   try {
     auto song = nlohmann::json::from_cbor(*bytes).get<DIYSongData>();

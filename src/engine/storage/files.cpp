@@ -123,6 +123,19 @@ int RemoveStaleDrafts(const fs::path& folder) {
   return removed;
 }
 
+int RemoveForeignEntries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+  for (; !error && entry != fs::end(entry); entry.increment(error)) {
+    std::error_code ignored;
+    const fs::file_status status = entry->symlink_status(ignored);
+    if (ignored || fs::is_directory(status) || fs::is_regular_file(status)) continue;
+    if (fs::remove(entry->path(), ignored)) ++removed;
+  }
+  return removed;
+}
+
 bool KeepKind(const fs::path& path, EntryKind kind) {
   std::error_code error;
   fs::file_status status = fs::symlink_status(path, error);

@@ -33,6 +33,10 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 // its sub-folders. Only while no other process may be replacing files there. The count removed.
 int RemoveStaleDrafts(const std::filesystem::path& folder);
 
+// Removes what the game never makes in a folder and all its sub-folders: links, to files or to folders, and
+// pipes, sockets and devices; never what a link points to. The count removed.
+int RemoveForeignEntries(const std::filesystem::path& folder);
+
 // What one of the game's own names in its data folder must be.
 enum class EntryKind { File, Folder };
 // An entry of another kind at `path`, or a link, is not the game's own: it is removed, with all that a folder

@@ -152,7 +152,7 @@ void HouseMediation::ShowDebugger() {
   constexpr std::string_view kStates[] = {"empty", "loading", "ready", "showing"};
   verbose_ = true;
   std::string text =
-      fmt::format("Network: {}\nConsent: {}", kNetwork, ReadFile(ConsentFile()).value_or("not asked"));
+      fmt::format("Network: {}\nConsent: {}", kNetwork, ReadOwnFile(ConsentFile()).value_or("not asked"));
   for (const auto& [id, unit] : units_) {
     text += fmt::format("\n\n{}  {}\n{}, ${}", NameOf(unit.ad.format), id,
                         kStates[static_cast<int>(unit.state)], unit.ad.revenue);

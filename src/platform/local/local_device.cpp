@@ -61,13 +61,14 @@ ScreenArea LocalDevice::SafeArea() const {
 }
 
 std::string LocalDevice::AdvertisingId() {
+  if (!advertisingId_.empty()) return advertisingId_;
   const std::filesystem::path file = Shared<Folders>().data / "advertising_id";
-  std::string id = ReadFile(file).value_or("");
-  if (id.empty()) {
-    id = NewIdentifier(settings_.seed ? Random(*settings_.seed) : Random());
-    ReplaceFile(file, id);
+  advertisingId_ = ReadOwnFile(file).value_or("");
+  if (advertisingId_.empty()) {
+    advertisingId_ = NewIdentifier(settings_.seed ? Random(*settings_.seed) : Random());
+    ReplaceFile(file, advertisingId_);
   }
-  return id;
+  return advertisingId_;
 }
 
 void LocalDevice::Vibrate(std::int64_t milliseconds) {

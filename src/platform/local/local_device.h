@@ -23,6 +23,8 @@ class LocalDevice : public Device {
   const Settings& settings_;
   DeviceFacts facts_;
   bool serverIsNear_;
+  // Once made, even when it could not be stored: the installation keeps one id for the run.
+  std::string advertisingId_;
   // The host's network is asked for now and then, not in every frame.
   mutable Reachability hostNetwork_ = Reachability::None;
   mutable double askHostAt_ = 0;

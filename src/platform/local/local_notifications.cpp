@@ -81,7 +81,7 @@ void LocalNotifications::DeliverDue() {
 }
 
 void LocalNotifications::Load() {
-  std::istringstream lines(ReadFile(file_).value_or(""));
+  std::istringstream lines(ReadOwnFile(file_).value_or(""));
   Entry entry;
   std::int64_t time = 0;
   while (lines >> time >> entry.delivered >> std::quoted(entry.title) >> std::quoted(entry.text)) {

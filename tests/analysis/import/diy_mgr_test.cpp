@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "analysis/chart/diy_notes_writer.h"
 #include "core/records/record_data_mgr.h"
 #include "core/tables/table_parser.h"
@@ -88,6 +90,20 @@ TEST_F(DIYMgrTest, AChartStaysInItsFolderAndIsFoundUnderItsSongsName) {
                                 "1\t1500\t1900\t0\t3\t0\n"));
   EXPECT_EQ(ChartOf("../../a/b").size(), 1u);
   EXPECT_THAT(ChartOf("b"), IsEmpty());
+}
+
+// The charts are the game's own: one that was made a link to a chart outside, or a pipe, is no chart.
+TEST_F(DIYMgrTest, AChartThatIsALinkOrAPipeIsNotRead) {
+  const noteStruct hold(2, 1500, 1900, kHoldTileId, 0, 3, 0);
+  const std::filesystem::path outside = temp.Path() / "outside";
+  ASSERT_TRUE(DIYNotesWriter::write("theirs", {&hold, 1}, outside));
+  ASSERT_TRUE(DIYNotesWriter::write("ours", {&hold, 1}, DIYNotesWriter::Folder()));
+  std::filesystem::create_symlink(outside / DIYNotesWriter::FileName("theirs"),
+                                  DIYNotesWriter::Folder() / DIYNotesWriter::FileName("link"));
+  ASSERT_EQ(mkfifo((DIYNotesWriter::Folder() / DIYNotesWriter::FileName("pipe")).c_str(), 0644), 0);
+  EXPECT_EQ(ChartOf("ours").size(), 1u);
+  EXPECT_THAT(ChartOf("link"), IsEmpty());
+  EXPECT_THAT(ChartOf("pipe"), IsEmpty());
 }
 
 TEST_F(DIYMgrTest, FilesAreChosenOrLeftOutByTheirExtension) {

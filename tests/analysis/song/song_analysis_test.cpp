@@ -150,6 +150,12 @@ TEST(AnalysisCache, KeepsASongWholeAndInsideItsFolder) {
   EXPECT_FALSE(RestoreAnalysis(folder, song.name, song.length + 1));
   ReplaceFile(file, ReadFile(file)->substr(0, 1000));
   EXPECT_FALSE(RestoreAnalysis(folder, song.name, song.length));
+  // A link at its place is none of the cache's, though it leads to a whole analysis of the song.
+  const std::filesystem::path outside = temp.Path() / "outside";
+  ASSERT_TRUE(StoreAnalysis(outside, song));
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(outside / file.filename(), file);
+  EXPECT_FALSE(RestoreAnalysis(folder, song.name, song.length));
 }
 
 }  // namespace

@@ -85,6 +85,26 @@ TEST(Files, OnlyDraftsAreRemovedAsStale) {
   EXPECT_EQ(ListFiles(temp.Path()), (std::vector<fs::path>{kept[0], kept[3], kept[1], kept[2]}));
 }
 
+TEST(Files, OnlyLinksAndSpecialFilesAreRemovedAsForeign) {
+  const TempFolder temp;
+  const fs::path outside = temp.Path() / "outside", inside = temp.Path() / "inside";
+  ReplaceFile(outside / "theirs", "theirs");
+  const std::vector<fs::path> kept = {inside / "a.txt", inside / "b/c.mp3"};
+  for (const fs::path& file : kept) ReplaceFile(file, "ours");
+  fs::create_directories(inside / "empty");
+  fs::create_symlink(outside / "theirs", inside / "link");
+  fs::create_symlink(outside, inside / "b/folder");
+  fs::create_symlink(outside / "none", inside / "b/nowhere");
+  ASSERT_EQ(mkfifo((inside / "b/pipe").c_str(), 0644), 0);
+  EXPECT_EQ(RemoveForeignEntries(inside), 4);
+  EXPECT_EQ(ListFiles(inside), kept);
+  EXPECT_TRUE(fs::is_directory(inside / "empty"));
+  for (const char* gone : {"link", "b/folder", "b/nowhere", "b/pipe"}) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(inside / gone))) << gone;
+  }
+  EXPECT_EQ(ReadFile(outside / "theirs"), "theirs");
+}
+
 TEST(Files, AnEntryOfTheWrongKindIsRemovedAndMadeAgain) {
   const TempFolder temp;
   const fs::path outside = temp.Path() / "outside", name = temp.Path() / "inside/name";
