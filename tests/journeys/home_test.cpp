@@ -41,7 +41,6 @@ class HomeJourney : public Journey {
   static RecyclingList& List() {
     return MainWnd::Find()->WndObject()->Get<RecyclingList>("Scroll ViewRoot/Scroll View");
   }
-  static void Later(std::chrono::milliseconds span) { Shared<Clock>().SetNow(Shared<Clock>().Now() + span); }
 
   // At home with ads to be had, the ad for `kAdSong` is asked for and closed before its reward comes; the
   // reward is reported when the returned call is made.
@@ -443,6 +442,22 @@ TEST_F(HomeJourney, TheFreePeriodComesBackWithTheClockAfterItWasPutBack) {
     EXPECT_TRUE(Shown(card + "/LimitTimeFreeBtn"));
     EXPECT_FALSE(Shown(card + "/UnlockByCoinBtn"));
   }
+}
+
+// A card that is shown again while the clock is back, after another tab, watches for the period too.
+TEST_F(HomeJourney, ACardShownWhileTheClockIsBackHasTheFreePeriodBackWithIt) {
+  StartAtHome();
+  DataManager::SetIsLimitTimeStart(true);
+  const std::string card = Card(kCoinSong, "Buttons");
+  Later(-4min);
+  Tap("BottomToggleGroup/Shop");
+  Tap("BottomToggleGroup/Song");
+  Step(0.5);
+  EXPECT_TRUE(Shown(card + "/UnlockByCoinBtn"));
+  Later(4min);
+  Step(1.5);
+  EXPECT_TRUE(Shown(card + "/LimitTimeFreeBtn"));
+  EXPECT_FALSE(Shown(card + "/UnlockByCoinBtn"));
 }
 
 TEST_F(HomeJourney, TheDoubleCoinPeriodComesBackWithTheClockAfterItWasPutBack) {

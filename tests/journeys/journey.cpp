@@ -10,6 +10,8 @@
 #include "core/tables/album_data.h"
 #include "core/tables/song_data.h"
 #include "drive/commands.h"
+#include "engine/base/clock.h"
+#include "engine/base/registry.h"
 #include "engine/toolkit/inspect.h"
 #include "engine/toolkit/recycling_list.h"
 #include "platform/ad_mediation.h"
@@ -46,6 +48,8 @@ void Journey::Quit() {
   EXPECT_THAT(Shared<Problems>().All(), testing::IsEmpty());
   driver_.reset();
 }
+
+void Journey::Later(std::chrono::milliseconds span) { Shared<Clock>().SetNow(Shared<Clock>().Now() + span); }
 
 void Journey::WaitUntil(const std::function<bool()>& condition, double limit) {
   if (Game().StepUntil(condition, limit)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ class Journey : public testing::Test {
   void Quit();
 
   void Step(double seconds) { Game().Step(seconds); }
+  // Moves the local time by that much, back when it is negative, as a player who sets the phone's clock does.
+  static void Later(std::chrono::milliseconds span);
   void WaitFor(std::string_view path) { Game().UntilShown(path); }
   void WaitUntil(const std::function<bool()>& condition, double limit = drive::Driver::kPatience);
   void WaitForText(std::string_view text);

@@ -15,6 +15,7 @@ namespace lanefall {
 namespace {
 
 using namespace RecordKey;
+using namespace std::chrono_literals;
 using Result = ResultJourney;
 
 int GiftSkin() { return ConfigInt(ConfigEntry::kGiftSkin); }
@@ -341,6 +342,40 @@ TEST_F(Result, AFreePeriodBegunBeforeMidnightRunsItsMinutes) {
   EXPECT_FALSE(Shown("FreePeriodClock"));
   EXPECT_TRUE(Shown("Song1005/Card/Buttons/UnlockByCoinBtn"));
   EXPECT_TRUE(Shown("Group1/Badge"));
+}
+
+// A clock put back before a period's start hides it, and it comes back with the clock while the result is
+// shown: the free period's clock with the minutes it has left and the Next button's song free again, its
+// announcement still open, and the double-coin notice. That one outlives a clock put back a few minutes.
+TEST_F(Result, TheCountDownsComeBackWithTheClockAfterItWasPutBack) {
+  Save().SetInt("DailyEnterPrepareWndCount_6/15/2026", 10);
+  Save().SetString(kDailyFinalTime, "6/15/2026 9:55:00 AM");
+  StartAsRegular();
+  LoadSong(1004, ShortChart());
+  Win();
+  const struct {
+    std::chrono::minutes back;
+    bool doubleCoinsStay;
+  } cases[] = {{4min, true}, {24h, false}};
+  for (const auto& [back, doubleCoinsStay] : cases) {
+    SCOPED_TRACE(back.count());
+    Later(-back);
+    Step(1.5);
+    EXPECT_FALSE(Shown("FreePeriodClock"));
+    EXPECT_EQ(Shown("DailyBlindBoxCountDownPopWnd"), doubleCoinsStay);
+    EXPECT_TRUE(Shown("Song1005/Card/Buttons/UnlockByCoinBtn"));
+    EXPECT_TRUE(Shown("Group1/Badge"));
+    EXPECT_TRUE(Shown("LimitTimeFreeWnd"));
+    EXPECT_FALSE(Shown("TimeRoot"));
+
+    Later(back);
+    Step(1.5);
+    EXPECT_THAT(TextOf("FreePeriodClock/Time"), testing::MatchesRegex("1[45]m[0-9][0-9]s"));
+    EXPECT_THAT(TextOf("TimeRoot/TimeTxt"), testing::MatchesRegex("1[45]m[0-9][0-9]s"));
+    EXPECT_THAT(TextOf("DailyBlindBoxCountDownPopWnd/Plate/CountDownText"), testing::StartsWith("24:"));
+    EXPECT_TRUE(Shown("Song1005/Card/Buttons/LimitTimeFreeBtn"));
+    EXPECT_FALSE(Shown("Group1/Badge"));
+  }
 }
 
 // A longer period shows its hours too.

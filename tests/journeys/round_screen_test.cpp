@@ -369,6 +369,29 @@ TEST_F(RoundScreen, TheCoinPropIsGuidedOnlyWhereATapCanDouble) {
   EXPECT_EQ(Records().Game_Coin(), coins + shown);
 }
 
+// A clock put back a day, before the double-coin period's start, hides the round screen's double-coin panels,
+// before play and on the revive, and they come back with the clock and the minutes that the period has left.
+TEST_F(RoundScreen, TheDoubleCoinPanelsComeBackWithTheClockAfterItWasPutBack) {
+  using namespace std::chrono_literals;
+  Save().SetString(RecordKey::kDailyFinalTime, "6/15/2026 9:45:00 AM");
+  StartWithoutProps();
+  const auto putBackAndForward = [&](const std::string& panel) {
+    SCOPED_TRACE(panel);
+    EXPECT_TRUE(Shown(panel));
+    Later(-24h);
+    Step(1.5);
+    EXPECT_FALSE(Shown(panel));
+    Later(24h);
+    Step(1.5);
+    EXPECT_THAT(TextOf(panel + "/CountDownBG/CountDownTime"), testing::StartsWith("14:"));
+  };
+  LoadSong(kFirstSong, {TapNote(2, 1000), TapNote(3, 20'000)});
+  putBackAndForward("PrepareRoot/DoubleGoldWnd");
+  TapStartTile();
+  WaitFor("ReviveWnd");
+  putBackAndForward("ReviveWnd/DailyBlindBoxCountDownPopWnd");
+}
+
 TEST_F(RoundScreen, AnEmptyCardOffersMore) {
   StartWithProps(3);
   Records().SetRecordDataInt(RecordKey::kGivePropsItemList, 1, kLifeProp);

@@ -64,10 +64,12 @@ void PlayGameWnd::OnOpen(const WindowArg&) {
   Get<Button>("GameRoot/BtnPause").onClick.Bind(this, &PlayGameWnd::OnPauseBtnClick);
   GameLogic::Instance().OnGameStart.Bind(this, &PlayGameWnd::OnGameStart);
   if (DataManager::CanShowDailyLimitTimeBanner()) ShowFreePeriodBanner();
+  periods_.Add(Get("PrepareRoot/DoubleGoldWnd"), [] { return GameDataMgr::Instance().IsDoubleGold() > 0; });
 }
 
 void PlayGameWnd::OnActive() {
   Window::OnActive();
+  periods_.Start(*this);
   if (std::exchange(isInit_, true)) return;
   RecordDataMgr::Instance().SetRecordDataInt(RecordKey::kLastGameMusic, SongId());
   if (InMatch()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/home/decor/followed_periods.h"
 #include "services/ads/ad_rewarded.h"
 #include "ui/window/window.h"
 
@@ -50,6 +51,7 @@ class PlayGameWnd : public Window<PlayGameWnd>, public IAdRewarded {
   void OnUploadBtnClick();
   void CloseRound();
 
+  FollowedPeriods periods_;
   bool isInit_ = false;
 };
 

@@ -75,7 +75,7 @@ void CellForPlaySong::Co_RefreshUI() {
   ShowDifficulty(song.Hard);
   ShowOffer(song);
   OnRefresh(song);
-  if (DataManager::IsLimitTimeDuring() && !freePeriodWatch_.Running())
+  if (!DataManager::IsLimitTimeOver() && !freePeriodWatch_.Running())
     freePeriodWatch_ = StartRoutine(WatchFreePeriod());
 }
 
@@ -102,9 +102,9 @@ void CellForPlaySong::ShowOffer(const SongData& song) {
 Node* CellForPlaySong::LimitTimeFreeHit() const { return limitTimeFreeBtn_->GetNode().Search("Icon"); }
 
 // A clock put back before the start hides the period, and one that comes forward again shows it again: only
-// the end of its minutes ends it.
+// the end of its minutes ends it. So a card shown while the clock is back watches for it too.
 Routine CellForPlaySong::WatchFreePeriod() {
-  bool during = true;
+  bool during = DataManager::IsLimitTimeDuring();
   while (!DataManager::IsLimitTimeOver()) {
     if (std::exchange(during, DataManager::IsLimitTimeDuring()) != during) RefreshUI();
     co_await Seconds(kFreePeriodCheckSeconds);

@@ -47,7 +47,6 @@ constexpr int kDebugTaps = 10;
 // The free period's badge and its margins.
 constexpr float kFreePeriodBadgeRoom = 140;
 constexpr double kDebugTapGapSeconds = 1;
-constexpr double kFollowSeconds = 1;
 
 template <class Enum>
 int IndexOf(Enum value) {
@@ -87,6 +86,10 @@ void MainWnd::OnOpen(const WindowArg&) {
   Get<Button>("Filter/SearchBtn").onClick.Bind(this, &MainWnd::OnSearchBtnClick);
   Get<Button>("DebugClick").onClick.Bind(this, &MainWnd::OnDebugBtnClick);
   Get<LimitTimeTxtShow>("LimitTimeFree").onEnded.Bind(this, &MainWnd::ShowFreePeriodBadge);
+  periods_.Add(Get("LimitTimeFree"), &DataManager::IsLimitTimeDuring, [this] { ShowFreePeriodBadge(); });
+  periods_.Add(
+      Get("DailyBlindBoxCountDownPopWnd"), [this] { return ShowsDoubleCoinPanel(); },
+      [this] { ShowDoubleCoinPanel(); });
   NoticePointManager::Instance().RegisterPoint(NoticeType::ShopTag, Get("BottomToggleGroup/Shop/RedPoint"));
 }
 
@@ -140,7 +143,7 @@ void MainWnd::OnActive() {
   PKMgr::Instance().ResetPk();
   ShowDoubleCoinPanel();
   ShowFreePeriodBadge();
-  if (!periodsFollowed_.Running()) periodsFollowed_ = StartRoutine(FollowThePeriods());
+  periods_.Start(*this);
   StartRoutine(PopWndLogic());
 }
 
@@ -150,15 +153,6 @@ void MainWnd::ShowFreePeriodBadge() {
   Get("LimitTimeFree").SetActive(during);
   Node& list = Get("MainPage/Scroll ViewRoot");
   list.SetOffsets({list.OffsetMin().x, during ? kFreePeriodBadgeRoom : 0}, list.OffsetMax());
-}
-
-// A period that a clock put back has hidden comes back with the clock, even to a window that is open.
-Routine MainWnd::FollowThePeriods() {
-  for (;;) {
-    if (Get("LimitTimeFree").ActiveSelf() != DataManager::IsLimitTimeDuring()) ShowFreePeriodBadge();
-    if (Get("DailyBlindBoxCountDownPopWnd").ActiveSelf() != ShowsDoubleCoinPanel()) ShowDoubleCoinPanel();
-    co_await Seconds(kFollowSeconds);
-  }
 }
 
 void MainWnd::OnHide() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/tween/tween.h"
+#include "screens/home/decor/followed_periods.h"
 #include "screens/home/window/song_tags.h"
 #include "ui/window/window.h"
 
@@ -68,12 +69,11 @@ class MainWnd : public Window<MainWnd> {
   bool ShowsDoubleCoinPanel() const;
   void ShowDoubleCoinPanel();
   void ShowFreePeriodBadge();
-  Routine FollowThePeriods();
   void RememberPlace();
   void PlayBGM();
   Routine PopWndLogic();
 
-  RoutineHandle periodsFollowed_;
+  FollowedPeriods periods_;
   Ref<MainWndList> mainWndList_;
   std::array<Ref<Toggle>, kTabCount> tabs_;
   std::array<Ref<Toggle>, kSongTagCount> tags_;

@@ -81,6 +81,9 @@ void ResultWnd::BindControls() {
   Get<Button>("BottomA/BackButton").onClick.Bind(this, &ResultWnd::OnBackBtnClick);
   nextBtn_->Require<Button>().onClick.Bind(this, &ResultWnd::OnNextBtnClick);
   Get<LimitTimeTxtShow>("FreePeriodClock").onEnded.Bind(this, &ResultWnd::RefreshNextBtnInfo);
+  periods_.Add(Get("FreePeriodClock"), &DataManager::IsLimitTimeDuring, [this] { ShowFreePeriodClock(); });
+  periods_.Add(Get("DailyBlindBoxCountDownPopWnd"),
+               [] { return DailyBlindBoxMgr::Instance().IsDoubleTime(); });
 }
 
 void ResultWnd::WatchTheSave() {
@@ -100,6 +103,7 @@ void ResultWnd::OnActive() {
   Window::OnActive();
   if (!std::exchange(filled_, true)) RefreshUI();
   Get("DailyBlindBoxCountDownPopWnd").SetActive(DailyBlindBoxMgr::Instance().IsDoubleTime());
+  periods_.Start(*this);
   banner_.Show();
 }
 
@@ -136,6 +140,12 @@ void ResultWnd::ShowOffers() {
   ShowRecommendations();
   RefreshNextBtnInfo();
   ReportResultShown(PlayedSong());
+}
+
+// The Next button's song may be free again with the period, or no longer.
+void ResultWnd::ShowFreePeriodClock() {
+  Get("FreePeriodClock").SetActive(DataManager::IsLimitTimeDuring());
+  RefreshNextBtnInfo();
 }
 
 void ResultWnd::ShowInterstitial() {

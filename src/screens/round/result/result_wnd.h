@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/home/decor/followed_periods.h"
 #include "services/ads/ad_requests.h"
 #include "ui/window/window.h"
 
@@ -59,6 +60,7 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewardedItem {
   void ShowOffers();
   // False when none is due.
   bool StartFreePeriod();
+  void ShowFreePeriodClock();
   void ShowRecommendations();
   void ResultWndAction();
 
@@ -76,6 +78,7 @@ class ResultWnd : public Window<ResultWnd>, public IAdRewardedItem {
   // The player has stayed long enough for a native ad on the way out.
   bool showNativeAd_ = false;
   BannerClaim banner_;
+  FollowedPeriods periods_;
 };
 
 }  // namespace lanefall::inline screens

@@ -26,10 +26,15 @@ void ShowRoundScreenBar(bool show) {
 
 }  // namespace
 
-void ReviveWnd::OnOpen(const WindowArg&) { Get<Button>("BgBtn").onClick.Bind(this, &ReviveWnd::OnBgClick); }
+void ReviveWnd::OnOpen(const WindowArg&) {
+  Get<Button>("BgBtn").onClick.Bind(this, &ReviveWnd::OnBgClick);
+  periods_.Add(Get("DailyBlindBoxCountDownPopWnd"),
+               [] { return GameDataMgr::Instance().IsDoubleGold() > 0; });
+}
 
 void ReviveWnd::OnActive() {
   Window::OnActive();
+  periods_.Start(*this);
   if (std::exchange(isInit_, true)) return;
   ShowProgress();
   ShowRoundScreenBar(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/home/decor/followed_periods.h"
 #include "services/ads/ad_requests.h"
 #include "ui/window/window.h"
 
@@ -18,6 +19,7 @@ class ReviveWnd : public Window<ReviveWnd> {
   void SlideClearOfMissedRow();
   void OnBgClick();
 
+  FollowedPeriods periods_;
   bool isInit_ = false;
   BannerClaim banner_;
 };

@@ -1,5 +1,6 @@
 #include "screens/shop/gift/limit_time_free_wnd.h"
 
+#include "core/records/data_manager.h"
 #include "economy/songs/free_period.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/text.h"
@@ -20,10 +21,12 @@ Routine LimitTimeFreeWnd::CountDown() {
   Close();
 }
 
+// A clock put back before the start leaves the period still to come: the window waits for it without a time.
 bool LimitTimeFreeWnd::RefreshTime() {
+  if (DataManager::IsLimitTimeOver()) return false;
   const auto left = FreePeriodLeft();
-  if (left.count() <= 0) return false;
-  Get<Text>("TimeRoot/TimeTxt").SetText(FreePeriodText(left));
+  Get("TimeRoot").SetActive(left.count() > 0);
+  if (left.count() > 0) Get<Text>("TimeRoot/TimeTxt").SetText(FreePeriodText(left));
   return true;
 }
 
