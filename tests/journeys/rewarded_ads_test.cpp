@@ -90,9 +90,7 @@ class RewardedAd : public ResultJourney {
     FinishFirstSong(1004);
     const std::size_t reported =
         RewardOfASecondAdAfterTheFirstsLateOne("Song1006/Card/Buttons/UnlockByAdBtn", late);
-    if (late) {
-      EXPECT_EQ(reported, 0u);
-    }
+    EXPECT_EQ(reported, 0u) << "the first's reward was reported, with the song it gave";
     WaitForRound();
     EXPECT_EQ(SongId(), kAdSong);
     EXPECT_THAT(Journaled("advunlock_sucess"), testing::SizeIs(1));
@@ -108,9 +106,7 @@ class RewardedAd : public ResultJourney {
     Step(0.3);
     Tap("Strip/Skin4003");
     const std::size_t reported = RewardOfASecondAdAfterTheFirstsLateOne("RightBtnGroup/AdBtn", late);
-    if (late) {
-      EXPECT_EQ(reported, 0u);
-    }
+    EXPECT_EQ(reported, 0u) << "the first's reward was reported, with the skin it gave";
     EXPECT_FALSE(IsSkinLocked(kBlossom));
     EXPECT_EQ(Records().SelectedSkinId(), kBlossom);
     EXPECT_THAT(Journaled("advunlock_sucess"), ElementsAre(HasSubstr(R"("item_id":4003)")));

@@ -234,11 +234,13 @@ TEST_F(AdRules, AGrantIsGivenWhateverBecameOfTheWindowThatAskedForIt) {
     int granted, reported;
     // The calls of the window that waits for the reward.
     int told;
-  } cases[] = {
-      {Granted::Given, "rxh", 1, 1, 0},   {Granted::Given, "hxr", 1, 1, 0}, {Granted::Given, "hx2r", 1, 1, 0},
-      {Granted::Given, "hx2rr", 1, 1, 0}, {kNoGrant, "hx2r", 0, 0, 0},      {kNoGrant, "hxr", 0, 0, 0},
-      {Granted::Owned, "hx2r", 0, 0, 0},  {Granted::Owned, "h2r", 0, 0, 0}, {Granted::Owned, "hr", 0, 0, 1},
-      {Granted::Owned, "hrr", 0, 0, 1},   {Granted::Nothing, "hr", 0, 0, 0}};
+  } cases[] = {{Granted::Given, "rxh", 1, 1, 0},  {Granted::Given, "hxr", 1, 1, 0},
+               {Granted::Given, "hx2r", 1, 1, 0}, {Granted::Given, "hx2rr", 1, 1, 0},
+               {kNoGrant, "hx2r", 0, 0, 0},       {kNoGrant, "hxr", 0, 0, 0},
+               {Granted::Owned, "hx2r", 0, 0, 0}, {Granted::Owned, "h2r", 0, 0, 0},
+               {Granted::Owned, "hr", 0, 0, 1},   {Granted::Owned, "hrr", 0, 0, 1},
+               {Granted::Nothing, "hr", 0, 0, 0}, {Granted::Owned, "rh", 0, 0, 1},
+               {Granted::Nothing, "rh", 0, 0, 0}};
   for (const auto& [answer, steps, granted, reported, told] : cases) {
     constexpr const char* kAnswers[] = {"grant", "owned", "spent grant"};
     SCOPED_TRACE(fmt::format("{} {}", answer ? kAnswers[static_cast<int>(*answer)] : "no grant", steps));
