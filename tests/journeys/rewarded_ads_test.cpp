@@ -1,10 +1,13 @@
+#include "core/en_us.h"
 #include "core/tables/prop_data.h"
 #include "core/tables/skin_data.h"
+#include "core/time/calendar.h"
 #include "economy/coins/ad_coins.h"
 #include "economy/props/props_mgr.h"
 #include "economy/skins/role_skin_mgr.h"
 #include "journeys/result_journey.h"
 #include "screens/home/shortfall/no_enough_coin_wnd2.h"
+#include "services/ads/ad_units.h"
 
 namespace lanefall {
 namespace {
@@ -55,6 +58,58 @@ class RewardedAd : public ResultJourney {
                                 Tap(button);
                                 CloseAd();
                               });
+  }
+
+  // The player watches a second ad at `button` for what the first, closed before its reward came, was for.
+  // That late reward comes while the second ad is on screen, on the other unit, and gives it; the second's
+  // own reward comes on screen, or after its close as well (`late`), and finds it the player's. Answers the
+  // rewards that the journal has for the second.
+  std::size_t RewardOfASecondAdAfterTheFirstsLateOne(std::string_view button, bool late) {
+    WaitForRewardedAds();
+    HoldReward();
+    Tap(button);
+    CloseAd();
+    Tap(button);
+    GiveReward();
+    const std::size_t before = Journaled("adv_reward_success").size();
+    if (late) HoldReward();
+    CloseAd();
+    for (int report = 0; late && report < 2; ++report) {
+      GiveReward();
+      Step(0.5);
+    }
+    EXPECT_THAT(Journaled("displayed"), testing::IsSupersetOf({HasSubstr(AdMaxType::Reward_Android),
+                                                               HasSubstr(AdMaxType::Reward_Android1)}))
+        << "the ads came on both units";
+    return Journaled("adv_reward_success").size() - before;
+  }
+
+  // The first ad's late reward unlocks the song while the second is on screen: the second's reward, of the
+  // request that the player waits on, starts the song's round as a paying one would, and pays nothing more.
+  void ExpectASecondAdsRewardToStartTheSongALateRewardUnlocked(bool late) {
+    FinishFirstSong(1004);
+    const std::size_t reported =
+        RewardOfASecondAdAfterTheFirstsLateOne("Song1006/Card/Buttons/UnlockByAdBtn", late);
+    EXPECT_EQ(reported, 0u) << "the first's reward was reported, with the song it gave";
+    WaitForRound();
+    EXPECT_EQ(SongId(), kAdSong);
+    EXPECT_THAT(Journaled("advunlock_sucess"), testing::SizeIs(1));
+  }
+
+  // So too in the shop, where the second's reward puts on the skin.
+  void ExpectASecondAdsRewardToWearTheSkinALateRewardUnlocked(bool late) {
+    StartAsRegular();
+    // An ad seen just now keeps away the one that browsing the skins would bring.
+    Records().SetRecordDataStr(RecordKey::kNativeNormalCdRecord, EnUs::DateTime(LocalNow()));
+    Tap("BottomToggleGroup/Shop");
+    WaitFor("ShopPage/SceneRoot");
+    Step(0.3);
+    Tap("Strip/Skin4003");
+    const std::size_t reported = RewardOfASecondAdAfterTheFirstsLateOne("RightBtnGroup/AdBtn", late);
+    EXPECT_EQ(reported, 0u) << "the first's reward was reported, with the skin it gave";
+    EXPECT_FALSE(IsSkinLocked(kBlossom));
+    EXPECT_EQ(Records().SelectedSkinId(), kBlossom);
+    EXPECT_THAT(Journaled("advunlock_sucess"), ElementsAre(HasSubstr(R"("item_id":4003)")));
   }
 
   void FinishFirstSong(int songId = kFirstSong) {
@@ -200,6 +255,22 @@ TEST_F(RewardedAd, ALateRewardOfTheReviveThatASecondAdGaveReportsNothing) {
   EXPECT_EQ(Round().Hp(), 1);
   EXPECT_THAT(Journaled("click_revive_success"), testing::SizeIs(1));
   EXPECT_THAT(Journaled("adv_reward_success"), testing::SizeIs(1));
+}
+
+TEST_F(RewardedAd, ASecondAdsRewardOnScreenStartsTheSongCardsRoundThatALateRewardUnlocked) {
+  ExpectASecondAdsRewardToStartTheSongALateRewardUnlocked(/*late=*/false);
+}
+
+TEST_F(RewardedAd, ASecondAdsLateRewardStartsTheSongCardsRoundThatALateRewardUnlocked) {
+  ExpectASecondAdsRewardToStartTheSongALateRewardUnlocked(/*late=*/true);
+}
+
+TEST_F(RewardedAd, ASecondAdsRewardOnScreenWearsTheShopSkinThatALateRewardUnlocked) {
+  ExpectASecondAdsRewardToWearTheSkinALateRewardUnlocked(/*late=*/false);
+}
+
+TEST_F(RewardedAd, ASecondAdsLateRewardWearsTheShopSkinThatALateRewardUnlocked) {
+  ExpectASecondAdsRewardToWearTheSkinALateRewardUnlocked(/*late=*/true);
 }
 
 TEST_F(RewardedAd, ALateRewardOfTheStartBlocksSkinUnlocksItAfterTheRoundIsLeft) {

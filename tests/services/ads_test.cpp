@@ -219,36 +219,44 @@ TEST_F(AdRules, ALateRewardOfARequesterThatIsGonePaysNobodyElse) {
 // A window that asks for a song and is closed before the reward comes, as the shortfall and result windows
 // are: the grant travels with the request and pays all the same, once, under its own request's page, though
 // another page has asked since. With no grant and no window, the reward pays nothing and is not reported; nor
-// is a late one whose grant finds its item the player's already, as a later ad or coins made it.
+// is one whose grant finds its item the player's already, as an earlier ad or coins made it, though it takes
+// on the player who still waits at the window for the latest request; nor one that finds nothing left.
 TEST_F(AdRules, AGrantIsGivenWhateverBecameOfTheWindowThatAskedForIt) {
   struct Closing : Requester {
     using Requester::Retire;
   };
+  constexpr std::optional<Granted> kNoGrant;
   const struct {
-    bool withGrant;
-    // Whether the grant finds anything left to give.
-    bool gives;
+    // What the grant answers.
+    std::optional<Granted> answer;
     // "r" the reward, "h" the close, "x" the window closes, "2" another page asks for an ad.
     const char* steps;
     int granted, reported;
-  } cases[] = {{true, true, "rxh", 1, 1},   {true, true, "hxr", 1, 1},   {true, true, "hx2r", 1, 1},
-               {true, true, "hx2rr", 1, 1}, {false, true, "hx2r", 0, 0}, {false, true, "hxr", 0, 0},
-               {true, false, "hx2r", 0, 0}, {true, false, "hr", 0, 0}};
-  for (const auto& [withGrant, gives, steps, granted, reported] : cases) {
-    SCOPED_TRACE(fmt::format("{} {}", withGrant ? (gives ? "grant" : "spent grant") : "no grant", steps));
+    // The calls of the window that waits for the reward.
+    int told;
+  } cases[] = {{Granted::Given, "rxh", 1, 1, 0},  {Granted::Given, "hxr", 1, 1, 0},
+               {Granted::Given, "hx2r", 1, 1, 0}, {Granted::Given, "hx2rr", 1, 1, 0},
+               {kNoGrant, "hx2r", 0, 0, 0},       {kNoGrant, "hxr", 0, 0, 0},
+               {Granted::Owned, "hx2r", 0, 0, 0}, {Granted::Owned, "h2r", 0, 0, 0},
+               {Granted::Owned, "hr", 0, 0, 1},   {Granted::Owned, "hrr", 0, 0, 1},
+               {Granted::Nothing, "hr", 0, 0, 0}, {Granted::Owned, "rh", 0, 0, 1},
+               {Granted::Nothing, "rh", 0, 0, 0}};
+  for (const auto& [answer, steps, granted, reported, told] : cases) {
+    constexpr const char* kAnswers[] = {"grant", "owned", "spent grant"};
+    SCOPED_TRACE(fmt::format("{} {}", answer ? kAnswers[static_cast<int>(*answer)] : "no grant", steps));
     int grants = 0;
-    const AdGrant grant = [&, gives](const AdAnalticData& request) {
-      if (!gives) return false;
+    const AdGrant grant = [&, answer](const AdAnalticData& request) {
+      if (*answer != Granted::Given) return *answer;
       ++grants;
       ReportAdUnlock(request);
-      return true;
+      return Granted::Given;
     };
     Closing window;
     Requester other;
     const std::size_t rewardsBefore = Sent("adv_reward_success").size();
     const std::size_t unlocksBefore = Sent("advunlock_sucess").size();
     client->Fill(AdFormat::Rewarded, Reward_Android);
-    RequestRewardedAd(withGrant ? AdRequester(&window, grant) : AdRequester(&window),
+    RequestRewardedAd(answer ? AdRequester(&window, grant) : AdRequester(&window),
                       {AdType::UnlockSong, Event_DataPage::result, AdSituation::NextSong});
     const AdInfo ad = client->shown;
     client->onDisplayed(ad);
@@ -263,7 +271,8 @@ TEST_F(AdRules, AGrantIsGivenWhateverBecameOfTheWindowThatAskedForIt) {
       }
     }
     EXPECT_EQ(grants, granted);
-    EXPECT_EQ(window.rewards + window.lateRewards, 0) << "the window is gone";
+    EXPECT_EQ(window.rewards, told);
+    EXPECT_EQ(window.lateRewards, 0) << "the window is gone, or the player asked for another ad since";
     EXPECT_EQ(Sent("adv_reward_success").size() - rewardsBefore, static_cast<std::size_t>(reported));
     const std::vector<std::string> unlocks = Sent("advunlock_sucess");
     ASSERT_EQ(unlocks.size() - unlocksBefore, static_cast<std::size_t>(granted));
@@ -333,7 +342,7 @@ TEST_F(AdRules, ASubstituteIsReportedAsAnInterstitialOfTheRequestersPage) {
   Requester requester;
   const AdGrant report = [](const AdAnalticData& request) {
     ReportAdUnlock(request);
-    return true;
+    return Granted::Given;
   };
   RequestRewardedAd({&requester, report}, {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,
                                            UMengHelper::kShopSkin, 4002});

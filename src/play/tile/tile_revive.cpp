@@ -142,10 +142,10 @@ void TileRevive::AskForAd() {
   // A revive is the offer's: it is lost with the round, and a late reward that finds the offer taken since,
   // by another ad, gives and reports nothing.
   const AdGrant revive = [self = Ref<TileRevive>(this)](const AdAnalticData&) {
-    if (!self || !self->deathItemObj_ || !self->deathItemObj_->ActiveSelf()) return false;
+    if (!self || !self->deathItemObj_ || !self->deathItemObj_->ActiveSelf()) return Granted::Nothing;
     self->OnSKipAd();
     SdkMgr::SendShuShuEvent(Event_DataType::click_revive_success, {.songId = SongId()});
-    return true;
+    return Granted::Given;
   };
   RequestRewardedAd({this, revive},
                     {AdType::Revive, Event_DataPage::revive, AdSituation::Revive, UMengHelper::kRevive});

@@ -143,11 +143,11 @@ void PlayGameWnd::ShowSpeedUpAction() { mWndObject->Require<RoundProgress>().Run
 // are the round's.
 void PlayGameWnd::OnHpBtnClick() {
   const AdGrant lives = [offer = Ref<Node>(Get("NotPropsChannel/HPBtn"))](const AdAnalticData&) {
-    if (!offer || !offer->ActiveSelf()) return false;
+    if (!offer || !offer->ActiveSelf()) return Granted::Nothing;
     GameDataMgr& round = GameDataMgr::Instance();
     round.SetHp(round.Hp() + kLivesForAd);
     offer->SetActive(false);
-    return true;
+    return Granted::Given;
   };
   RequestRewardedAd({this, lives},
                     {AdType::AdHp, Event_DataPage::prepare, AdSituation::ExtraLife, UMengHelper::kExtraLife});

@@ -118,10 +118,11 @@ void ShopPage::OnAdBtnClick() {
   const AdGrant unlock = [skinId = skin->SkinId](const AdAnalticData& request) {
     // Another ad, or coins, may have unlocked it since: that reward pays nothing more.
     const SkinData* unlocked = SkinDataManager::Instance().GetItem(skinId);
-    if (!unlocked || !RoleSkinMgr::Instance().IsLocked(*unlocked)) return false;
+    if (!unlocked) return Granted::Nothing;
+    if (!RoleSkinMgr::Instance().IsLocked(*unlocked)) return Granted::Owned;
     RoleSkinMgr::Instance().Unlock(*unlocked);
     ReportAdUnlock(request);
-    return true;
+    return Granted::Given;
   };
   RequestRewardedAd({this, skin->SkinId, unlock},
                     {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,

@@ -22,18 +22,29 @@ enum class AdType {
   stayadi,
 };
 
+// What a grant found when its reward came.
+enum class Granted {
+  // It gave its song, skin, coins or prop, and reported it.
+  Given,
+  // The song or skin is the player's already, by an earlier ad's reward or by coins: it gives and reports
+  // nothing, but the player who waits for it is taken on all the same.
+  Owned,
+  // Nothing is left to give: the day's coins are paid, or another ad took the offer since.
+  Nothing,
+};
+
 // What a rewarded ad was watched for: a song, a skin, coins, a prop. It is granted when the reward comes,
 // whatever has become of the window that asked for it, so it holds values, never the window. It is handed the
-// record of its own request, for its reports, and answers false when it found nothing left to give: the song
-// or skin is the player's already, or another ad took the offer since. Such a reward reports nothing.
-using AdGrant = std::function<bool(const AdAnalticData& request)>;
+// record of its own request, for its reports. Only a reward that it answers `Given` is reported.
+using AdGrant = std::function<Granted(const AdAnalticData& request)>;
 
 // Whoever asks for a rewarded ad, and takes the player on once it has paid: starts the round, wears the skin,
 // redraws. `latest` says whether the reward answers the last rewarded request the player made, which they
 // may still be waiting on; a late reward of an earlier one leaves the player where they are.
 class IAdRewarded {
  public:
-  // Called at most once for a request, after its grant: a request that earns nothing gets no call.
+  // Called at most once for a request, after its grant: a request that earns nothing gets no call, nor does
+  // one whose item is the player's already unless it is the latest.
   virtual void OnAdRewarded(bool latest) = 0;
 
  protected:
@@ -71,14 +82,17 @@ class AdRequester {
   const AdAnalticData& Request() const { return request_; }
   void SetRequest(const AdAnalticData& request) { request_ = request; }
 
-  // Gives the grant, and tells the requester, if it is still there, unless the grant found nothing to give.
-  // Answers whether anything was given: what the grant answered, or with no grant, whether a requester was
-  // there to take the reward.
+  // Gives the grant, and tells the requester, if it is still there, when the grant gave, or when it found its
+  // item the player's already and the player may be waiting for it (`latest`): they watched the ad to its
+  // end, and are taken on as a paying reward would take them. Answers whether anything was given: whether the
+  // grant gave, or with no grant, whether a requester was there to take the reward.
   bool Reward(bool latest) const {
-    if (grant_ ? !grant_(request_) : !rewarded_ && !rewardedItem_) return false;
+    const Granted granted =
+        grant_ ? grant_(request_) : (rewarded_ || rewardedItem_ ? Granted::Given : Granted::Nothing);
+    if (granted == Granted::Nothing || (granted == Granted::Owned && !latest)) return false;
     if (IAdRewarded* requester = rewarded_.Get()) requester->OnAdRewarded(latest);
     if (IAdRewardedItem* requester = rewardedItem_.Get()) requester->OnAdRewarded(latest, item_);
-    return true;
+    return granted == Granted::Given;
   }
 
  private:

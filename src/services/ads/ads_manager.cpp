@@ -165,9 +165,10 @@ bool AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
   const auto show = rewardedShows_.find(adUnit);
   RewardedShow& ad = show->second;
   ad.rewarded = true;
+  // It is reported at the close, once its grant has said whether it paid.
   if (!ad.closedAt) {
     CountToday(RecordKey::kADVDailyCount);
-    return true;
+    return false;
   }
 
   const AdRequester requester = std::move(ad.requester);
@@ -176,19 +177,21 @@ bool AdsManager::RewardedVideoAdRewardedEvent(std::string_view adUnit) {
   return Pay(requester, latest);
 }
 
-void AdsManager::RewardedVideoAdClosedEvent(std::string_view adUnit) {
+bool AdsManager::RewardedVideoAdClosedEvent(std::string_view adUnit) {
   LoadRewardedAd();
   const auto show = rewardedShows_.find(adUnit);
-  if (show == rewardedShows_.end() || show->second.closedAt) return;
+  if (show == rewardedShows_.end() || show->second.closedAt) return false;
   source = {};
   show->second.closedAt = Now();
+  bool paid = false;
   if (show->second.rewarded) {
     const AdRequester requester = std::move(show->second.requester);
     const bool latest = !show->second.superseded;
     rewardedShows_.erase(show);
-    Pay(requester, latest);
+    paid = Pay(requester, latest);
   }
   OnAdvClosed();
+  return paid;
 }
 
 void AdsManager::RewardedVideoAdShowFailedEvent(std::string_view adUnit) {

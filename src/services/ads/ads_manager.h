@@ -67,13 +67,15 @@ class AdsManager : public MonoSingleton<AdsManager> {
   void RewardedVideoClickedEvent();
   // The reward of an ad of `adUnit`, and its close, in either order. A reward that comes soon after the close
   // pays that ad's request, even when another request has come since; see `RewardedShow`. Answers whether
-  // the report is a reward of its own: one that the ad on screen earned, or a late one that paid something.
+  // the report is a reward of its own to be reported now: a late one that paid something. One that the ad on
+  // screen earned counts towards the day's cap at once, and is paid, and reported, at the close.
   bool RewardedVideoAdRewardedEvent(std::string_view adUnit);
   // A report of a reward of `adUnit` now would be the reward of an ad, and not a repeat of one, nor one that
   // comes too long after its ad's close, nor one of a unit that has shown nothing, nor one whose request
   // would pay nothing now.
   bool AwaitsReward(std::string_view adUnit) const;
-  void RewardedVideoAdClosedEvent(std::string_view adUnit);
+  // Answers whether a reward that the ad earned on screen paid anything, and so is a reward of its own.
+  bool RewardedVideoAdClosedEvent(std::string_view adUnit);
   void RewardedVideoAdShowFailedEvent(std::string_view adUnit);
   // Ask the ad network to load what is not loaded.
   void LoadInterstitial();

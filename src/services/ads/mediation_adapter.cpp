@@ -298,7 +298,8 @@ void AdMax::OnClicked(const AdInfo& ad) {
 void AdMax::OnRewarded(const AdInfo& ad) {
   LogInfo("[AdManager] Reward received from {}", ad.adUnitId);
   OpenAdManager::Instance().pauseOnOther = false;
-  // A repeated report, or a late one that finds nothing left to give, is no reward of its own.
+  // A repeated report, or a late one that finds nothing left to give, is no reward of its own; one that the
+  // ad on screen earned is reported at its close, once it has paid.
   if (AdsManager::Instance().RewardedVideoAdRewardedEvent(ad.adUnitId))
     SdkMgr::SendShuShuEvent(adv_reward_success);
 }
@@ -310,7 +311,8 @@ void AdMax::OnHidden(const AdInfo& ad) {
     ClearRewardPrice(ad);
     AdsRevenueDic[ad.adUnitId] = 0;
     StartInterstitialCoolDown();
-    ads.RewardedVideoAdClosedEvent(ad.adUnitId);
+    // A reward that the ad earned on screen is reported once it has paid, as a late one is.
+    if (ads.RewardedVideoAdClosedEvent(ad.adUnitId)) SdkMgr::SendShuShuEvent(adv_reward_success);
   } else if (ad.format == AdFormat::Interstitial) {
     NativeSDKManager::Instance().SetMaxInterClosed(ad);
     ads.InterstitialAdClosedEvent();

@@ -155,11 +155,12 @@ void CellForPlaySong::OnUnlockSongByAd() {
   const AdGrant unlock = [songId = songData_->SongId](const AdAnalticData& request) {
     // Another ad, or coins, may have unlocked it since: that reward pays nothing more.
     const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
+    if (!song) return Granted::Nothing;
+    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
     GlobalFunc::MarkSongUnlocked(song->SongId);
     AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
     ReportAdUnlock(request);
-    return true;
+    return Granted::Given;
   };
   GlobalFunc::UnlockSong(*songData_, SongDataUnlockType::Ad, {this, songData_->SongId, unlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);

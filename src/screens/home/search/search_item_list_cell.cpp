@@ -68,10 +68,11 @@ void SearchItemListCell::OnCardBtnClick() {
   if (!GlobalFunc::IsSongLocked(*songData_)) return Play(*songData_);
   const AdGrant unlock = [songId = songData_->SongId](const AdAnalticData&) {
     const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
+    if (!song) return Granted::Nothing;
+    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
     GlobalFunc::MarkSongUnlocked(song->SongId);
     AudioMgr::Instance().PlayOverlappingFx(Sound::kSongUnlocked);
-    return true;
+    return Granted::Given;
   };
   RequestRewardedAd({this, songData_->SongId, unlock}, {.type = AdType::UnlockSong,
                                                         .page = Event_DataPage::search,

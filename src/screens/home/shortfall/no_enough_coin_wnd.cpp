@@ -110,12 +110,14 @@ void NoEnoughCoinWnd::OnAdBtnClick() {
     const SongData* song = GlobalFunc::SongToUnlock(songId);
     if (skin && RoleSkinMgr::Instance().IsLocked(*skin)) {
       RoleSkinMgr::Instance().Unlock(*skin);
-      return true;
+      return Granted::Given;
     }
-    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
+    if (skin) return Granted::Owned;
+    if (!song) return Granted::Nothing;
+    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
     GlobalFunc::MarkSongUnlocked(songId);
     AudioMgr::Instance().PlaySoundFx(Sound::kSongUnlocked);
-    return true;
+    return Granted::Given;
   };
   RequestRewardedAd({this, unlock}, {AdType::UnlockSong, kPage,
                                      songId != 0 ? AdSituation::UnlockSong : AdSituation::UnlockSkin,

@@ -18,7 +18,7 @@ void NoEnoughCoinWnd2::OnOpen(const WindowArg&) {
 void NoEnoughCoinWnd2::OnAdBtnClick() {
   const AdGrant coins = [](const AdAnalticData&) {
     GrantShortfallAdCoins();
-    return true;
+    return Granted::Given;
   };
   RequestRewardedAd({this, coins}, {AdType::NoEnoughCoin, Event_DataPage::insuffcient,
                                     AdSituation::PropsOrCoins, UMengHelper::kShortfallCoins});

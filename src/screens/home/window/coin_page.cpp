@@ -55,7 +55,9 @@ void CoinPage::OnAddCoinBtnClick() {
   if (AreDailyAdCoinsTaken()) return;
   const int day = DayOf(LocalNow());
   // A reward for a day whose coins another ad has paid since gives nothing, and shows nothing either.
-  const AdGrant coins = [day](const AdAnalticData&) { return GrantDailyAdCoins(DateOf(day)); };
+  const AdGrant coins = [day](const AdAnalticData&) {
+    return GrantDailyAdCoins(DateOf(day)) ? Granted::Given : Granted::Nothing;
+  };
   RequestRewardedAd({this, day, coins}, {.type = AdType::AddCoin,
                                          .page = Event_DataPage::insuffcient,
                                          .situation = AdSituation::DailyCoins,

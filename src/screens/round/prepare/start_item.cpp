@@ -148,10 +148,11 @@ AdGrant StartItem::UnlockSkin(int skinId) {
   return [skinId](const AdAnalticData& request) {
     // Another ad, or coins, may have unlocked it since: that reward pays nothing more.
     const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
-    if (!skin || !RoleSkinMgr::Instance().IsLocked(*skin)) return false;
+    if (!skin) return Granted::Nothing;
+    if (!RoleSkinMgr::Instance().IsLocked(*skin)) return Granted::Owned;
     RoleSkinMgr::Instance().Unlock(*skin);
     ReportAdUnlock(request);
-    return true;
+    return Granted::Given;
   };
 }
 

@@ -254,11 +254,12 @@ void ResultWnd::OnBackBtnClick() {
 AdGrant ResultWnd::UnlockNextSong(int songId) {
   return [songId](const AdAnalticData&) {
     const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
+    if (!song) return Granted::Nothing;
+    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
     GlobalFunc::MarkSongUnlocked(songId);
     AudioMgr::Instance().StopFxMuisc();
     AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
-    return true;
+    return Granted::Given;
   };
 }
 

@@ -136,9 +136,10 @@ void DailyBlindBoxWnd::OnVideoBtnClick(int slot) {
   // The song stays unlocked also when the player has left the window before the reward came.
   const AdGrant unlock = [songId](const AdAnalticData&) {
     const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song || !GlobalFunc::IsSongLocked(*song)) return false;
+    if (!song) return Granted::Nothing;
+    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
     GlobalFunc::MarkSongUnlocked(songId);
-    return true;
+    return Granted::Given;
   };
   RequestRewardedAd(
       {this, songId, unlock},

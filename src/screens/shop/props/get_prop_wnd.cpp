@@ -65,12 +65,12 @@ void GetPropWnd::OnAdBtnClick() {
   // The props are the player's also when they have closed the window before the reward came.
   const AdGrant props = [propId = propData_->Id](const AdAnalticData& request) {
     const PropData* prop = PropDataManager::Instance().GetItem(propId);
-    if (!prop) return false;
+    if (!prop) return Granted::Nothing;
     SdkMgr::SendShuShuEvent(Event_DataType::addtool_success,
                             {.page = kPage, .tool = prop->Id, .cost = EventCost::video});
     PropsMgr::Instance().GetProps(prop, prop->AdvSum);
     ReportAdUnlock(request);
-    return true;
+    return Granted::Given;
   };
   RequestRewardedAd({this, props}, {.type = AdType::NoEnoughCoin,
                                     .page = Event_DataPage::shop,
