@@ -115,6 +115,11 @@ class AdsManager : public MonoSingleton<AdsManager> {
   // be the last shown ad's: while that ad is on screen, or after its close, the first report is its reward
   // and any further one repeats it, and pays nobody. An ad closed before its reward came waits for it until
   // the next ad of its unit is shown, from when a report may be that ad's, and at most `kLateRewardSeconds`.
+  //
+  // Only a reward that comes while its ad is on screen counts towards the day's cap. A reward is reported
+  // once it has paid, at the close for an ad still on screen: a grant that finds its song or skin the
+  // player's already (`Granted::Owned`) reports nothing, though it still takes on the player who waits for
+  // the latest request, and one that finds nothing left (`Granted::Nothing`) tells no window either.
   struct RewardedShow {
     AdRequester requester;
     // Its reward has been reported.
