@@ -5,6 +5,7 @@
 #include "core/tables/global_data.h"
 #include "economy/props/props_mgr.h"
 #include "economy/skins/role_skin_mgr.h"
+#include "engine/storage/files.h"
 #include "journeys/result_journey.h"
 #include "play/level/level_manager.h"
 #include "play/round/game_logic.h"
@@ -153,6 +154,17 @@ TEST_F(Result, OnAFullDiskTheResultSaysItsCoinsAreNotKeptUntilThereIsRoomAgain) 
   Tap("BottomA/ReplayButton");
   Win();
   EXPECT_FALSE(TextShown(unsaved));
+}
+
+// Room would not help a save that cannot be written at all, so the result does not ask for it.
+TEST_F(Result, WithNowhereToWriteTheResultSaysItsCoinsCannotBeSavedWithoutAskingForRoom) {
+  ReplaceFile(temp.Path() / "file", "");
+  settings.data = temp.Path() / "file" / "data";
+  StartAsRegular();
+  LoadSong(kFirstSong, ShortChart());
+  Win();
+  EXPECT_TRUE(TextShown(LanguageManager::GetString("result_unkept")));
+  EXPECT_FALSE(TextShown(LanguageManager::GetString("result_unsaved")));
 }
 
 TEST_F(Result, DoubledCoinsShowTheGoldRainOnce) {

@@ -283,6 +283,16 @@ def result(game):
     game.look("crowns", 3)
 
 
+# Nowhere to write: no folder can be made inside a file, so the save and the round's coins stay in memory.
+@leg(ads="empty", data="/dev/null/data")
+def unkept(game):
+    arrive(game)
+    game.look("songs")
+    game.tap("Song1001/Row/Card/Buttons/PlayBtn")
+    finish_round(game)
+    game.look("result", 2)
+
+
 @leg(ads="empty")
 def match_offer(game):
     arrive(game)

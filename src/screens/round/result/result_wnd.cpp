@@ -30,6 +30,7 @@
 #include "services/analytics/sdk_mgr.h"
 #include "ui/root/ui_resource_bar.h"
 #include "ui/root/ui_root.h"
+#include "ui/text/localization_text.h"
 #include "ui/window/ui_handler.h"
 
 namespace lanefall::inline screens {
@@ -89,9 +90,15 @@ void ResultWnd::BindControls() {
 void ResultWnd::WatchTheSave() {
   Preferences& save = Shared<Preferences>();
   const Ref<Node> notice = Get("Unsaved");
-  notice->SetActive(save.Failing());
-  save.onWriteFailed.Bind(this, [notice](const std::string&) {
-    if (notice) notice->SetActive(true);
+  // Room is worth asking for only when the disk is full; otherwise the coins live in this run alone.
+  const auto show = [notice, &save] {
+    notice->Get<LocalizationText>("Text").SetKey(save.WantsRoom() ? "result_unsaved" : "result_unkept");
+    notice->SetActive(true);
+  };
+  notice->SetActive(false);
+  if (save.Failing()) show();
+  save.onWriteFailed.Bind(this, [notice, show](const std::string&) {
+    if (notice) show();
   });
   save.onCaughtUp.Bind(this, [notice] {
     if (notice) notice->SetActive(false);
