@@ -1,11 +1,6 @@
 #include "resources/connect.h"
 
-#include <map>
-#include <optional>
-
-#include "core/const.h"
 #include "core/ports.h"
-#include "engine/storage/files.h"
 #include "platform/folders.h"
 #include "resources/asset_bundle_mgr.h"
 #include "resources/resmgr_native.h"
@@ -21,13 +16,9 @@ class LoadedTexts : public TextSource {
     const ResourceManager* manager = ResourceManager::Find();
     return manager ? manager->LoadText(name) : nullptr;
   }
-  // Before the configuration is loaded, as at the version check, the package is read for it.
   const std::string* LoadShippedText(std::string_view name) override {
-    if (ResourceManager* manager = ResourceManager::Find()) return manager->LoadShippedText(name);
-    auto& shipped = early_[std::string(name)];
-    if (!shipped)
-      shipped = ReadFile(ResmgrNative::Instance().localurl / Const::RES_GROUP_CONFIG / TextFile(name));
-    return *shipped ? &**shipped : nullptr;
+    ResourceManager* manager = ResourceManager::Find();
+    return manager ? manager->LoadShippedText(name) : nullptr;
   }
   void KeepGoodText(std::string_view name) override {
     if (ResourceManager* manager = ResourceManager::Find()) manager->KeepGoodText(name);
@@ -36,12 +27,6 @@ class LoadedTexts : public TextSource {
     ResourceManager* manager = ResourceManager::Find();
     return manager ? manager->LoadGoodText(name) : nullptr;
   }
-
- private:
-  static std::string TextFile(std::string_view name) {
-    return std::string(name) + (name.ends_with(".txt") ? "" : ".txt");
-  }
-  std::map<std::string, std::optional<std::optional<std::string>>> early_;
 };
 
 SpritePtr ResolveSprite(std::string_view atlas, std::string_view name) {

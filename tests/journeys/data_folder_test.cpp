@@ -185,7 +185,7 @@ TEST_F(DataFolder, AnEntryOfTheWrongKindInTheCacheIsMadeAgain) {
     make();
     StartAtHome();
     PlayDownloadedSong();
-    EXPECT_FALSE(TextShown(LanguageManager::GetString("disk_full")));
+    EXPECT_FALSE(TextShown("The phone is full of storage space"));
     Quit();
     StartAtHome();
     EXPECT_TRUE(fs::is_regular_file(settings.data / "vercache/resources.ver.txt"));

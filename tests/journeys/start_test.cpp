@@ -84,15 +84,6 @@ TEST_F(StartUp, WithoutATableTheGameSaysSoInThePlayersLanguage) {
   WaitForText("Impossible de charger les données du jeu. Vérifiez la connexion et relancez.");
 }
 
-// The first word of the start, from the version check, comes before the game's texts are read.
-TEST_F(StartUp, WithNowhereToWriteTheFirstToastSpeaksThePlayersLanguage) {
-  ReplaceFile(temp.Path() / "file", "");
-  settings.data = temp.Path() / "file" / "data";
-  settings.device.language = "German";
-  WaitUntil([&] { return Shown("Toast"); });
-  EXPECT_EQ(TextOf("Toast"), "Nicht genug Speicherplatz");
-}
-
 TEST_F(StartUp, ATableChangedOnTheServerIsInUseAfterTheNextStartAndThenOffline) {
   UseCopy(settings.serverTree);
   StartAtHome();

@@ -562,7 +562,7 @@ TEST_F(ListedDownload, ACopyAtItsPlaceThatTheListDoesNotNameIsTakenWhenItIsTheLi
     full.reset();
     fs::remove_all(list);
     ReplaceFile(list, before);
-    EXPECT_THAT(toasts, testing::Contains("Not enough storage space"));
+    EXPECT_THAT(toasts, testing::Contains("The phone is full of storage space"));
     ReplaceFile(Cached(kChart), atPlace);
     const size_t asked = server.Requests(kChart).size();
     ASSERT_TRUE(Start());

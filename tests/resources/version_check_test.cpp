@@ -275,7 +275,7 @@ TEST_F(VersionCheck, ACacheThatCannotBeWrittenIsReportedAndTheStartGoesOn) {
   Publish(2, {{kTable, "changed"}});
   ASSERT_TRUE(Start());
   EXPECT_EQ(Table(), "shipped");
-  EXPECT_THAT(toasts, Contains("Not enough storage space"));
+  EXPECT_THAT(toasts, Contains("The phone is full of storage space"));
   EXPECT_THAT(results, ElementsAre(false));
 }
 

@@ -108,8 +108,6 @@ std::string LanguageManager::GetValidatedString(std::string_view key) {
 std::optional<std::string> LanguageManager::GetTextWithoutConfiguration(std::string_view key) {
   auto* source = FindShared<TextSource>();
   const std::string* file = source ? source->LoadText(Const::GetLanguagePath()) : nullptr;
-  // Before the tables are loaded, as at the version check, the copy that shipped with the game speaks.
-  if (!file && source) file = source->LoadShippedText(Const::GetLanguagePath());
   const auto rows = file ? TableParser::ParseValue<LanguageData>(*file) : std::nullopt;
   if (!rows) return std::nullopt;
   const auto row = std::ranges::find(*rows, key, &LanguageData::Key);

@@ -4,7 +4,6 @@
 
 #include "core/const.h"
 #include "core/game_log.h"
-#include "core/language/language_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/registry.h"
 #include "engine/storage/files.h"
@@ -16,9 +15,6 @@ namespace {
 
 constexpr auto kCacheIndex = "vercache.ver.txt";
 constexpr float kStorageToastSeconds = 2;
-constexpr std::string_view kNoRoomKey = "disk_full";
-// In English where the language table is part of what cannot be read.
-constexpr auto kNoRoom = "Not enough storage space";
 
 std::optional<GroupIndex> ReadIndex(const fs::path& file) {
   const auto text = ReadOwnFile(file);
@@ -276,10 +272,7 @@ void LocalVersion::SaveLocalVer(const fs::path& path, std::string_view filename,
     written = std::move(text);
     return GameLog::Debug("(ver)SaveLocalVer 生成全部信息");
   }
-  // The start may not have read the game's texts yet, and the toast speaks the player's language all the
-  // same.
-  const std::string noRoom = LanguageManager::GetTextWithoutConfiguration(kNoRoomKey).value_or(kNoRoom);
-  Shared<ResourceEvents>().onToast.Raise(noRoom, kStorageToastSeconds);
+  Shared<ResourceEvents>().onToast.Raise("The phone is full of storage space", kStorageToastSeconds);
 }
 
 bool LocalVersion::SaveGroup(const std::string& group) {
