@@ -156,6 +156,14 @@ class RewardedAd : public ResultJourney {
     Step(0.4);
   }
 
+  // A regular player in the shop of a round that waits for its start, with Cherry Blossom chosen.
+  void ChooseBlossomInTheRoundShop() {
+    StartAsRegular();
+    LoadSong(kFirstSong, ShortChart());
+    OpenRoundShop();
+    Tap("Skin4003");
+  }
+
   void LeaveRound() {
     Tap("PlayGameWnd/PrepareRoot/BtnBack");
     WaitUntil([&] { return !Shown("PlayGameWnd"); });
@@ -274,10 +282,7 @@ TEST_F(RewardedAd, ASecondAdsLateRewardWearsTheShopSkinThatALateRewardUnlocked) 
 }
 
 TEST_F(RewardedAd, ALateRewardOfTheStartBlocksSkinUnlocksItAfterTheRoundIsLeft) {
-  StartAsRegular();
-  LoadSong(kFirstSong, ShortChart());
-  OpenRoundShop();
-  Tap("Skin4003");
+  ChooseBlossomInTheRoundShop();
   EXPECT_EQ(RewardAfterLeaving([&] { Tap("GameStart"); },
                                [&] {
                                  Tap("ShopRoot/BackBtn");
@@ -293,10 +298,7 @@ TEST_F(RewardedAd, ALateRewardOfTheStartBlocksSkinUnlocksItAfterTheRoundIsLeft) 
 // The player asked for another skin since, and wears it: the late reward unlocks its own, and changes
 // nothing that the player wears, though they are in the shop again.
 TEST_F(RewardedAd, ALateRewardOfTheStartBlocksSkinAfterASecondRequestUnlocksItsOwnAndWearsNothing) {
-  StartAsRegular();
-  LoadSong(kFirstSong, ShortChart());
-  OpenRoundShop();
-  Tap("Skin4003");
+  ChooseBlossomInTheRoundShop();
   EXPECT_EQ(RewardAfterLeaving([&] { Tap("GameStart"); },
                                [&] {
                                  Tap("Skin4004");

@@ -121,32 +121,24 @@ TEST_F(SettingsTest, AFileThatIsNotTomlNamesItsLine) {
   }
 }
 
-// Every setting is one value: a list is refused by its kind, whatever key it stands at.
-TEST_F(SettingsTest, AListIsNamedAndRefused) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"seed = [0.1]", "'seed'"},
-      {"data = [\"a\", \"b\"]", "'data'"},
-      {"[device]\ncountry = [[], [1]]", "'device.country'"},
+// Every setting is one value: a list or a table, even an empty one, is refused by its kind, whatever key it
+// stands at, and never printed.
+TEST_F(SettingsTest, AListOrATableIsNamedAndRefused) {
+  const struct {
+    std::string_view text, key, kind;
+  } cases[] = {
+      {"seed = [0.1]", "'seed'", "a list"},
+      {"data = [\"a\", \"b\"]", "'data'", "a list"},
+      {"[device]\ncountry = [[], [1]]", "'device.country'", "a list"},
+      {"[seed]", "'seed'", "a table"},
+      {"seed = {}", "'seed'", "a table"},
+      {"seed = { a = 1 }", "'seed'", "a table"},
+      {"[device.language]\nname = \"English\"", "'device.language'", "a table"},
   };
-  for (const auto& [text, key] : cases) {
+  for (const auto& [text, key, kind] : cases) {
     ReplaceFile(UserSettingsFile(), text);
     EXPECT_EQ(Read({}), 2) << text;
-    EXPECT_THAT(errors, HasSubstr(fmt::format("bad value for the setting {}: a list", key))) << text;
-  }
-}
-
-// A table at a setting's name, even an empty one, holds no value of it.
-TEST_F(SettingsTest, ATableAtASettingsNameIsNamedAndRefused) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"[seed]", "'seed'"},
-      {"seed = {}", "'seed'"},
-      {"seed = { a = 1 }", "'seed'"},
-      {"[device.language]\nname = \"English\"", "'device.language'"},
-  };
-  for (const auto& [text, key] : cases) {
-    ReplaceFile(UserSettingsFile(), text);
-    EXPECT_EQ(Read({}), 2) << text;
-    EXPECT_THAT(errors, HasSubstr(fmt::format("bad value for the setting {}: a table", key))) << text;
+    EXPECT_THAT(errors, HasSubstr(fmt::format("bad value for the setting {}: {}", key, kind))) << text;
   }
 }
 
