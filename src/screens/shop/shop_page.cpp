@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "resources/audio_mgr.h"
 #include "resources/sounds.h"
+#include "screens/home/cards/unlock_song.h"
 #include "screens/home/shortfall/no_enough_coin_wnd.h"
 #include "services/ads/ad_requests.h"
 #include "services/analytics/sdk_mgr.h"
@@ -116,13 +117,9 @@ void ShopPage::OnAdBtnClick() {
   const SkinData* skin = RoleSkinMgr::Instance().PreviewSkin();
   if (!skin) return;
   const AdGrant unlock = [skinId = skin->SkinId](const AdAnalticData& request) {
-    // Another ad, or coins, may have unlocked it since: that reward pays nothing more.
-    const SkinData* unlocked = SkinDataManager::Instance().GetItem(skinId);
-    if (!unlocked) return Granted::Nothing;
-    if (!RoleSkinMgr::Instance().IsLocked(*unlocked)) return Granted::Owned;
-    RoleSkinMgr::Instance().Unlock(*unlocked);
-    ReportAdUnlock(request);
-    return Granted::Given;
+    const Granted granted = GlobalFunc::GrantSkinByAd(skinId);
+    if (granted == Granted::Given) ReportAdUnlock(request);
+    return granted;
   };
   RequestRewardedAd({this, skin->SkinId, unlock},
                     {AdType::UnlockSkin, Event_DataPage::shop, AdSituation::UnlockSkin,

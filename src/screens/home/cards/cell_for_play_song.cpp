@@ -153,14 +153,12 @@ void CellForPlaySong::OnUnlockSongByAd() {
        .buttonId = AnalyticDataHelper::ButtonId_AdUnlock});
   // The song is the player's also when the card, or its result, has gone before the reward came.
   const AdGrant unlock = [songId = songData_->SongId](const AdAnalticData& request) {
-    // Another ad, or coins, may have unlocked it since: that reward pays nothing more.
-    const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song) return Granted::Nothing;
-    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
-    GlobalFunc::MarkSongUnlocked(song->SongId);
-    AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
-    ReportAdUnlock(request);
-    return Granted::Given;
+    const Granted granted = GlobalFunc::GrantSongByAd(songId);
+    if (granted == Granted::Given) {
+      AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
+      ReportAdUnlock(request);
+    }
+    return granted;
   };
   GlobalFunc::UnlockSong(*songData_, SongDataUnlockType::Ad, {this, songData_->SongId, unlock});
   AudioMgr::Instance().PlaySoundFx(Sound::kTap);

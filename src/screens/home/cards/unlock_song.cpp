@@ -2,6 +2,8 @@
 
 #include "core/global_func.h"
 #include "core/tables/album_data.h"
+#include "core/tables/skin_data.h"
+#include "economy/skins/role_skin_mgr.h"
 #include "resources/audio_mgr.h"
 #include "screens/home/shortfall/no_enough_coin_wnd.h"
 #include "services/ads/ads_manager.h"
@@ -24,6 +26,22 @@ bool UnlockSong(const SongData& song, SongDataUnlockType type, AdRequester src) 
 const SongData* SongToUnlock(int songId) {
   if (const SongData* song = SongDataManager::Instance().GetItem(songId)) return song;
   return SongAlbumDataManager::Instance().GetItem(songId);
+}
+
+Granted GrantSongByAd(int songId) {
+  const SongData* song = SongToUnlock(songId);
+  if (!song) return Granted::Nothing;
+  if (!IsSongLocked(*song)) return Granted::Owned;
+  MarkSongUnlocked(songId);
+  return Granted::Given;
+}
+
+Granted GrantSkinByAd(int skinId) {
+  const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
+  if (!skin) return Granted::Nothing;
+  if (!RoleSkinMgr::Instance().IsLocked(*skin)) return Granted::Owned;
+  RoleSkinMgr::Instance().Unlock(*skin);
+  return Granted::Given;
 }
 
 }  // namespace lanefall::GlobalFunc

@@ -67,12 +67,9 @@ void SearchItemListCell::OnCardBtnClick() {
   if (!songData_) return PermissionManager::Instance().Request();
   if (!GlobalFunc::IsSongLocked(*songData_)) return Play(*songData_);
   const AdGrant unlock = [songId = songData_->SongId](const AdAnalticData&) {
-    const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song) return Granted::Nothing;
-    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
-    GlobalFunc::MarkSongUnlocked(song->SongId);
-    AudioMgr::Instance().PlayOverlappingFx(Sound::kSongUnlocked);
-    return Granted::Given;
+    const Granted granted = GlobalFunc::GrantSongByAd(songId);
+    if (granted == Granted::Given) AudioMgr::Instance().PlayOverlappingFx(Sound::kSongUnlocked);
+    return granted;
   };
   RequestRewardedAd({this, songData_->SongId, unlock}, {.type = AdType::UnlockSong,
                                                         .page = Event_DataPage::search,

@@ -106,18 +106,10 @@ void NoEnoughCoinWnd::OnAdBtnClick() {
   const int skinId = selectSkinData_ ? selectSkinData_->SkinId : 0;
   // What is the player's already, by another ad or by coins since, is not given again.
   const AdGrant unlock = [songId, skinId](const AdAnalticData&) {
-    const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
-    const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (skin && RoleSkinMgr::Instance().IsLocked(*skin)) {
-      RoleSkinMgr::Instance().Unlock(*skin);
-      return Granted::Given;
-    }
-    if (skin) return Granted::Owned;
-    if (!song) return Granted::Nothing;
-    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
-    GlobalFunc::MarkSongUnlocked(songId);
-    AudioMgr::Instance().PlaySoundFx(Sound::kSongUnlocked);
-    return Granted::Given;
+    if (SkinDataManager::Instance().GetItem(skinId)) return GlobalFunc::GrantSkinByAd(skinId);
+    const Granted granted = GlobalFunc::GrantSongByAd(songId);
+    if (granted == Granted::Given) AudioMgr::Instance().PlaySoundFx(Sound::kSongUnlocked);
+    return granted;
   };
   RequestRewardedAd({this, unlock}, {AdType::UnlockSong, kPage,
                                      songId != 0 ? AdSituation::UnlockSong : AdSituation::UnlockSkin,

@@ -19,6 +19,7 @@
 #include "play/round/game_logic.h"
 #include "play/tile/tile_look.h"
 #include "resources/audio_mgr.h"
+#include "screens/home/cards/unlock_song.h"
 #include "screens/round/play_game_wnd.h"
 #include "services/ads/ad_requests.h"
 #include "services/ads/ads_manager.h"
@@ -146,13 +147,9 @@ void StartItem::ActInShop() {
 // The skin is the player's also when the round has gone on, or is over, before the reward came.
 AdGrant StartItem::UnlockSkin(int skinId) {
   return [skinId](const AdAnalticData& request) {
-    // Another ad, or coins, may have unlocked it since: that reward pays nothing more.
-    const SkinData* skin = SkinDataManager::Instance().GetItem(skinId);
-    if (!skin) return Granted::Nothing;
-    if (!RoleSkinMgr::Instance().IsLocked(*skin)) return Granted::Owned;
-    RoleSkinMgr::Instance().Unlock(*skin);
-    ReportAdUnlock(request);
-    return Granted::Given;
+    const Granted granted = GlobalFunc::GrantSkinByAd(skinId);
+    if (granted == Granted::Given) ReportAdUnlock(request);
+    return granted;
   };
 }
 

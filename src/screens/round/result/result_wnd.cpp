@@ -260,13 +260,12 @@ void ResultWnd::OnBackBtnClick() {
 // The next song is the player's also when they have left the result before the reward came.
 AdGrant ResultWnd::UnlockNextSong(int songId) {
   return [songId](const AdAnalticData&) {
-    const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song) return Granted::Nothing;
-    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
-    GlobalFunc::MarkSongUnlocked(songId);
-    AudioMgr::Instance().StopFxMuisc();
-    AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
-    return Granted::Given;
+    const Granted granted = GlobalFunc::GrantSongByAd(songId);
+    if (granted == Granted::Given) {
+      AudioMgr::Instance().StopFxMuisc();
+      AudioMgr::Instance().PlayOverlappingFx(Sound::kCoinsReceived);
+    }
+    return granted;
   };
 }
 

@@ -134,13 +134,7 @@ void DailyBlindBoxWnd::OnVideoBtnClick(int slot) {
   if (AdsManager::Instance().IsAdOnScreen()) return;
   const int songId = SongIn(slot)->SongId;
   // The song stays unlocked also when the player has left the window before the reward came.
-  const AdGrant unlock = [songId](const AdAnalticData&) {
-    const SongData* song = GlobalFunc::SongToUnlock(songId);
-    if (!song) return Granted::Nothing;
-    if (!GlobalFunc::IsSongLocked(*song)) return Granted::Owned;
-    GlobalFunc::MarkSongUnlocked(songId);
-    return Granted::Given;
-  };
+  const AdGrant unlock = [songId](const AdAnalticData&) { return GlobalFunc::GrantSongByAd(songId); };
   RequestRewardedAd(
       {this, songId, unlock},
       {.type = AdType::UnlockSong, .page = kPage, .situation = AdSituation::DailySong, .reportClick = false});
