@@ -111,29 +111,35 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes) {
   return false;
 }
 
-int RemoveStaleDrafts(const fs::path& folder) {
+namespace {
+
+// Walks the folder without following a link, and removes each entry that is not wanted.
+int RemoveEntries(const fs::path& folder, bool (*unwanted)(const fs::directory_entry&)) {
   int removed = 0;
   std::error_code error;
   fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
   for (; !error && entry != fs::end(entry); entry.increment(error)) {
     std::error_code ignored;
-    if (entry->is_directory(ignored) || !IsDraftName(entry->path().filename().string())) continue;
-    if (fs::remove(entry->path(), ignored)) ++removed;
+    if (unwanted(*entry) && fs::remove(entry->path(), ignored)) ++removed;
   }
   return removed;
 }
 
-int RemoveForeignEntries(const fs::path& folder) {
-  int removed = 0;
-  std::error_code error;
-  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
-  for (; !error && entry != fs::end(entry); entry.increment(error)) {
+}  // namespace
+
+int RemoveStaleDrafts(const fs::path& folder) {
+  return RemoveEntries(folder, [](const fs::directory_entry& entry) {
     std::error_code ignored;
-    const fs::file_status status = entry->symlink_status(ignored);
-    if (ignored || fs::is_directory(status) || fs::is_regular_file(status)) continue;
-    if (fs::remove(entry->path(), ignored)) ++removed;
-  }
-  return removed;
+    return !entry.is_directory(ignored) && IsDraftName(entry.path().filename().string());
+  });
+}
+
+int RemoveForeignEntries(const fs::path& folder) {
+  return RemoveEntries(folder, [](const fs::directory_entry& entry) {
+    std::error_code error;
+    const fs::file_status status = entry.symlink_status(error);
+    return !error && !fs::is_directory(status) && !fs::is_regular_file(status);
+  });
 }
 
 bool KeepKind(const fs::path& path, EntryKind kind) {
