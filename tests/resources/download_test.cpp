@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include "engine/base/clock.h"
@@ -329,6 +331,22 @@ TEST_F(ListedDownload, AWholeTemporaryFileIsCheckedAndTakenOrFetchedAgain) {
   EXPECT_EQ(LoadText("Notes/2"), chart);
   EXPECT_THAT(server.Requests("resources/Notes/2.txt"), ElementsAre(4000, 0));
   EXPECT_THAT(results, ElementsAre(true, true));
+}
+
+// A file whose rename finds no room is whole: the player is told, and it takes its place at the next load
+// without a byte more from the server.
+TEST_F(ListedDownload, AWholeFileThatCannotTakeItsPlaceForWantOfRoomIsKeptForTheNextLoad) {
+  const DownloadTaskHandler::RenameCall before = DownloadTaskHandler::renameCall;
+  DownloadTaskHandler::renameCall = [](const char*, const char*) {
+    errno = ENOSPC;
+    return -1;
+  };
+  EXPECT_EQ(TryChart(Fault::None), "(none)");
+  DownloadTaskHandler::renameCall = before;
+  EXPECT_THAT(toasts, ElementsAre(testing::HasSubstr("disk_full")));
+  EXPECT_EQ(Temp(), chart);
+  EXPECT_EQ(TryChart(Fault::None), chart);
+  EXPECT_THAT(server.Requests(kChart), ElementsAre(0, chart.size()));
 }
 
 TEST_F(ListedDownload, AChangedChartIsFetchedAgainAndTheOldOneServesWhileItCannotBe) {

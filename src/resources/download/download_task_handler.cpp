@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -56,6 +57,8 @@ int Sync(const fs::path& path) {
 bool IsWantOfRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 }  // namespace
+
+DownloadTaskHandler::RenameCall DownloadTaskHandler::renameCall = ::rename;
 
 DownloadTaskHandler::DownloadTaskHandler(fs::path file, WebRequest& request, int size, std::string hash)
     : mPath_(std::move(file)),
@@ -260,11 +263,9 @@ DownResult DownloadTaskHandler::SaveTemp() {
           stored->what = "cannot sync " + temp.filename().string();
           return;
         }
-        std::error_code error;
-        fs::rename(temp, file, error);
-        if (error) {
-          stored->error = error.value();
-          stored->what = error.message();
+        if (renameCall(temp.c_str(), file.c_str()) != 0) {
+          stored->error = errno;
+          stored->what = std::generic_category().message(errno);
           return;
         }
         Sync(file.parent_path());

@@ -30,6 +30,10 @@ class DownloadTaskHandler {
   // A file that no list names may grow to this size, if its answer does not say how long it is.
   static constexpr std::uint64_t kLargestUnlistedFile = 64 << 20;
 
+  // How a whole file takes its place, on a worker, as `rename` does; a test puts a full disk in its place.
+  using RenameCall = int (*)(const char* from, const char* to);
+  static RenameCall renameCall;
+
   // Sets the request up; it must not have been sent. `size` and `hash` are the listed ones, 0 and empty when
   // the list does not know them.
   DownloadTaskHandler(std::filesystem::path file, WebRequest& request, int size, std::string hash);
