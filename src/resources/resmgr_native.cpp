@@ -206,22 +206,7 @@ void ResmgrNative::Fetch(const std::string& group, const std::string& path, OnDo
       if (onDown) onDown(result);
       return;
     }
-    const ResInfo* listed = verLocal.FindFile(group, path);
-    const ResInfo before = listed ? *listed : ResInfo();
-    RemoteVersion::BeginInit(
-        *this, {group},
-        [=, this](std::optional<RemoteVersion> remote) {
-          if (remote) MergeRemote(*remote, /*anyVersion=*/true);
-          const ResInfo* now = verLocal.FindFile(group, path);
-          if (!now || (now->hash == before.hash && now->size == before.size)) {
-            GameLog::Debug("(ResmgrNative) the server's {} is not the one that its list names", served);
-            RecordDownload(group, path, UpdateVerInfo, result);
-            if (onDown) onDown(result);
-            return;
-          }
-          Fetch(group, path, onDown, onProgress, UpdateVerInfo, {false, true, attempt.late});
-        },
-        /*anyVersion=*/true);
+    FetchAsListedNow(group, path, result, onDown, onProgress, UpdateVerInfo, attempt.late);
   };
   queue.Load({.url = UrlOf(served),
               .path = served,
@@ -238,6 +223,27 @@ void ResmgrNative::Fetch(const std::string& group, const std::string& path, OnDo
     const double now = Shared<Clock>().UnscaledTime();
     queue.WhenLate(UrlOf(served), std::max(0.0, attempt.late->due - now), attempt.late->call);
   }
+}
+
+void ResmgrNative::FetchAsListedNow(const std::string& group, const std::string& path,
+                                    const DownResult& refused, OnDownResult onDown, OnProgress onProgress,
+                                    bool UpdateVerInfo, std::optional<Attempt::Late> late) {
+  const ResInfo* listed = verLocal.FindFile(group, path);
+  const ResInfo before = listed ? *listed : ResInfo();
+  RemoteVersion::BeginInit(
+      *this, {group},
+      [=, this](std::optional<RemoteVersion> remote) {
+        if (remote) MergeRemote(*remote, /*anyVersion=*/true);
+        const ResInfo* now = verLocal.FindFile(group, path);
+        if (!now || (now->hash == before.hash && now->size == before.size)) {
+          GameLog::Debug("(ResmgrNative) the server's {}/{} is not the one that its list names", group, path);
+          RecordDownload(group, path, UpdateVerInfo, refused);
+          if (onDown) onDown(refused);
+          return;
+        }
+        Fetch(group, path, onDown, onProgress, UpdateVerInfo, {false, true, late});
+      },
+      /*anyVersion=*/true);
 }
 
 bool ResmgrNative::IsCurrentCopy(const ResInfo& file) {

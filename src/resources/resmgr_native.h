@@ -145,6 +145,11 @@ class ResmgrNative : public Singleton<ResmgrNative> {
   void MergeRemote(const RemoteVersion& remote, bool anyVersion = false);
   void Fetch(const std::string& group, const std::string& path, OnDownResult onDown, OnProgress onProgress,
              bool UpdateVerInfo, Attempt attempt);
+  // After the server sent another copy than the list names: reads the lists again and fetches the copy that
+  // they name now, or, when they name the same, answers with the refusal.
+  void FetchAsListedNow(const std::string& group, const std::string& path, const DownResult& refused,
+                        OnDownResult onDown, OnProgress onProgress, bool UpdateVerInfo,
+                        std::optional<Attempt::Late> late);
   // Whether the device holds the listed copy of the file, as the list says.
   static bool IsCurrentCopy(const ResInfo& file);
   // Takes a copy at the file's place that is the listed file, and removes one that no list accounts for.
